@@ -581,6 +581,35 @@ TEST(RingPieces, DifficultyGrowsByBand) {
     }
 }
 
+// A ring's layout as a string that does not depend on where the ring starts: each segment's tag, span,
+// motion and the free space after it, read round the ring from whichever segment gives the smallest text.
+std::string Layout(const std::vector<Segment>& segments) {
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const Segment& a = segments[i];
+        const Segment& b = segments[(i + 1) % segments.size()];
+        double after = Norm(b.yaw - b.angle / 2 - (a.yaw + a.angle / 2) + kEps) - kEps;
+        if (segments.size() == 1) after = 360.0 - a.angle;
+        parts.push_back(a.tag + ":" + std::to_string(std::lround(a.angle * 10)) + ":" +
+                        std::to_string(std::lround(after * 10)) + (a.moving ? ":m" : "") + " ");
+    }
+    std::string best;
+    for (size_t start = 0; start < parts.size(); ++start) {
+        std::string text;
+        for (size_t k = 0; k < parts.size(); ++k) text += parts[(start + k) % parts.size()];
+        if (best.empty() || text < best) best = text;
+    }
+    return best;
+}
+
+TEST(RingPieces, PiecesOfAFolderAreDistinctRings) {
+    std::map<std::string, std::map<std::string, std::string>> seen;  // folder -> layout -> piece
+    for (const Piece& p : AllPieces()) {
+        auto [it, fresh] = seen[p.folder->path].emplace(Layout(Segments(p.data)), p.path);
+        EXPECT_TRUE(fresh) << p.path << " is " << it->second << " turned";
+    }
+}
+
 // The low-end twin of the new piece root: the same rings, drawn more cheaply.
 int CountObjects(const json& piece) {
     int n = 0;
