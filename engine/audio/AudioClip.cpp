@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,9 +15,9 @@ std::vector<int16_t> ToPcm16(const AudioClip& clip) {
     for (size_t i = 0; i < pcm.size(); ++i) {
         float s = clip.samples[i];
         if (std::isnan(s)) s = 0.0f;
-        if (s > 1.0f) s = 1.0f;
-        if (s < -1.0f) s = -1.0f;
-        pcm[i] = static_cast<int16_t>(std::lround(s * 32767.0f));
+        // Full scale is 32768, as readers divide by it; +1.0 lands on the largest code, 32767.
+        long code = std::lround(static_cast<double>(s) * 32768.0);
+        pcm[i] = static_cast<int16_t>(std::clamp(code, -32768L, 32767L));
     }
     return pcm;
 }
