@@ -15,7 +15,7 @@ struct Partial {
     double decaySeconds = 1.0;
 };
 // Adds the partials, all starting at `startSeconds`. Each is a complex phasor turned and shrunk by one
-// multiply per sample, four at a time so the multiplies overlap: no sin() per sample, and a piano note's
+// multiply per sample, eight at a time so the multiplies overlap: no sin() per sample, and a piano note's
 // two dozen partials take about a millisecond. Rendering stops once every partial is inaudible.
 void AddPartials(std::span<float> out, int sampleRate, double startSeconds,
                  std::span<const Partial> partials);
