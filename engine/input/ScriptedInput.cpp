@@ -63,6 +63,8 @@ public:
 private:
     std::optional<InputEvent> Touch(int finger, TouchPhase phase, std::span<const std::string_view> xy,
                                     std::string_view what, std::string& error);
+    std::optional<InputEvent> Finger(std::span<const std::string_view> args, std::string& error);
+    std::optional<InputEvent> Tap(std::string_view name, std::string& error);
     std::optional<InputEvent> Screen(std::span<const std::string_view> args, std::string& error);
 
     std::map<int, int>& down_;  // finger -> line where it went down
@@ -80,27 +82,7 @@ std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& e
     if (verb == "down") return Touch(0, TouchPhase::Began, args, "down", error);
     if (verb == "move") return Touch(0, TouchPhase::Moved, args, "move", error);
     if (verb == "up") return Touch(0, TouchPhase::Ended, args, "up", error);
-    if (verb == "touch") {
-        static const std::pair<std::string_view, TouchPhase> kPhases[] = {{"began", TouchPhase::Began},
-                                                                          {"moved", TouchPhase::Moved},
-                                                                          {"ended", TouchPhase::Ended},
-                                                                          {"canceled", TouchPhase::Canceled}};
-        int finger = 0;
-        if (args.empty() || !ParseInt(args[0], 0, INT_MAX, finger)) {
-            error = "'touch' needs a finger number (0 or more), then a phase and x y";
-            return std::nullopt;
-        }
-        if (args.size() < 2) {
-            error = "'touch " + std::string(args[0]) + "' needs a phase: began, moved, ended or canceled";
-            return std::nullopt;
-        }
-        for (const auto& [name, phase] : kPhases) {
-            if (args[1] == name) return Touch(finger, phase, args.subspan(2), "touch", error);
-        }
-        error = "unknown touch phase '" + std::string(args[1]) + "' (began, moved, ended or canceled";
-        error += args[1] == "stationary" ? "; a finger with no event in a frame is stationary)" : ")";
-        return std::nullopt;
-    }
+    if (verb == "touch") return Finger(args, error);
     if (verb == "back") {
         if (!args.empty()) {
             error = "'back' takes nothing after it, found '" + std::string(args[0]) + "'";
@@ -110,13 +92,7 @@ std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& e
     }
     if (verb == "tap") {
         // The name is the rest of the line, so it may hold spaces.
-        std::string_view name =
-            Trim(rest.substr(static_cast<size_t>(verb.data() - rest.data()) + verb.size()));
-        if (name.empty()) {
-            error = "'tap' needs the name of a widget";
-            return std::nullopt;
-        }
-        return InputEvent::MakeTap(std::string(name));
+        return Tap(Trim(rest.substr(static_cast<size_t>(verb.data() - rest.data()) + verb.size())), error);
     }
     if (verb == "screen") return Screen(args, error);
     error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, tap or screen)";
@@ -149,6 +125,36 @@ std::optional<InputEvent> LineReader::Touch(int finger, TouchPhase phase,
         down_.erase(it);
     }
     return InputEvent::MakeTouch(finger, phase, p);
+}
+
+std::optional<InputEvent> LineReader::Finger(std::span<const std::string_view> args, std::string& error) {
+    static const std::pair<std::string_view, TouchPhase> kPhases[] = {{"began", TouchPhase::Began},
+                                                                      {"moved", TouchPhase::Moved},
+                                                                      {"ended", TouchPhase::Ended},
+                                                                      {"canceled", TouchPhase::Canceled}};
+    int finger = 0;
+    if (args.empty() || !ParseInt(args[0], 0, INT_MAX, finger)) {
+        error = "'touch' needs a finger number (0 or more), then a phase and x y";
+        return std::nullopt;
+    }
+    if (args.size() < 2) {
+        error = "'touch " + std::string(args[0]) + "' needs a phase: began, moved, ended or canceled";
+        return std::nullopt;
+    }
+    for (const auto& [name, phase] : kPhases) {
+        if (args[1] == name) return Touch(finger, phase, args.subspan(2), "touch", error);
+    }
+    error = "unknown touch phase '" + std::string(args[1]) + "' (began, moved, ended or canceled";
+    error += args[1] == "stationary" ? "; a finger with no event in a frame is stationary)" : ")";
+    return std::nullopt;
+}
+
+std::optional<InputEvent> LineReader::Tap(std::string_view name, std::string& error) {
+    if (name.empty()) {
+        error = "'tap' needs the name of a widget";
+        return std::nullopt;
+    }
+    return InputEvent::MakeTap(std::string(name));
 }
 
 std::optional<InputEvent> LineReader::Screen(std::span<const std::string_view> args, std::string& error) {
