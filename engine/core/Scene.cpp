@@ -210,25 +210,31 @@ void Scene::RunFixedStep() {
 }
 
 void Scene::RunFrame(float deltaSeconds) {
-    float unscaled = std::min(std::max(deltaSeconds, 0.0f), time_.maximumDeltaTime);
-    float scaled = unscaled * time_.timeScale;
+    const float real = std::max(deltaSeconds, 0.0f);
+    const float unscaled = std::min(real, time_.maximumDeltaTime);
+    const float scaled = unscaled * time_.timeScale;
     time_.frameCount++;
-    time_.realtimeSinceStartup += deltaSeconds;
+    clocks_.real += real;
+    clocks_.unscaled += unscaled;
+    time_.realtimeSinceStartup = static_cast<float>(clocks_.real);
+    time_.unscaledTime = static_cast<float>(clocks_.unscaled);
     time_.unscaledDeltaTime = unscaled;
-    time_.unscaledTime += unscaled;
-    float frameTime = time_.time + scaled;
+    const double frameTime = clocks_.game + scaled;
 
     RunStarts();
-    // Fixed steps catch game time up with the frame; a tiny epsilon keeps 60 Hz frames from drifting
-    // into an extra or missing step through rounding.
+    // Fixed steps catch game time up with the frame. The clocks add up in double: summed in float, the
+    // steps drift against the frames within seconds (a step lost every ten seconds at 60 Hz). The
+    // epsilon only absorbs the rounding of 1/60 and 0.02 to float.
     if (time_.fixedDeltaTime > 0.0f) {
-        while (time_.fixedTime + time_.fixedDeltaTime <= frameTime + 1e-5f) {
-            time_.fixedTime += time_.fixedDeltaTime;
+        while (clocks_.fixed + time_.fixedDeltaTime <= frameTime + 1e-6) {
+            clocks_.fixed += time_.fixedDeltaTime;
+            time_.fixedTime = static_cast<float>(clocks_.fixed);
             RunFixedStep();
             RunStarts();
         }
     }
-    time_.time = frameTime;
+    clocks_.game = frameTime;
+    time_.time = static_cast<float>(clocks_.game);
     time_.deltaTime = scaled;
 
     for (size_t i = 0; i < running_.size(); ++i) {

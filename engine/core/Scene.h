@@ -100,6 +100,10 @@ private:
     std::vector<Ref<Component>> pendingComponentDestroy_;
     int runningGeneration_ = 0;  // counts compactions of running_, so a stale slot is never reused
     Time time_;
+    // The clocks behind time_, kept in double so that long runs keep 5 fixed steps per 6 frames at 60 Hz.
+    struct Clocks {
+        double game = 0, fixed = 0, unscaled = 0, real = 0;
+    } clocks_;
     Random random_;
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
