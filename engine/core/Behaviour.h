@@ -1,0 +1,89 @@
+#pragma once
+// Behaviour: a component with game code. The scene calls its callbacks in the phone engine's order:
+//   Awake       once, when the object is first active in the hierarchy (at creation if it is active)
+//   OnEnable    each time it becomes enabled and active in the hierarchy
+//   Start       once, before its first Update (at the start of the next frame phase after enabling)
+//   FixedUpdate each fixed step; Update and LateUpdate each frame, while enabled and active
+//   OnDisable   each time it stops being enabled and active (itself, its object or an ancestor)
+//   OnDestroy   once, when it is destroyed (after OnDisable), if Awake ran
+//
+// Delayed calls (Invoke) and step-wise routines (StartRoutine) are run by the scene's scheduler:
+// - a delayed call names one of the behaviour's own methods; it still fires while the behaviour is disabled
+//   or its object inactive, and is dropped when the behaviour is destroyed.
+// - a routine stops when its object is deactivated or the behaviour destroyed (not when only the
+//   behaviour is disabled), like the phone engine's coroutines.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/sched/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Scheduler;
+struct Time;
+class Random;
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    ~Behaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnApplicationQuit() {}
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Scene services, for brevity in game code.
+    const Time& time() const;
+    Random& random() const;
+
+    // Delayed calls of one of this behaviour's own methods, identified by name.
+    template <class T>
+    void Invoke(std::string_view name, float delay, void (T::*method)()) {
+        ScheduleInvoke(name, delay, -1.0f, static_cast<Method>(method));
+    }
+    template <class T>
+    void InvokeRepeating(std::string_view name, float delay, float period, void (T::*method)()) {
+        ScheduleInvoke(name, delay, period, static_cast<Method>(method));
+    }
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    // Step-wise routines: the first step runs at once; later steps run as their waits allow.
+    RoutineHandle StartRoutine(std::unique_ptr<Routine> routine);
+    RoutineHandle StartRoutine(RoutineFunction step) {
+        return StartRoutine(std::make_unique<FunctionRoutine>(std::move(step)));
+    }
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    using Method = void (Behaviour::*)();
+
+private:
+    friend class Scene;
+    friend class GameObject;
+    void ScheduleInvoke(std::string_view name, float delay, float period, Method method);
+    Scheduler& scheduler() const;
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool running_ = false;  // OnEnable has run and OnDisable has not since
+    int activeIndex_ = -1;  // slot in the scene's list of running behaviours
+};
+
+}  // namespace engine

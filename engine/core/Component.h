@@ -1,0 +1,63 @@
+#pragma once
+// Component: a part of a game object (its transform, a renderer, a collider, a behaviour). A game object
+// owns its components. Every concrete component declares ENGINE_COMPONENT(Type) in its body, which gives
+// it a type name (used by prefabs and logs) and a Clone() used by Instantiate.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+// Maps objects of an original tree to their copies while a tree is instantiated, so that references
+// inside the tree can be pointed at the copy.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { map_[original] = copy; }
+    // The copy of `original`, or `original` itself when it lies outside the copied tree.
+    template <class T>
+    T* Map(T* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? original : static_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}  // a copy belongs to no object yet
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    Scene& scene() const;
+
+    virtual const char* TypeName() const = 0;
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Points references that lead into the instantiated tree at their copies. Components that hold
+    // Refs to parts of their own prefab override this.
+    virtual void RemapReferences(const CloneMap&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace engine
+
+// Declares the type name and the copy used by Instantiate. Put it in the public part of the class body.
+#define ENGINE_COMPONENT(Type)                                                    \
+public:                                                                           \
+    static constexpr const char* kTypeName = #Type;                               \
+    const char* TypeName() const override { return kTypeName; }                   \
+    std::unique_ptr<::engine::Component> Clone() const override {                 \
+        return std::make_unique<Type>(*this);                                     \
+    }

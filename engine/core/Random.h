@@ -1,0 +1,22 @@
+#pragma once
+// Random: the one seeded source of randomness of a scene, so a run is reproducible from its seed.
+// Range(int min, int max) excludes max; Range(float min, float max) includes both ends.
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    explicit Random(uint64_t seed = 1) { Seed(seed); }
+    void Seed(uint64_t seed);
+
+    int Range(int min, int maxExclusive);  // min when the range is empty
+    float Range(float min, float max);
+    float Value() { return Range(0.0f, 1.0f); }  // 0..1 inclusive
+    uint64_t NextU64();
+
+private:
+    uint64_t state_[2];
+};
+
+}  // namespace engine

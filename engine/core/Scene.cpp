@@ -1,0 +1,282 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Scene::Scene(uint64_t seed, Kind kind)
+    : kind_(kind), random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
+    running_.reserve(256);
+    pendingStart_.reserve(256);
+    pendingDestroy_.reserve(64);
+}
+
+Scene::~Scene() {
+    // Disable and destroy everything while the scene is still whole, then free it.
+    std::vector<GameObject*> roots = RootObjects();
+    for (GameObject* root : roots) {
+        if (root->IsAlive()) DestroyNow(*root);
+    }
+    tearingDown_ = true;
+    objects_.clear();
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = objects_.back().get();
+    if (parent) object->transform()->SetParent(parent, false);
+    return object;
+}
+
+GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, CloneMap& map,
+                            std::vector<GameObject*>& created) {
+    objects_.push_back(std::make_unique<GameObject>(*this, original.name()));
+    GameObject* copy = objects_.back().get();
+    created.push_back(copy);
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    map.Add(&original, copy);
+    // The transform is component 0 of both; copy its pose, then the other components in order.
+    const Transform& from = *original.transform();
+    Transform* to = copy->transform();
+    to->SetLocalPosition(from.localPosition());
+    to->SetLocalRotation(from.localRotation());
+    to->SetLocalScale(from.localScale());
+    map.Add(&from, to);
+    if (parent) {
+        to->parent_ = parent;
+        parent->children_.push_back(to);
+    }
+    for (size_t i = 1; i < original.components_.size(); ++i) {
+        std::unique_ptr<Component> c = original.components_[i]->Clone();
+        map.Add(original.components_[i].get(), c.get());
+        c->gameObject_ = copy;
+        copy->components_.push_back(std::move(c));
+    }
+    for (Transform* child : from.children()) CopyTree(*child->gameObject(), to, map, created);
+    return copy;
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld) {
+    CloneMap map;
+    std::vector<GameObject*> created;
+    GameObject* copy = CopyTree(original, nullptr, map, created);
+    for (GameObject* o : created) {
+        for (auto& c : o->components_) c->RemapReferences(map);
+    }
+    if (parent) {
+        if (keepWorld) {
+            Vector3 p = original.transform()->position();
+            Quaternion q = original.transform()->rotation();
+            copy->transform()->SetParent(parent, false);
+            copy->transform()->SetPosition(p);
+            copy->transform()->SetRotation(q);
+        } else {
+            copy->transform()->SetParent(parent, false);
+        }
+    }
+    // SetParent refreshed activation when there was a parent; a root copy needs it done here.
+    if (!parent) copy->RefreshActivation();
+    return copy;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || !object->IsAlive() || object->destroying_) return;
+    object->destroying_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || !component->IsAlive() || dynamic_cast<Transform*>(component)) return;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (object && object->IsAlive()) DestroyNow(*object);
+}
+
+void Scene::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const {
+    out.push_back(&root);
+    for (Transform* child : root.transform()->children()) CollectSubtree(*child->gameObject(), out);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> doomed;
+    CollectSubtree(object, doomed);
+    for (GameObject* o : doomed) {
+        o->destroying_ = true;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+            if (!b) continue;
+            if (b->running_) {
+                b->running_ = false;
+                RemoveRunning(*b);
+                if (RunsCallbacks()) b->OnDisable();
+            }
+            if (b->awoken_ && RunsCallbacks()) b->OnDestroy();
+            scheduler_.Forget(*b);
+        }
+    }
+    object.transform()->Detach();
+    for (GameObject* o : doomed) {
+        for (auto& c : o->components_) c->MarkDestroyed();
+        o->MarkDestroyed();
+    }
+    // Free them; other objects of the list keep their order.
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); }),
+                   objects_.end());
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->destroying_ || !o->activeInHierarchy()) continue;
+        if (slash == std::string_view::npos) {
+            if (o->name() == nameOrPath) return o.get();
+        } else if (!o->transform()->parent() && o->name() == first) {
+            Transform* t = o->transform()->Find(nameOrPath.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (!o->transform()->parent() && o->IsAlive()) roots.push_back(o.get());
+    }
+    return roots;
+}
+
+void Scene::AddRunning(Behaviour& b) {
+    b.activeIndex_ = static_cast<int>(running_.size());
+    running_.push_back(&b);
+    if (!b.started_) pendingStart_.push_back(&b);
+}
+
+void Scene::RemoveRunning(Behaviour& b) {
+    if (b.activeIndex_ >= 0 && static_cast<size_t>(b.activeIndex_) < running_.size() &&
+        running_[static_cast<size_t>(b.activeIndex_)] == &b) {
+        running_[static_cast<size_t>(b.activeIndex_)] = nullptr;
+    }
+    b.activeIndex_ = -1;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
+}
+
+int Scene::RunningBehaviours() const {
+    return static_cast<int>(std::count_if(running_.begin(), running_.end(), [](Behaviour* b) { return b; }));
+}
+
+void Scene::RunStarts() {
+    // Start may enable further behaviours; they start in the same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (!b || b->started_ || !b->running_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    pendingStart_.clear();
+}
+
+void Scene::RunFixedStep() {
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.time = time_.fixedTime;
+    for (size_t i = 0; i < running_.size(); ++i) {
+        Behaviour* b = running_[i];
+        if (b && b->started_) b->FixedUpdate();
+    }
+    physics_->Step(time_.fixedDeltaTime);
+    scheduler_.RunFixedStep(time_);
+    time_.inFixedStep = false;
+}
+
+void Scene::RunFrame(float deltaSeconds) {
+    float unscaled = std::min(std::max(deltaSeconds, 0.0f), time_.maximumDeltaTime);
+    float scaled = unscaled * time_.timeScale;
+    time_.frameCount++;
+    time_.realtimeSinceStartup += deltaSeconds;
+    time_.unscaledDeltaTime = unscaled;
+    time_.unscaledTime += unscaled;
+    float frameTime = time_.time + scaled;
+
+    RunStarts();
+    // Fixed steps catch game time up with the frame; a tiny epsilon keeps 60 Hz frames from drifting
+    // into an extra or missing step through rounding.
+    if (time_.fixedDeltaTime > 0.0f) {
+        while (time_.fixedTime + time_.fixedDeltaTime <= frameTime + 1e-5f) {
+            time_.fixedTime += time_.fixedDeltaTime;
+            RunFixedStep();
+            RunStarts();
+        }
+    }
+    time_.time = frameTime;
+    time_.deltaTime = scaled;
+
+    for (size_t i = 0; i < running_.size(); ++i) {
+        Behaviour* b = running_[i];
+        if (b && b->started_) b->Update();
+    }
+    scheduler_.RunFrame(time_);
+    for (size_t i = 0; i < running_.size(); ++i) {
+        Behaviour* b = running_[i];
+        if (b && b->started_) b->LateUpdate();
+    }
+    EndFrame();
+}
+
+void Scene::EndFrame() {
+    for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
+        Component* c = pendingComponentDestroy_[i];
+        if (!c->IsAlive() || !c->gameObject()) continue;
+        GameObject* owner = c->gameObject();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (b->running_) {
+                b->running_ = false;
+                RemoveRunning(*b);
+                b->OnDisable();
+            }
+            if (b->awoken_) b->OnDestroy();
+            scheduler_.Forget(*b);
+        }
+        auto& list = owner->components_;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                   list.end());
+    }
+    pendingComponentDestroy_.clear();
+    // Destroying may queue more destroys (OnDestroy calling Destroy); run until none are left.
+    while (!pendingDestroy_.empty()) {
+        GameObject* o = pendingDestroy_.back();
+        pendingDestroy_.pop_back();
+        // An object whose ancestor went first is already gone; its pointer must not be touched.
+        bool alive = std::any_of(objects_.begin(), objects_.end(),
+                                 [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        if (alive) DestroyNow(*o);
+    }
+    // Compact the running list, keeping order.
+    size_t w = 0;
+    for (size_t r = 0; r < running_.size(); ++r) {
+        if (!running_[r]) continue;
+        running_[w] = running_[r];
+        running_[w]->activeIndex_ = static_cast<int>(w);
+        ++w;
+    }
+    running_.resize(w);
+}
+
+void Scene::Quit() {
+    for (size_t i = 0; i < running_.size(); ++i) {
+        if (running_[i]) running_[i]->OnApplicationQuit();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// Scene: owns the game objects of one running world together with its clock, random source, scheduler and
+// physics, and runs the frame. One frame (RunFrame):
+//   Start of newly enabled behaviours -> fixed steps of fixedDeltaTime (FixedUpdate, physics, routines
+//   waiting for a fixed step) -> Update -> delayed calls and routines -> LateUpdate -> deferred destroys.
+// Input is read by the app before the frame; settings are flushed and the frame drawn after it.
+//
+// An asset scene (Kind::Assets) holds prefab templates: its objects never get callbacks, and Instantiate
+// copies them into a running scene.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/sched/Scheduler.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Behaviour;
+
+class Scene {
+public:
+    enum class Kind { Running, Assets };
+
+    explicit Scene(uint64_t seed = 1, Kind kind = Kind::Running);
+    ~Scene();  // destroys every object, with OnDisable and OnDestroy
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Kind kind() const { return kind_; }
+    bool RunsCallbacks() const { return kind_ == Kind::Running && !tearingDown_; }
+
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // A deep copy of `original` (which may live in another scene) with its components' field values.
+    // Awake/OnEnable run after the whole copy exists. With a parent, the copy keeps its local pose
+    // unless keepWorld is set.
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool keepWorld = false);
+    // Deferred to the end of the frame: the object (and its subtree) or the component goes then.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Destroys at once; for tools and tests, not for game code in a callback.
+    void DestroyImmediate(GameObject* object);
+
+    // The first object with this name (a "a/b" path starts at a root object), active ones only.
+    GameObject* Find(std::string_view nameOrPath) const;
+    std::vector<GameObject*> RootObjects() const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* c = o->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    int ObjectCount() const { return static_cast<int>(objects_.size()); }
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+
+    // One whole frame of `deltaSeconds` real time.
+    void RunFrame(float deltaSeconds);
+    // Sends OnApplicationQuit to every running behaviour.
+    void Quit();
+
+    // Behaviours call these when their running state changes.
+    void AddRunning(Behaviour& b);
+    void RemoveRunning(Behaviour& b);
+    int RunningBehaviours() const;
+
+private:
+    friend class GameObject;
+    void RunStarts();
+    void RunFixedStep();
+    void EndFrame();
+    void DestroyNow(GameObject& object);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+    GameObject* CopyTree(const GameObject& original, Transform* parent, CloneMap& map,
+                         std::vector<GameObject*>& created);
+
+    Kind kind_;
+    bool tearingDown_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> running_;  // enabled and active; null slots are compacted at frame end
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    Time time_;
+    Random random_;
+    Scheduler scheduler_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Services services_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Services: the engine facilities a scene's behaviours reach through scene().services(). The app fills in
+// what exists (a headless run has no audio device and a null renderer); each pointer may be null.
+namespace engine {
+
+class Resources;
+class SettingsStore;
+class Input;
+class AudioDevice;
+class PrefabLibrary;
+class SystemInfo;
+
+struct Services {
+    const Resources* resources = nullptr;
+    SettingsStore* settings = nullptr;
+    Input* input = nullptr;
+    AudioDevice* audio = nullptr;
+    PrefabLibrary* prefabs = nullptr;
+    const SystemInfo* systemInfo = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Transform: the place of a game object in the hierarchy (parent, ordered children) and its local pose
+// (position, rotation, scale), with world-space queries. Conventions are those of engine/core/Math.h.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+    ENGINE_COMPONENT(Transform)
+
+    Transform() = default;
+    Transform(const Transform& other);  // copies the local pose; no parent, no children
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Makes `parent` (or none) the parent. With keepWorld the world pose stays as it was and the local
+    // pose changes; without it the local pose stays. The object goes last among its new siblings.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }
+    // A descendant by a path of child names such as "a/b"; none when a name is missing.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    Transform* root();
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // Local pose.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    Vector3 localEulerAngles() const { return QuaternionToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = EulerToQuaternion(e); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+    // World pose.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return QuaternionToEuler(rotation()); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(EulerToQuaternion(e)); }
+    Vector3 lossyScale() const;
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+
+    // Turns by Euler angles in degrees, about the local axes (or the world axes).
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void Translate(const Vector3& offset, bool worldSpace = false);
+
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class Scene;
+    void Detach();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Scheduler: the delayed calls (Invoke) and step-wise routines of one scene's behaviours. The frame loop
+// runs due calls and routines once per frame after Update, and routines waiting for a fixed step after
+// each fixed step. Slots are reused, so scheduling allocates nothing once the scene has warmed up (a call
+// name longer than the string's small buffer is the exception).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/sched/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+struct Time;
+
+class Scheduler {
+public:
+    using Method = void (Behaviour::*)();
+
+    // period < 0: once. period >= 0: repeating (0 fires every frame).
+    void Invoke(Behaviour& target, std::string_view name, float due, float period, Method method);
+    void CancelInvoke(const Behaviour& target, std::string_view name);
+    void CancelInvoke(const Behaviour& target);
+    bool IsInvoking(const Behaviour& target, std::string_view name) const;
+    bool IsInvoking(const Behaviour& target) const;
+
+    RoutineHandle StartRoutine(Behaviour& owner, std::unique_ptr<Routine> routine, const Time& time);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines(const Behaviour& owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Everything of a behaviour that is being destroyed.
+    void Forget(const Behaviour& owner);
+
+    // Once per frame, after Update: due calls (by game time), then routines whose wait is over.
+    void RunFrame(const Time& time);
+    // After each fixed step: routines waiting for it.
+    void RunFixedStep(const Time& time);
+
+    int PendingCalls() const;
+    int RunningRoutines() const;
+
+private:
+    struct Call {
+        Ref<Behaviour> target;
+        const Behaviour* owner = nullptr;
+        std::string name;
+        float due = 0.0f;
+        float period = -1.0f;
+        Method method = nullptr;
+        long sequence = 0;
+        bool live = false;
+    };
+    struct Running {
+        Ref<Behaviour> target;
+        const Behaviour* owner = nullptr;
+        std::unique_ptr<Routine> routine;
+        Wait wait;
+        float resumeAt = 0.0f;
+        int lastFrame = -1;
+        int id = 0;
+        bool live = false;
+    };
+
+    bool StepRoutine(Running& r, const Time& time);  // false when the routine ended
+    void Schedule(Running& r, const Wait& wait, const Time& time);
+    int FreeCallSlot();
+
+    std::vector<Call> calls_;
+    std::vector<int> due_;  // scratch for RunFrame, kept to avoid reallocating
+    std::vector<Running> routines_;
+    long nextSequence_ = 1;
+    int nextRoutineId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// Messenger: the game's one event bus. A sender broadcasts a named message with zero to three typed
+// arguments; every handler registered under the name runs at once, in registration order. A handler is a
+// receiver plus one of its methods, so registering the same pair again later finds the earlier handler.
+//
+// A broadcast works on the handler list as it was when the broadcast began: handlers added or removed while
+// it runs take effect from the next broadcast. Lists are copied on change rather than on broadcast, so
+// broadcasting allocates nothing. A handler whose receiver is a scene object that has since been destroyed
+// is skipped and dropped, so a forgotten removal can never call into freed memory.
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+#include "game/core/MessengerArgs.h"
+
+class ListenerException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BroadcastException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Messenger {
+public:
+    // Sees every broadcast that has an entry or not, with its arguments as JSON (for the trace).
+    using Observer = std::function<void(std::string_view name, const nlohmann::json& args)>;
+
+    template <class R, class... A>
+    static void AddListener(std::string_view name, R* receiver, void (R::*method)(A...)) {
+        Add(name, MakeHandler(receiver, method));
+    }
+    template <class R, class... A>
+    static void RemoveListener(std::string_view name, R* receiver, void (R::*method)(A...)) {
+        Remove(name, MakeHandler(receiver, method));
+    }
+
+    template <class... A>
+    static void Broadcast(std::string_view name, const A&... args) {
+        if (Observer& observer = CurrentObserver())
+            observer(name, nlohmann::json::array({MessengerArgToJson(args)...}));
+        auto list = Snapshot(name, typeid(Signature<std::decay_t<A>...>));
+        if (!list) return;
+        for (const Handler& h : *list) {
+            if (h.lifetime && !h.lifetime->alive) {
+                PruneDead(name);
+                continue;
+            }
+            (*static_cast<const std::function<void(const std::decay_t<A>&...)>*>(h.call.get()))(args...);
+        }
+    }
+
+    static void SetObserver(Observer observer) { CurrentObserver() = std::move(observer); }
+    // Number of live handlers under a name (for tests and diagnostics).
+    static int ListenerCount(std::string_view name);
+
+private:
+    template <class... A>
+    struct Signature {};
+
+    struct Handler {
+        const void* receiver = nullptr;
+        std::type_index methodType = typeid(void);
+        unsigned char method[32] = {};
+        std::shared_ptr<engine::Lifetime> lifetime;  // set when the receiver is a scene object
+        std::shared_ptr<const void> call;            // a std::function of the signature
+        std::type_index signature = typeid(void);
+        std::string signatureName;
+        bool SameAs(const Handler& other) const {
+            return receiver == other.receiver && methodType == other.methodType &&
+                   std::memcmp(method, other.method, sizeof method) == 0;
+        }
+    };
+    using List = std::vector<Handler>;
+
+    template <class R, class... A>
+    static Handler MakeHandler(R* receiver, void (R::*method)(A...)) {
+        static_assert(sizeof(method) <= sizeof(Handler::method), "member pointer too large");
+        Handler h;
+        h.receiver = receiver;
+        h.methodType = typeid(method);
+        std::memcpy(h.method, &method, sizeof(method));
+        if constexpr (std::is_base_of_v<engine::Object, R>) {
+            if (receiver) h.lifetime = static_cast<const engine::Object*>(receiver)->lifetime();
+        }
+        using Fn = std::function<void(const std::decay_t<A>&...)>;
+        h.call = std::make_shared<Fn>(
+            [receiver, method](const std::decay_t<A>&... args) { (receiver->*method)(args...); });
+        h.signature = typeid(Signature<std::decay_t<A>...>);
+        h.signatureName = MessengerSignatureName<std::decay_t<A>...>();
+        return h;
+    }
+
+    static void Add(std::string_view name, Handler handler);
+    static void Remove(std::string_view name, const Handler& handler);
+    static std::shared_ptr<const List> Snapshot(std::string_view name, std::type_index signature);
+    static void PruneDead(std::string_view name);
+    static Observer& CurrentObserver();
+    static std::map<std::string, std::shared_ptr<const List>, std::less<>>& Table();
+};
