@@ -22,7 +22,7 @@ void AppendToVector(void* context, void* data, int size) {
 Color Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return colors::clear;
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return Color(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
+    return Color{rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& path) {

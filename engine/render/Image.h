@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/render/Colors.h"
 
 namespace engine {
 

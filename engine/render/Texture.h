@@ -24,7 +24,7 @@ public:
     int Height() const { return height_; }
     TextureFormat Format() const { return format_; }
     int BytesPerPixel() const { return format_ == TextureFormat::RGBA8 ? 4 : 1; }
-    // Rows from the bottom up, as GL expects them.
+    // Rows in memory order: the first row is at texture coordinate v = 0 (the bottom of a picture on a quad).
     std::vector<uint8_t>& Pixels() { return pixels_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     // Resizes, keeping nothing of the old pixels (they become 0).

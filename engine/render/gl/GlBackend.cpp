@@ -152,16 +152,18 @@ void GlBackend::ApplyView(GlProgram& program, const RenderView& view) {
     glm::vec3 direction = glm::length(view.lighting.direction) > 0.0f ? glm::normalize(view.lighting.direction)
                                                                       : glm::vec3(0.0f, -1.0f, 0.0f);
     glUniform3fv(program.Uniform("u_lightDir"), 1, glm::value_ptr(direction));
-    Color light = view.lighting.color * view.lighting.intensity;
+    glm::vec4 light = ToVec4(view.lighting.color) * view.lighting.intensity;
     glUniform4fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(light));
-    glUniform4fv(program.Uniform("u_ambient"), 1, glm::value_ptr(view.lighting.ambient));
+    glm::vec4 ambient = ToVec4(view.lighting.ambient);
+    glUniform4fv(program.Uniform("u_ambient"), 1, glm::value_ptr(ambient));
     glUniform1i(program.Uniform("_MainTex"), 0);
 }
 
 void GlBackend::ApplyMaterial(GlProgram& program, const ShaderInfo& shader, const Material& material) {
     for (const auto& property : shader.colors) {
         Color value = material.HasColor(property.name) ? material.GetColor(property.name) : property.defaultValue;
-        glUniform4fv(program.Uniform(property.name), 1, glm::value_ptr(value));
+        glm::vec4 v = ToVec4(value);
+        glUniform4fv(program.Uniform(property.name), 1, glm::value_ptr(v));
     }
     for (const auto& property : shader.floats) {
         float value = material.HasFloat(property.name) ? material.GetFloat(property.name) : property.defaultValue;

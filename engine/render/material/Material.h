@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Color.h"
+#include "engine/render/Colors.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -1,6 +1,4 @@
-#include "engine/render/Color.h"
-
-#include <algorithm>
+#include "engine/render/Colors.h"
 
 namespace engine {
 namespace {
@@ -23,12 +21,7 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
         if (hi < 0 || lo < 0) return std::nullopt;
         channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
-}
-
-Color LerpColor(const Color& a, const Color& b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return a + (b - a) * t;
+    return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 }  // namespace engine
