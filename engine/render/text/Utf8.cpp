@@ -28,14 +28,16 @@ std::u32string DecodeUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+        if (length == 0) {
             out.push_back(kReplacementCharacter);
             ++i;
             continue;
         }
         char32_t value = lead & (0xFF >> (length + 1));
         int taken = 1;
-        for (; taken < length; ++taken) {
+        // A sequence cut short (by the end of the text or by a byte that does not continue it) is one
+        // replacement for the bytes that were there.
+        for (; taken < length && i + static_cast<size_t>(taken) < text.size(); ++taken) {
             auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(taken)]);
             if (!IsContinuation(c)) break;
             value = (value << 6) | (c & 0x3F);
