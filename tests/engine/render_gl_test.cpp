@@ -1,0 +1,242 @@
+// The GL backend, drawing offscreen on a surfaceless EGL context (no display needed; a machine without
+// a usable GL fails these tests instead of skipping them): shapes land where the camera maths says,
+// faces wind the right way, queues blend and occlude correctly, and static meshes upload once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/mesh/MeshBuilders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+constexpr Color kBackground{0.1f, 0.1f, 0.1f, 1};
+
+// Screenshots go to RINGFALL_SHOT_DIR when it is set (to look at them), else to the test's temp folder.
+std::filesystem::path ShotPath(const std::string& name) {
+    const char* dir = std::getenv("RINGFALL_SHOT_DIR");
+    return std::filesystem::path(dir ? dir : testing::TempDir()) / name;
+}
+
+class RenderGl : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        context_ = gl::OffscreenContext::Create(&error);
+        ASSERT_NE(context_, nullptr) << "no OpenGL ES 3.0 context: " << error;
+        backend_ = std::make_unique<gl::GlBackend>(gl::GlBackend::Target::Offscreen);
+        ASSERT_TRUE(backend_->Valid());
+    }
+
+    CameraView Camera(glm::vec3 position, glm::vec3 euler) const {
+        CameraView camera;
+        camera.position = position;
+        camera.rotation = EulerToQuaternion(euler);
+        camera.pixelRect = {0, 0, kWidth, kHeight};
+        return camera;
+    }
+
+    Image Render(const CameraView& camera, DrawList& list, SceneLighting lighting = {}) {
+        list.Sort();
+        RenderView view = MakeRenderView(camera);
+        view.background = kBackground;
+        view.lighting = lighting;
+        backend_->BeginFrame(kWidth, kHeight);
+        backend_->Draw(view, list);
+        backend_->EndFrame();
+        return backend_->ReadPixels();
+    }
+
+    static Color PixelAt(const Image& image, const CameraView& camera, glm::vec3 world) {
+        glm::vec3 screen = WorldToScreenPoint(camera, world);
+        return image.AtScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    static bool IsBackground(const Color& c) {
+        return std::abs(c.r - kBackground.r) < 0.02f && std::abs(c.g - kBackground.g) < 0.02f &&
+               std::abs(c.b - kBackground.b) < 0.02f;
+    }
+
+    std::unique_ptr<gl::OffscreenContext> context_;
+    std::unique_ptr<gl::GlBackend> backend_;
+};
+
+void ExpectColor(const Color& actual, const Color& expected, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+}
+
+}  // namespace
+
+TEST_F(RenderGl, RingSectorAppearsWhereTheCameraMathsSays) {
+    // The ring's front segment: a sector turned half a turn so it faces the camera at negative z.
+    Mesh sector = BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f);
+    Material red("Unlit", "red");
+    red.SetColor("_Color", {1, 0, 0, 1});
+    glm::mat4 model = glm::mat4_cast(EulerToQuaternion({0, 180, 0}));
+    DrawList list;
+    list.Add(&sector, &red, model, 10);
+    CameraView camera = Camera({0, 0, -12}, {0, 0, 0});
+    Image image = Render(camera, list);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_TRUE(WritePng(image, ShotPath("render_ring_sector.png")));
+
+    struct Probe {
+        const char* what;
+        glm::vec3 world;
+        bool covered;
+    };
+    auto onRing = [](float r, float degrees, float y) {
+        float a = glm::radians(degrees);
+        return glm::vec3(r * std::sin(a), y, -r * std::cos(a));
+    };
+    const Probe probes[] = {
+        {"middle of the front face", onRing(4.5f, 0, 0), true},
+        {"near the left end", onRing(4.5f, -12, 0), true},
+        {"near the right end", onRing(4.5f, 12, 0.2f), true},
+        {"past the left end", onRing(4.5f, -22, 0), false},
+        {"past the right end", onRing(4.5f, 22, 0), false},
+        {"above the piece", onRing(4.5f, 0, 0.9f), false},
+        {"below the piece", onRing(4.5f, 0, -0.9f), false},
+    };
+    for (const Probe& p : probes) {
+        Color c = PixelAt(image, camera, p.world);
+        if (p.covered) {
+            ExpectColor(c, {1, 0, 0, 1}, p.what);
+        } else {
+            EXPECT_TRUE(IsBackground(c)) << p.what;
+        }
+    }
+}
+
+TEST_F(RenderGl, TopAndBottomColoursShowTheFacesThatLookUpAndDown) {
+    // No light, full ambient: a ring piece shows its gradient colours as they are. Seen from above the top
+    // face is in front; were the faces wound the wrong way, culling would show the inside of the bottom.
+    Mesh sector = BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f);
+    Material ring("RingGradient", "ring");
+    ring.SetColor("_TopColor", {0, 1, 0, 1});
+    ring.SetColor("_BottomColor", {0, 0, 1, 1});
+    glm::mat4 model = glm::mat4_cast(EulerToQuaternion({0, 180, 0}));
+    SceneLighting flat;
+    flat.intensity = 0;
+    flat.ambient = {1, 1, 1, 1};
+    struct Case {
+        const char* what;
+        glm::vec3 cameraPosition, cameraEuler;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"from above", {0, 8, -10}, {35, 0, 0}, {0, 1, 0, 1}},
+        {"from below", {0, -8, -10}, {-35, 0, 0}, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Add(&sector, &ring, model, 10);
+        CameraView camera = Camera(c.cameraPosition, c.cameraEuler);
+        Image image = Render(camera, list, flat);
+        float y = c.cameraPosition.y > 0 ? 0.4f : -0.4f;
+        ExpectColor(PixelAt(image, camera, {0, y, -3}), c.expected, c.what);
+    }
+}
+
+TEST_F(RenderGl, SphereCoversItsProjectedDisc) {
+    Mesh sphere = BuildSphere(0.5f, 24);
+    Material white("Unlit", "white");
+    const glm::vec3 centre(0, 3, -3);  // where the ball sits
+    DrawList list;
+    list.Add(&sphere, &white, glm::translate(glm::mat4(1), centre), 9);
+    CameraView camera = Camera({0, 3, -12}, {0, 0, 0});
+    Image image = Render(camera, list);
+    ASSERT_TRUE(WritePng(image, ShotPath("render_sphere.png")));
+
+    glm::vec3 middle = WorldToScreenPoint(camera, centre);
+    float radius = WorldToScreenPoint(camera, centre + glm::vec3(0.5f, 0, 0)).x - middle.x;
+    ASSERT_GT(radius, 5.0f);
+    const glm::vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}};
+    ExpectColor(image.AtScreen(static_cast<int>(middle.x), static_cast<int>(middle.y)), colors::white, "centre");
+    for (glm::vec2 d : directions) {
+        glm::vec2 inside = glm::vec2(middle) + d * radius * 0.75f;
+        glm::vec2 outside = glm::vec2(middle) + d * radius * 1.35f;
+        ExpectColor(image.AtScreen(static_cast<int>(inside.x), static_cast<int>(inside.y)), colors::white, "inside");
+        EXPECT_TRUE(IsBackground(image.AtScreen(static_cast<int>(outside.x), static_cast<int>(outside.y))));
+    }
+}
+
+TEST_F(RenderGl, QueuesOccludeAndBlend) {
+    Mesh quad = BuildQuad({2, 2});
+    Material red("Unlit", "red"), green("Unlit", "green"), veil("UnlitTransparent", "veil"), glow("Additive", "glow");
+    red.SetColor("_Color", {1, 0, 0, 1});
+    green.SetColor("_Color", {0, 1, 0, 1});
+    veil.SetColor("_Color", {1, 1, 1, 0.5f});
+    glow.SetColor("_TintColor", {0, 0, 0.25f, 1});  // adds twice its colour: 0.5 blue
+    auto at = [](float x, float z) { return glm::translate(glm::mat4(1), glm::vec3(x, 0, z)); };
+    CameraView camera = Camera({0, 0, -10}, {0, 0, 0});
+    DrawList list;
+    // Left: green in front of red, added after it. Middle: a half-white veil over red. Right: glow on red.
+    list.Add(&quad, &green, at(-2, -1), 9);
+    list.Add(&quad, &red, at(-2, 0), 10);
+    list.Add(&quad, &red, at(0, 0), 10);
+    list.Add(&quad, &veil, at(0, -1), 9);
+    list.Add(&quad, &red, at(2, 0), 10);
+    list.Add(&quad, &glow, at(2, -1), 9);
+    // A veil behind the red quad is hidden by depth even though see-through draws come last.
+    list.Add(&quad, &veil, at(2, 1), 11);
+    Image image = Render(camera, list);
+    ExpectColor(PixelAt(image, camera, {-2, 0, -1}), {0, 1, 0, 1}, "nearer opaque wins");
+    ExpectColor(PixelAt(image, camera, {0, 0, -1}), {1, 0.5f, 0.5f, 1}, "alpha blend");
+    ExpectColor(PixelAt(image, camera, {2, 0, -1}), {1, 0, 0.5f, 1}, "additive");
+}
+
+TEST_F(RenderGl, StaticMeshesUploadOnceAndChangedOnesAgain) {
+    Mesh key = BuildPianoKey(1.5f, 4.5f, 30, 0.8f, 0.08f, 0.03f);
+    Mesh trail = BuildQuad({1, 1});
+    trail.dynamic = true;
+    Material piano("RingGradient", "Piano_White");
+    CameraView camera = Camera({0, 5, -14}, {20, 0, 0});
+    auto frame = [&] {
+        DrawList list;
+        for (int i = 0; i < 12; ++i) {
+            list.Add(&key, &piano, glm::mat4_cast(EulerToQuaternion({0, 30.0f * i, 0})), 10);
+        }
+        list.Add(&trail, &piano, glm::mat4(1), 10);
+        Render(camera, list);
+    };
+    frame();
+    EXPECT_EQ(backend_->Stats().meshUploads, 2);
+    EXPECT_EQ(backend_->Stats().drawCalls, 13);
+    EXPECT_EQ(backend_->Stats().materialChanges, 1);  // one material: set once for the whole batch
+    frame();
+    frame();
+    EXPECT_EQ(backend_->Stats().meshUploads, 2);
+    trail.vertices[0].position.x -= 0.5f;
+    trail.MarkChanged();
+    frame();
+    EXPECT_EQ(backend_->Stats().meshUploads, 3);
+    EXPECT_EQ(backend_->Stats().frames, 4);
+}
+
+TEST_F(RenderGl, ScreenshotIsAPngOfTheFrame) {
+    Mesh box = BuildBox({1, 1, 1});
+    Material m("Diffuse", "box");
+    DrawList list;
+    list.Add(&box, &m, glm::mat4(1), 5);
+    Image image = Render(Camera({0, 2, -5}, {20, 0, 0}), list);
+    auto path = ShotPath("render_box.png");
+    ASSERT_TRUE(WritePng(image, path));
+    std::ifstream file(path, std::ios::binary);
+    char signature[8] = {};
+    file.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    EXPECT_FALSE(WritePng(image, "/nonexistent-folder/shot.png"));
+    EXPECT_FALSE(WritePng(Image{}, ShotPath("empty.png")));
+}
