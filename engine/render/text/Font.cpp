@@ -84,6 +84,8 @@ bool Font::Init(std::string* error) {
 
 float Font::DistancePerPixel() const { return kDistanceScale / 255.0f; }
 
+int Font::Padding() const { return kPadding; }
+
 bool Font::HasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
 }

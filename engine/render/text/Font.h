@@ -40,6 +40,8 @@ public:
     float LineHeight() const { return ascent_ - descent_ + lineGap_; }
     // Distance-field units (0..1, 0.5 on the glyph's edge) per atlas pixel.
     float DistancePerPixel() const;
+    // Atlas pixels of distance field around every glyph bitmap: glyph quads reach this far past the ink.
+    int Padding() const;
 
     bool HasGlyph(char32_t codepoint) const;
     // The glyph, drawn into the atlas on first use.
