@@ -1,0 +1,121 @@
+#include "engine/io/FileSettingsStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far above any real store (a few kilobytes); a bigger file is not ours.
+constexpr off_t kMaxFileSize = 64 << 20;
+
+struct ReadResult {
+    bool missing = false;
+    std::optional<std::string> bytes;  // none when the file could not be read
+    std::string error;
+};
+
+ReadResult ReadFile(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {true, std::nullopt, {}};
+        return {false, std::nullopt, std::string("cannot open it: ") + std::strerror(errno)};
+    }
+    ReadResult result;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.error = "not a regular file";
+    } else if (info.st_size > kMaxFileSize) {
+        result.error = "too large (" + std::to_string(info.st_size) + " bytes)";
+    } else {
+        std::string bytes;
+        char buffer[16384];
+        ssize_t n = 0;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+            if (n > 0) bytes.append(buffer, static_cast<size_t>(n));
+        }
+        if (n < 0) {
+            result.error = std::string("read failed: ") + std::strerror(errno);
+        } else {
+            result.bytes = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// settings.damaged-<time>, with -2, -3, … when a file of that name is already there.
+fs::path FreeSetAsideName(const fs::path& folder) {
+    std::string base = "settings.damaged-" + UtcStamp();
+    fs::path candidate = folder / base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, ec)) && n < 10000; ++n) {
+        candidate = folder / (base + "-" + std::to_string(n));
+    }
+    return candidate;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(fs::path folder)
+    : path_(folder / kFileName), temporary_(folder / (std::string(kFileName) + ".tmp")) {
+    Load();
+}
+
+void FileSettingsStore::Load() {
+    ReadResult file = ReadFile(path_);
+    if (file.missing) return;
+    if (!file.bytes) return SetAside(file.error);
+    DecodedSettings decoded = DecodeSettings(*file.bytes);
+    if (!decoded.entries) return SetAside(decoded.error);
+    LoadEntries(std::move(*decoded.entries));
+}
+
+void FileSettingsStore::SetAside(const std::string& reason) {
+    fs::path target = FreeSetAsideName(path_.parent_path());
+    std::string what = "Settings file " + path_.string() + " is damaged (" + reason + ")";
+    if (std::rename(path_.c_str(), target.c_str()) != 0) {
+        Log::Error(what + " and could not be moved aside (" + std::strerror(errno) +
+                   "); starting from defaults");
+        return;
+    }
+    setAside_ = target;
+    Log::Error(what + "; moved it to " + target.string() + " and starting from defaults");
+}
+
+bool FileSettingsStore::Persist(const SettingsEntries& entries) {
+    std::string error = WriteFileAtomically(path_, temporary_, EncodeSettings(entries));
+    if (!error.empty()) {
+        if (!failing_)
+            Log::Error("Settings: could not save " + path_.string() + ": " + error + "; will retry");
+        failing_ = true;
+        return false;
+    }
+    if (failing_) Log::Info("Settings: saved " + path_.string() + " again");
+    failing_ = false;
+    ++writeCount_;
+    return true;
+}
+
+}  // namespace engine
