@@ -7,10 +7,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/mesh/MeshBuilders.h"
+#include "engine/render/mesh/MeshLibrary.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/Light.h"
+#include "engine/render/scene/MeshRenderer.h"
+#include "engine/render/scene/Renderer.h"
 
 using namespace engine;
 
@@ -36,7 +45,7 @@ protected:
         ASSERT_TRUE(backend_->Valid());
     }
 
-    CameraView Camera(glm::vec3 position, glm::vec3 euler) const {
+    CameraView MakeCamera(glm::vec3 position, glm::vec3 euler) const {
         CameraView camera;
         camera.position = position;
         camera.rotation = EulerToQuaternion(euler);
@@ -85,7 +94,7 @@ TEST_F(RenderGl, RingSectorAppearsWhereTheCameraMathsSays) {
     glm::mat4 model = glm::mat4_cast(EulerToQuaternion({0, 180, 0}));
     DrawList list;
     list.Add(&sector, &red, model, 10);
-    CameraView camera = Camera({0, 0, -12}, {0, 0, 0});
+    CameraView camera = MakeCamera({0, 0, -12}, {0, 0, 0});
     Image image = Render(camera, list);
     ASSERT_EQ(image.width, kWidth);
     ASSERT_TRUE(WritePng(image, ShotPath("render_ring_sector.png")));
@@ -141,7 +150,7 @@ TEST_F(RenderGl, TopAndBottomColoursShowTheFacesThatLookUpAndDown) {
     for (const Case& c : cases) {
         DrawList list;
         list.Add(&sector, &ring, model, 10);
-        CameraView camera = Camera(c.cameraPosition, c.cameraEuler);
+        CameraView camera = MakeCamera(c.cameraPosition, c.cameraEuler);
         Image image = Render(camera, list, flat);
         float y = c.cameraPosition.y > 0 ? 0.4f : -0.4f;
         ExpectColor(PixelAt(image, camera, {0, y, -3}), c.expected, c.what);
@@ -154,7 +163,7 @@ TEST_F(RenderGl, SphereCoversItsProjectedDisc) {
     const glm::vec3 centre(0, 3, -3);  // where the ball sits
     DrawList list;
     list.Add(&sphere, &white, glm::translate(glm::mat4(1), centre), 9);
-    CameraView camera = Camera({0, 3, -12}, {0, 0, 0});
+    CameraView camera = MakeCamera({0, 3, -12}, {0, 0, 0});
     Image image = Render(camera, list);
     ASSERT_TRUE(WritePng(image, ShotPath("render_sphere.png")));
 
@@ -179,7 +188,7 @@ TEST_F(RenderGl, QueuesOccludeAndBlend) {
     veil.SetColor("_Color", {1, 1, 1, 0.5f});
     glow.SetColor("_TintColor", {0, 0, 0.25f, 1});  // adds twice its colour: 0.5 blue
     auto at = [](float x, float z) { return glm::translate(glm::mat4(1), glm::vec3(x, 0, z)); };
-    CameraView camera = Camera({0, 0, -10}, {0, 0, 0});
+    CameraView camera = MakeCamera({0, 0, -10}, {0, 0, 0});
     DrawList list;
     // Left: green in front of red, added after it. Middle: a half-white veil over red. Right: glow on red.
     list.Add(&quad, &green, at(-2, -1), 9);
@@ -201,7 +210,7 @@ TEST_F(RenderGl, StaticMeshesUploadOnceAndChangedOnesAgain) {
     Mesh trail = BuildQuad({1, 1});
     trail.dynamic = true;
     Material piano("RingGradient", "Piano_White");
-    CameraView camera = Camera({0, 5, -14}, {20, 0, 0});
+    CameraView camera = MakeCamera({0, 5, -14}, {20, 0, 0});
     auto frame = [&] {
         DrawList list;
         for (int i = 0; i < 12; ++i) {
@@ -229,7 +238,7 @@ TEST_F(RenderGl, ScreenshotIsAPngOfTheFrame) {
     Material m("Diffuse", "box");
     DrawList list;
     list.Add(&box, &m, glm::mat4(1), 5);
-    Image image = Render(Camera({0, 2, -5}, {20, 0, 0}), list);
+    Image image = Render(MakeCamera({0, 2, -5}, {20, 0, 0}), list);
     auto path = ShotPath("render_box.png");
     ASSERT_TRUE(WritePng(image, path));
     std::ifstream file(path, std::ios::binary);
@@ -239,4 +248,70 @@ TEST_F(RenderGl, ScreenshotIsAPngOfTheFrame) {
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     EXPECT_FALSE(WritePng(image, "/nonexistent-folder/shot.png"));
     EXPECT_FALSE(WritePng(Image{}, ShotPath("empty.png")));
+}
+
+TEST_F(RenderGl, TowerSceneThroughTheRenderer) {
+    Scene scene;
+    MeshLibrary meshes;
+    MaterialLibrary materials;
+    auto keyMaterial = materials.Create("Piano_White", "RingGradient");
+    keyMaterial->SetColor("_TopColor", {1, 1, 1, 1});
+    keyMaterial->SetColor("_BottomColor", {0.55f, 0.55f, 0.62f, 1});
+    auto column = materials.Create("Column", "RimColumn");
+    column->SetColor("_MainColor", {0.25f, 0.2f, 0.45f, 1});
+    column->SetColor("_RimColor", {0.9f, 0.5f, 1.0f, 1});
+    auto ballMaterial = materials.Create("Ball", "Diffuse");
+    ballMaterial->SetColor("_Color", {1, 0.45f, 0.1f, 1});
+    auto background = materials.Create("Background", "BackgroundGradient");
+    background->SetColor("_TopColor", {0.15f, 0.1f, 0.35f, 1});
+    background->SetColor("_BottomColor", {0.6f, 0.3f, 0.5f, 1});
+
+    auto add = [&](const char* name, const char* mesh, std::shared_ptr<Material> material, Vector3 position,
+                   Vector3 euler = {0, 0, 0}) {
+        GameObject* o = scene.CreateGameObject(name);
+        o->transform()->SetPosition(position);
+        o->transform()->SetEulerAngles(euler);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->SetMesh(meshes.Get(*ParseMeshDescriptor(nlohmann::json::parse(mesh), nullptr)));
+        r->SetSharedMaterial(std::move(material));
+        return r;
+    };
+    add("background", R"({"shape": "quad", "size": [60, 100]})", background, {0, 0, 30});
+    add("column", R"({"shape": "cylinder", "radius": 1.5, "height": 16, "segments": 48})", column, {0, -12, 0});
+    // A ring of ten keys with a gap of two, the gap turned towards the camera's left.
+    for (int i = 0; i < 12; ++i) {
+        if (i == 8 || i == 9) continue;
+        add("key", R"({"shape": "pianoKey", "angle": 30})", keyMaterial, {0, 0, 0}, {0, 30.0f * i, 0});
+    }
+    MeshRenderer* ball = add("ball", R"({"shape": "sphere", "radius": 0.5})", ballMaterial, {0, 1.6f, -3});
+    EXPECT_EQ(meshes.Size(), 4u);  // background, column, ball and one mesh for all ten keys
+
+    GameObject* sun = scene.CreateGameObject("light");
+    sun->transform()->SetEulerAngles({50, -30, 0});
+    sun->AddComponent<Light>()->intensity = 0.6f;
+    GameObject* eye = scene.CreateGameObject("camera");
+    eye->transform()->SetPosition({0, 7, -16});
+    eye->transform()->SetEulerAngles({20, 0, 0});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = {0, 0, 0, 1};
+
+    Renderer renderer(*backend_);
+    renderer.Render(scene, kWidth, kHeight);
+    Image image = renderer.Screenshot();
+    ASSERT_TRUE(WritePng(image, ShotPath("render_tower.png")));
+    EXPECT_EQ(renderer.LastFrame().drawn, 13);
+    EXPECT_EQ(backend_->Stats().meshUploads, 4);
+
+    CameraView view = camera->View();
+    Color ballPixel = PixelAt(image, view, ball->transform()->position());
+    EXPECT_GT(ballPixel.r, ballPixel.g);
+    EXPECT_GT(ballPixel.g, ballPixel.b);
+    // The top of the key in front of the camera is light; where the gap is, the column or the
+    // background shows through, darker and bluer.
+    Color keyTop = PixelAt(image, view, {0, 0.4f, -3.8f});
+    EXPECT_GT(keyTop.r, 0.75f);
+    EXPECT_GT(keyTop.b, 0.75f);
+    float gapYaw = glm::radians(30.0f * 8.5f);
+    Color gap = PixelAt(image, view, {3.8f * std::sin(gapYaw), 0.4f, 3.8f * std::cos(gapYaw)});
+    EXPECT_LT(gap.r + gap.g + gap.b, keyTop.r + keyTop.g + keyTop.b - 0.6f);
 }

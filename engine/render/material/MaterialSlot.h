@@ -12,6 +12,14 @@ class MaterialSlot {
 public:
     MaterialSlot() = default;
     explicit MaterialSlot(std::shared_ptr<Material> material) : current_(std::move(material)) {}
+    // A copied renderer (Instantiate) starts out sharing what the original draws with; its first
+    // Instance() makes a copy of its own, so writing through it never reaches the original.
+    MaterialSlot(const MaterialSlot& other) : current_(other.current_) {}
+    MaterialSlot& operator=(const MaterialSlot& other) {
+        current_ = other.current_;
+        ownsInstance_ = false;
+        return *this;
+    }
 
     // The material drawn with: after Instance() this is the renderer's own copy.
     const std::shared_ptr<Material>& Shared() const { return current_; }
