@@ -28,6 +28,8 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     return a.mesh->Id() < b.mesh->Id();
 }
 
-void DrawList::Sort() { std::stable_sort(items_.begin(), items_.end(), DrawsBefore); }
+void DrawList::Sort() {
+    std::stable_sort(items_.begin(), items_.end(), DrawsBefore);
+}
 
 }  // namespace engine

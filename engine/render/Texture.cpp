@@ -11,7 +11,8 @@ Texture::Texture(int width, int height, TextureFormat format) : width_(0), heigh
 void Texture::Resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()), 0);
+    pixels_.assign(
+        static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()), 0);
     MarkChanged();
 }
 

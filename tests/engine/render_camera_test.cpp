@@ -46,7 +46,10 @@ TEST(RenderCamera, WorldToScreenPointOfKnownPoints) {
         {"turned to +x", {0, 0, 0}, {0, 90, 0}, {10, 0, 0}, {240, 400, 10}},
         {"turned to +x, right is -z", {0, 0, 0}, {0, 90, 0}, {10, 0, -10 * t * aspect}, {480, 400, 10}},
         // Pitch +30 tilts the view down.
-        {"tilted down", {0, 0, 0}, {30, 0, 0}, {0, -std::sin(glm::radians(30.0f)), std::cos(glm::radians(30.0f))},
+        {"tilted down",
+         {0, 0, 0},
+         {30, 0, 0},
+         {0, -std::sin(glm::radians(30.0f)), std::cos(glm::radians(30.0f))},
          {240, 400, 1}},
         {"behind the camera has negative depth", {0, 0, -10}, {0, 0, 0}, {0, 0, -20}, {240, 400, -10}},
     };

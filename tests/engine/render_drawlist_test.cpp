@@ -11,7 +11,8 @@ TEST(RenderDrawList, SortsByQueueThenGroupsOpaqueThenBackToFront) {
     Mesh box = BuildBox({1, 1, 1});
     Mesh sphere = BuildSphere(0.5f, 8);
     Material ringA("RingGradient", "a"), ringB("RingGradient", "b"), column("RimColumn", "c");
-    Material background("BackgroundGradient", "bg"), glow("Additive", "glow"), fade("UnlitTransparent", "fade");
+    Material background("BackgroundGradient", "bg"), glow("Additive", "glow"),
+        fade("UnlitTransparent", "fade");
 
     DrawList list;
     list.Add(&box, &glow, glm::mat4(1), 5);
@@ -31,7 +32,8 @@ TEST(RenderDrawList, SortsByQueueThenGroupsOpaqueThenBackToFront) {
     // Opaque draws of one material follow each other.
     std::vector<const Material*> opaque;
     for (const auto& item : items) {
-        if (item.queue == 2000 && (opaque.empty() || opaque.back() != item.material)) opaque.push_back(item.material);
+        if (item.queue == 2000 && (opaque.empty() || opaque.back() != item.material))
+            opaque.push_back(item.material);
     }
     EXPECT_EQ(opaque.size(), 3u);
     // See-through: the far one first.

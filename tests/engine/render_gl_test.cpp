@@ -171,18 +171,21 @@ TEST_F(RenderGl, SphereCoversItsProjectedDisc) {
     float radius = WorldToScreenPoint(camera, centre + glm::vec3(0.5f, 0, 0)).x - middle.x;
     ASSERT_GT(radius, 5.0f);
     const glm::vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}};
-    ExpectColor(image.AtScreen(static_cast<int>(middle.x), static_cast<int>(middle.y)), colors::white, "centre");
+    ExpectColor(image.AtScreen(static_cast<int>(middle.x), static_cast<int>(middle.y)), colors::white,
+                "centre");
     for (glm::vec2 d : directions) {
         glm::vec2 inside = glm::vec2(middle) + d * radius * 0.75f;
         glm::vec2 outside = glm::vec2(middle) + d * radius * 1.35f;
-        ExpectColor(image.AtScreen(static_cast<int>(inside.x), static_cast<int>(inside.y)), colors::white, "inside");
+        ExpectColor(image.AtScreen(static_cast<int>(inside.x), static_cast<int>(inside.y)), colors::white,
+                    "inside");
         EXPECT_TRUE(IsBackground(image.AtScreen(static_cast<int>(outside.x), static_cast<int>(outside.y))));
     }
 }
 
 TEST_F(RenderGl, QueuesOccludeAndBlend) {
     Mesh quad = BuildQuad({2, 2});
-    Material red("Unlit", "red"), green("Unlit", "green"), veil("UnlitTransparent", "veil"), glow("Additive", "glow");
+    Material red("Unlit", "red"), green("Unlit", "green"), veil("UnlitTransparent", "veil"),
+        glow("Additive", "glow");
     red.SetColor("_Color", {1, 0, 0, 1});
     green.SetColor("_Color", {0, 1, 0, 1});
     veil.SetColor("_Color", {1, 1, 1, 0.5f});
@@ -277,7 +280,8 @@ TEST_F(RenderGl, TowerSceneThroughTheRenderer) {
         return r;
     };
     add("background", R"({"shape": "quad", "size": [60, 100]})", background, {0, 0, 30});
-    add("column", R"({"shape": "cylinder", "radius": 1.5, "height": 16, "segments": 48})", column, {0, -12, 0});
+    add("column", R"({"shape": "cylinder", "radius": 1.5, "height": 16, "segments": 48})", column,
+        {0, -12, 0});
     // A ring of ten keys with a gap of two, the gap turned towards the camera's left.
     for (int i = 0; i < 12; ++i) {
         if (i == 8 || i == 9) continue;

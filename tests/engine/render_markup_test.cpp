@@ -53,13 +53,25 @@ TEST(RenderMarkup, Utf8DecodesAndReplacesBrokenSequences) {
         {"ascii", "Ab 1", U"Ab 1"},
         {"chinese", "关卡 完成度", U"关卡 完成度"},
         {"four bytes", "\xF0\x9F\x8E\xB5", U"\U0001F3B5"},
-        {"stray continuation", "a\x80" "b", {U'a', R, U'b'}},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         {U'a', R, U'b'}},
         {"truncated at the end", "a\xE5\x85", {U'a', R}},
-        {"interrupted", "\xE5" "a", {R, U'a'}},
-        {"overlong", "\xC0\xAF" "\xE0\x80\xAF", {R, R, R}},
+        {"interrupted",
+         "\xE5"
+         "a",
+         {R, U'a'}},
+        {"overlong",
+         "\xC0\xAF"
+         "\xE0\x80\xAF",
+         {R, R, R}},
         {"surrogate", "\xED\xA0\x80", {R}},
         {"past U+10FFFF", "\xF4\x90\x80\x80", {R}},
-        {"invalid lead", "\xFF" "x", {R, U'x'}},
+        {"invalid lead",
+         "\xFF"
+         "x",
+         {R, U'x'}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

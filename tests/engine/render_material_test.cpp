@@ -29,8 +29,11 @@ TEST(RenderMaterial, RenderQueueComesFromTheShaderUnlessSet) {
         const char* shader;
         int queue;
     };
-    const Case cases[] = {{"RingGradient", 2000}, {"Additive", 3000}, {"BackgroundGradient", 1000},
-                          {"Text", 3000},         {"NoSuchShader", 2000}};
+    const Case cases[] = {{"RingGradient", 2000},
+                          {"Additive", 3000},
+                          {"BackgroundGradient", 1000},
+                          {"Text", 3000},
+                          {"NoSuchShader", 2000}};
     for (const Case& c : cases) {
         Material m(c.shader);
         EXPECT_EQ(m.RenderQueue(), c.queue) << c.shader;
@@ -73,7 +76,7 @@ TEST(RenderMaterial, SlotCopiesOnFirstUseOnly) {
     EXPECT_EQ(own->name, "Piano_White (Instance)");
     own->SetColor("_Color", {1, 0, 0, 1});
     EXPECT_EQ(shared->GetColor("_Color"), (Color{1, 1, 1, 1}));
-    EXPECT_EQ(b.Shared(), shared);  // the other renderer still shares
+    EXPECT_EQ(b.Shared(), shared);     // the other renderer still shares
     EXPECT_EQ(a.Shared().get(), own);  // and this one draws with its copy
 
     // Assigning a material drops the copy; the next Instance copies the new one.

@@ -29,7 +29,9 @@ double SignedVolume(const Mesh& mesh) {
     return volume;
 }
 
-MeshDescriptor Describe(const char* json) { return *ParseMeshDescriptor(nlohmann::json::parse(json), nullptr); }
+MeshDescriptor Describe(const char* json) {
+    return *ParseMeshDescriptor(nlohmann::json::parse(json), nullptr);
+}
 
 struct SolidCase {
     const char* descriptor;
@@ -46,7 +48,8 @@ const SolidCase kSolids[] = {
     {R"({"shape": "ringSector"})", RingVolume(1.5, 4.5, 30, 0.8), 0.03},
     {R"({"shape": "ringSector", "angle": 360, "bevel": 0})", RingVolume(1.5, 4.5, 360, 0.8), 0.01},
     {R"({"shape": "pianoKey"})", RingVolume(1.5, 4.5, 30, 0.8), 0.12},
-    {R"({"shape": "cylinder", "radius": 1.5, "height": 16, "segments": 48})", glm::pi<double>() * 2.25 * 16, 0.01},
+    {R"({"shape": "cylinder", "radius": 1.5, "height": 16, "segments": 48})", glm::pi<double>() * 2.25 * 16,
+     0.01},
     {R"({"shape": "box", "size": [1, 2, 3]})", 6.0, 1e-6},
     {R"({"shape": "sphere", "radius": 0.5, "segments": 24})", 4.0 / 3.0 * glm::pi<double>() * 0.125, 0.03},
 };
@@ -102,7 +105,9 @@ TEST(RenderMesh, BoundsFollowThePlacementRules) {
     float s15 = std::sin(glm::radians(15.0f)), c15 = std::cos(glm::radians(15.0f));
     const Case cases[] = {
         // Centred on +z, between the radii, thickness split about y = 0.
-        {R"({"shape": "ringSector", "bevel": 0})", {-4.5f * s15, -0.4f, 1.5f * c15}, {4.5f * s15, 0.4f, 4.5f}},
+        {R"({"shape": "ringSector", "bevel": 0})",
+         {-4.5f * s15, -0.4f, 1.5f * c15},
+         {4.5f * s15, 0.4f, 4.5f}},
         // Stands on its origin and rises along +y.
         {R"({"shape": "cylinder", "radius": 1.5, "height": 16})", {-1.5f, 0, -1.5f}, {1.5f, 16, 1.5f}},
         {R"({"shape": "box", "size": [2, 4, 6]})", {-1, -2, -3}, {1, 2, 3}},
@@ -163,7 +168,8 @@ TEST(RenderMesh, PianoKeyFrontIsRounded) {
     auto frontTop = [](const Mesh& m) {
         float top = -1;
         for (const Vertex& v : m.vertices) {
-            if (std::abs(v.position.x) < 1e-4f && v.position.z > 4.5f - 1e-3f) top = std::max(top, v.position.y);
+            if (std::abs(v.position.x) < 1e-4f && v.position.z > 4.5f - 1e-3f)
+                top = std::max(top, v.position.y);
         }
         return top;
     };

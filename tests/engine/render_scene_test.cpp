@@ -146,9 +146,9 @@ TEST(RenderScene, TrailRecordsAgesAndClears) {
         int points;  // recorded after this sample
     };
     const Step steps[] = {
-        {0.0f, 0.0f, 1}, {-0.05f, 0.1f, 1},  // too close to the last point
-        {-0.3f, 0.2f, 2}, {-0.6f, 0.3f, 3}, {-0.9f, 0.4f, 4},
-        {-1.2f, 0.75f, 3},  // the points of 0.0 s and 0.2 s are older than 0.5 s now
+        {0.0f, 0.0f, 1},  {-0.05f, 0.1f, 1},  // too close to the last point
+        {-0.3f, 0.2f, 2}, {-0.6f, 0.3f, 3},
+        {-0.9f, 0.4f, 4}, {-1.2f, 0.75f, 3},  // the points of 0.0 s and 0.2 s are older than 0.5 s now
     };
     for (const Step& s : steps) {
         trail->Sample({0, s.y, -3}, s.now);
@@ -187,7 +187,7 @@ TEST(RenderScene, TrailRibbonFacesTheCameraAndNarrows) {
         return glm::distance(ribbon.vertices[2 * i].position, ribbon.vertices[2 * i + 1].position);
     };
     EXPECT_NEAR(widthAt(5), 0.4f, 1e-4f);  // at the object
-    EXPECT_LT(widthAt(0), widthAt(4));      // older points are narrower
+    EXPECT_LT(widthAt(0), widthAt(4));     // older points are narrower
     for (size_t i = 0; i < ribbon.indices.size(); i += 3) {
         glm::vec3 a = ribbon.vertices[ribbon.indices[i]].position;
         glm::vec3 b = ribbon.vertices[ribbon.indices[i + 1]].position;

@@ -17,7 +17,8 @@ namespace {
 
 std::unique_ptr<Font> LoadUiFont() {
     std::string error;
-    auto font = Font::FromFile(std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets/fonts/ringfall-ui.ttf", &error);
+    auto font =
+        Font::FromFile(std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets/fonts/ringfall-ui.ttf", &error);
     EXPECT_NE(font, nullptr) << error;
     return font;
 }
@@ -39,7 +40,8 @@ TEST(RenderText, BadFontFilesAreRefused) {
     std::string error;
     EXPECT_EQ(Font::FromFile("/nonexistent/font.ttf", &error), nullptr);
     EXPECT_NE(error.find("cannot open"), std::string::npos);
-    EXPECT_EQ(Font::FromMemory({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!', '!'}, &error), nullptr);
+    EXPECT_EQ(Font::FromMemory({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '!', '!', '!'}, &error),
+              nullptr);
     EXPECT_NE(error.find("not a TrueType font"), std::string::npos);
 }
 

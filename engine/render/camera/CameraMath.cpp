@@ -54,8 +54,8 @@ glm::vec3 WorldToScreenPoint(const CameraView& camera, const glm::vec3& world) {
 
 glm::vec3 ViewportToWorldPoint(const CameraView& camera, const glm::vec3& viewport) {
     float depth = viewport.z;
-    float halfHeight =
-        camera.orthographic ? camera.orthographicSize : depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    float halfHeight = camera.orthographic ? camera.orthographicSize
+                                           : depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     float halfWidth = halfHeight * camera.Aspect();
     glm::vec3 local((viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, depth);
     return camera.position + glm::normalize(camera.rotation) * local;
@@ -68,7 +68,8 @@ glm::vec3 ScreenToWorldPoint(const CameraView& camera, const glm::vec3& screen) 
 Ray ViewportPointToRay(const CameraView& camera, const glm::vec2& viewport) {
     Ray ray;
     ray.origin = ViewportToWorldPoint(camera, glm::vec3(viewport, camera.nearClip));
-    ray.direction = camera.orthographic ? glm::normalize(camera.Forward()) : glm::normalize(ray.origin - camera.position);
+    ray.direction =
+        camera.orthographic ? glm::normalize(camera.Forward()) : glm::normalize(ray.origin - camera.position);
     return ray;
 }
 

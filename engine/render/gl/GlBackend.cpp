@@ -79,7 +79,8 @@ GlBackend::~GlBackend() {
 void GlBackend::CollectGarbage() {
     if (!garbage_) return;
     if (!garbage_->vertexArrays.empty()) {
-        glDeleteVertexArrays(static_cast<GLsizei>(garbage_->vertexArrays.size()), garbage_->vertexArrays.data());
+        glDeleteVertexArrays(static_cast<GLsizei>(garbage_->vertexArrays.size()),
+                             garbage_->vertexArrays.data());
     }
     if (!garbage_->buffers.empty()) {
         glDeleteBuffers(static_cast<GLsizei>(garbage_->buffers.size()), garbage_->buffers.data());
@@ -139,7 +140,8 @@ GlProgram* GlBackend::ProgramFor(const ShaderInfo& shader, const Material& mater
     if (it != programs_.end()) return it->second->Valid() ? it->second.get() : nullptr;
     std::string error;
     auto program = std::make_unique<GlProgram>(VertexSource(), FragmentSource(shader.name), &error);
-    if (!program->Valid()) Log::Error(std::string("GlBackend: shader \"") + shader.name + "\" failed: " + error);
+    if (!program->Valid())
+        Log::Error(std::string("GlBackend: shader \"") + shader.name + "\" failed: " + error);
     GlProgram* result = program->Valid() ? program.get() : nullptr;
     programs_.emplace(shader.name, std::move(program));
     return result;
@@ -149,8 +151,9 @@ void GlBackend::ApplyView(GlProgram& program, const RenderView& view) {
     glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(program.Uniform("u_cameraPos"), 1, glm::value_ptr(view.cameraPosition));
-    glm::vec3 direction = glm::length(view.lighting.direction) > 0.0f ? glm::normalize(view.lighting.direction)
-                                                                      : glm::vec3(0.0f, -1.0f, 0.0f);
+    glm::vec3 direction = glm::length(view.lighting.direction) > 0.0f
+                              ? glm::normalize(view.lighting.direction)
+                              : glm::vec3(0.0f, -1.0f, 0.0f);
     glUniform3fv(program.Uniform("u_lightDir"), 1, glm::value_ptr(direction));
     glm::vec4 light = ToVec4(view.lighting.color) * view.lighting.intensity;
     glUniform4fv(program.Uniform("u_lightColor"), 1, glm::value_ptr(light));
@@ -161,12 +164,14 @@ void GlBackend::ApplyView(GlProgram& program, const RenderView& view) {
 
 void GlBackend::ApplyMaterial(GlProgram& program, const ShaderInfo& shader, const Material& material) {
     for (const auto& property : shader.colors) {
-        Color value = material.HasColor(property.name) ? material.GetColor(property.name) : property.defaultValue;
+        Color value =
+            material.HasColor(property.name) ? material.GetColor(property.name) : property.defaultValue;
         glm::vec4 v = ToVec4(value);
         glUniform4fv(program.Uniform(property.name), 1, glm::value_ptr(v));
     }
     for (const auto& property : shader.floats) {
-        float value = material.HasFloat(property.name) ? material.GetFloat(property.name) : property.defaultValue;
+        float value =
+            material.HasFloat(property.name) ? material.GetFloat(property.name) : property.defaultValue;
         glUniform1f(program.Uniform(property.name), value);
     }
     const Texture* texture = white_.get();
@@ -271,7 +276,8 @@ void GlBackend::Draw(const RenderView& view, const DrawList& list) {
     const PixelRect& r = view.viewport;
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
                static_cast<GLsizei>(r.height));
-    GLbitfield clear = (view.clearColor ? GL_COLOR_BUFFER_BIT : 0u) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0u);
+    GLbitfield clear =
+        (view.clearColor ? GL_COLOR_BUFFER_BIT : 0u) | (view.clearDepth ? GL_DEPTH_BUFFER_BIT : 0u);
     if (clear) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
@@ -307,7 +313,8 @@ void GlBackend::Draw(const RenderView& view, const DrawList& list) {
         glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
         glUniformMatrix3fv(program->Uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
         BindMesh(*item.mesh);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()), GL_UNSIGNED_INT,
+                       nullptr);
         ++stats_.drawCalls;
     }
     glBindVertexArray(0);

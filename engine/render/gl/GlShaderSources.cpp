@@ -4,22 +4,22 @@ namespace engine::gl {
 namespace {
 
 // The fragment stages all start with the same inputs and scene uniforms.
-#define RINGFALL_FRAGMENT_HEAD \
-    "#version 300 es\n"        \
-    "precision mediump float;\n" \
-    "in vec3 v_worldPos;\n"    \
-    "in vec3 v_normal;\n"      \
-    "in vec2 v_uv;\n"          \
-    "in vec2 v_rawUv;\n"       \
-    "in vec4 v_color;\n"       \
-    "uniform vec3 u_cameraPos;\n" \
-    "uniform vec3 u_lightDir;\n"  \
-    "uniform vec4 u_lightColor;\n" \
-    "uniform vec4 u_ambient;\n"   \
-    "uniform sampler2D _MainTex;\n" \
-    "out vec4 fragColor;\n"       \
-    "vec3 Lighting(vec3 n) {\n"   \
-    "    float diffuse = max(dot(n, -u_lightDir), 0.0);\n" \
+#define RINGFALL_FRAGMENT_HEAD                                 \
+    "#version 300 es\n"                                        \
+    "precision mediump float;\n"                               \
+    "in vec3 v_worldPos;\n"                                    \
+    "in vec3 v_normal;\n"                                      \
+    "in vec2 v_uv;\n"                                          \
+    "in vec2 v_rawUv;\n"                                       \
+    "in vec4 v_color;\n"                                       \
+    "uniform vec3 u_cameraPos;\n"                              \
+    "uniform vec3 u_lightDir;\n"                               \
+    "uniform vec4 u_lightColor;\n"                             \
+    "uniform vec4 u_ambient;\n"                                \
+    "uniform sampler2D _MainTex;\n"                            \
+    "out vec4 fragColor;\n"                                    \
+    "vec3 Lighting(vec3 n) {\n"                                \
+    "    float diffuse = max(dot(n, -u_lightDir), 0.0);\n"     \
     "    return u_ambient.rgb + u_lightColor.rgb * diffuse;\n" \
     "}\n"
 
@@ -129,7 +129,9 @@ void main() {
 
 }  // namespace
 
-const char* VertexSource() { return kVertex; }
+const char* VertexSource() {
+    return kVertex;
+}
 
 const char* FragmentSource(std::string_view shaderName) {
     if (shaderName == "RingGradient") return kRingGradient;

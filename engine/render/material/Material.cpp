@@ -50,23 +50,31 @@ int Material::RenderQueue() const {
     return shader ? shader->queue : render_queue::geometry;
 }
 
-void Material::SetColor(std::string_view property, const Color& color) { Slot(colors_, property) = color; }
+void Material::SetColor(std::string_view property, const Color& color) {
+    Slot(colors_, property) = color;
+}
 
 Color Material::GetColor(std::string_view property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? colors::clear : it->second;
 }
 
-bool Material::HasColor(std::string_view property) const { return colors_.find(property) != colors_.end(); }
+bool Material::HasColor(std::string_view property) const {
+    return colors_.find(property) != colors_.end();
+}
 
-void Material::SetFloat(std::string_view property, float value) { Slot(floats_, property) = value; }
+void Material::SetFloat(std::string_view property, float value) {
+    Slot(floats_, property) = value;
+}
 
 float Material::GetFloat(std::string_view property) const {
     auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
 }
 
-bool Material::HasFloat(std::string_view property) const { return floats_.find(property) != floats_.end(); }
+bool Material::HasFloat(std::string_view property) const {
+    return floats_.find(property) != floats_.end();
+}
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
     Slot(textures_, property).texture = std::move(texture);

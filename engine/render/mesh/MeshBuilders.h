@@ -1,6 +1,7 @@
 #pragma once
-// Procedural meshes for the shapes prefabs name. Conventions: y up, x right, z forward; triangles are wound so
-// that the usual cross product (b - a) x (c - a) points out of the solid, and every normal is of unit length.
+// Procedural meshes for the shapes prefabs name. Conventions: y up, x right, z forward; triangles are wound
+// so that the usual cross product (b - a) x (c - a) points out of the solid, and every normal is of unit
+// length.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 

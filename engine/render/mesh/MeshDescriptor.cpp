@@ -16,8 +16,9 @@ struct ShapeName {
 };
 
 constexpr ShapeName kShapeNames[] = {
-    {MeshShape::RingSector, "ringSector"}, {MeshShape::PianoKey, "pianoKey"}, {MeshShape::Cylinder, "cylinder"},
-    {MeshShape::Box, "box"},           {MeshShape::Sphere, "sphere"},     {MeshShape::Quad, "quad"},
+    {MeshShape::RingSector, "ringSector"}, {MeshShape::PianoKey, "pianoKey"},
+    {MeshShape::Cylinder, "cylinder"},     {MeshShape::Box, "box"},
+    {MeshShape::Sphere, "sphere"},         {MeshShape::Quad, "quad"},
 };
 
 void AppendNumber(std::string& out, const char* label, float value) {
@@ -67,13 +68,17 @@ bool ReadSize(const nlohmann::json& json, size_t count, glm::vec3& out, std::str
 
 std::set<std::string> KnownKeys(MeshShape shape) {
     switch (shape) {
-        case MeshShape::RingSector: return {"shape", "innerRadius", "outerRadius", "angle", "thickness", "bevel"};
+        case MeshShape::RingSector:
+            return {"shape", "innerRadius", "outerRadius", "angle", "thickness", "bevel"};
         case MeshShape::PianoKey:
             return {"shape", "innerRadius", "outerRadius", "angle", "thickness", "bevel", "gap"};
-        case MeshShape::Cylinder: return {"shape", "radius", "height", "segments"};
-        case MeshShape::Sphere: return {"shape", "radius", "segments"};
+        case MeshShape::Cylinder:
+            return {"shape", "radius", "height", "segments"};
+        case MeshShape::Sphere:
+            return {"shape", "radius", "segments"};
         case MeshShape::Box:
-        case MeshShape::Quad: return {"shape", "size"};
+        case MeshShape::Quad:
+            return {"shape", "size"};
     }
     return {};
 }
@@ -84,7 +89,8 @@ bool ReadMeasures(const nlohmann::json& json, MeshDescriptor& d, std::string* er
         case MeshShape::PianoKey:
             return ReadFloat(json, "innerRadius", d.innerRadius, error) &&
                    ReadFloat(json, "outerRadius", d.outerRadius, error) &&
-                   ReadFloat(json, "angle", d.angle, error) && ReadFloat(json, "thickness", d.thickness, error) &&
+                   ReadFloat(json, "angle", d.angle, error) &&
+                   ReadFloat(json, "thickness", d.thickness, error) &&
                    ReadFloat(json, "bevel", d.bevel, error) && ReadFloat(json, "gap", d.gap, error);
         case MeshShape::Cylinder:
             d.radius = 1.5f;
@@ -94,8 +100,11 @@ bool ReadMeasures(const nlohmann::json& json, MeshDescriptor& d, std::string* er
                    ReadInt(json, "segments", d.segments, error);
         case MeshShape::Sphere:
             return ReadFloat(json, "radius", d.radius, error) && ReadInt(json, "segments", d.segments, error);
-        case MeshShape::Box: return ReadSize(json, 3, d.size, error);
-        case MeshShape::Quad: d.size.z = 0.0f; return ReadSize(json, 2, d.size, error);
+        case MeshShape::Box:
+            return ReadSize(json, 3, d.size, error);
+        case MeshShape::Quad:
+            d.size.z = 0.0f;
+            return ReadSize(json, 2, d.size, error);
     }
     return false;
 }
@@ -119,7 +128,9 @@ std::optional<MeshShape> MeshShapeFromName(std::string_view name) {
 std::string MeshDescriptor::Key() const {
     std::string key = MeshShapeName(shape);
     switch (shape) {
-        case MeshShape::PianoKey: AppendNumber(key, "gap", gap); [[fallthrough]];
+        case MeshShape::PianoKey:
+            AppendNumber(key, "gap", gap);
+            [[fallthrough]];
         case MeshShape::RingSector:
             AppendNumber(key, "in", innerRadius);
             AppendNumber(key, "out", outerRadius);
@@ -134,7 +145,9 @@ std::string MeshDescriptor::Key() const {
             AppendNumber(key, "r", radius);
             key += " seg=" + std::to_string(segments);
             break;
-        case MeshShape::Box: AppendNumber(key, "z", size.z); [[fallthrough]];
+        case MeshShape::Box:
+            AppendNumber(key, "z", size.z);
+            [[fallthrough]];
         case MeshShape::Quad:
             AppendNumber(key, "x", size.x);
             AppendNumber(key, "y", size.y);
@@ -154,7 +167,8 @@ std::string MeshDescriptor::Validate() const {
             if (!finitePositive(angle) || angle > 360.0f) return "angle must be more than 0 and at most 360";
             if (!finitePositive(thickness)) return "thickness must be more than 0";
             if (!std::isfinite(bevel) || bevel < 0.0f) return "bevel must be 0 or more";
-            if (shape == MeshShape::PianoKey && (!std::isfinite(gap) || gap < 0.0f)) return "gap must be 0 or more";
+            if (shape == MeshShape::PianoKey && (!std::isfinite(gap) || gap < 0.0f))
+                return "gap must be 0 or more";
             return "";
         case MeshShape::Cylinder:
             if (!finitePositive(height)) return "height must be more than 0";
@@ -202,7 +216,8 @@ std::optional<MeshDescriptor> ParseMeshDescriptor(const nlohmann::json& json, st
     std::set<std::string> known = KnownKeys(d.shape);
     for (const auto& item : json.items()) {
         if (!known.count(item.key())) {
-            Log::Warning(std::string("mesh ") + MeshShapeName(d.shape) + ": unknown field \"" + item.key() + "\"");
+            Log::Warning(std::string("mesh ") + MeshShapeName(d.shape) + ": unknown field \"" + item.key() +
+                         "\"");
         }
     }
     return d;

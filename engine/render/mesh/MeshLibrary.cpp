@@ -8,7 +8,8 @@ namespace engine {
 std::shared_ptr<const Mesh> MeshLibrary::Get(const MeshDescriptor& descriptor) {
     std::string problem = descriptor.Validate();
     if (!problem.empty()) {
-        Log::Error(std::string("MeshLibrary: cannot build ") + MeshShapeName(descriptor.shape) + ": " + problem);
+        Log::Error(std::string("MeshLibrary: cannot build ") + MeshShapeName(descriptor.shape) + ": " +
+                   problem);
         return nullptr;
     }
     std::string key = descriptor.Key();

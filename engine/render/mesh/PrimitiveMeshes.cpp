@@ -15,7 +15,8 @@ void AddDisc(Mesh& mesh, float radius, float y, int segments, bool facingUp) {
     for (int i = 0; i <= segments; ++i) {
         float theta = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
         float s = std::sin(theta), c = std::cos(theta);
-        mesh.vertices.push_back({{radius * s, y, radius * c}, normal, {0.5f + 0.5f * s, 0.5f + 0.5f * c}, glm::vec4(1.0f)});
+        mesh.vertices.push_back(
+            {{radius * s, y, radius * c}, normal, {0.5f + 0.5f * s, 0.5f + 0.5f * c}, glm::vec4(1.0f)});
     }
     for (int i = 0; i < segments; ++i) {
         uint32_t a = centre + 1 + static_cast<uint32_t>(i), b = a + 1;
@@ -37,7 +38,8 @@ Mesh BuildCylinder(float radius, float height, int segments) {
         float theta = glm::two_pi<float>() * u;
         glm::vec3 normal(std::sin(theta), 0.0f, std::cos(theta));
         mesh.vertices.push_back({normal * radius, normal, {u, 0.0f}, glm::vec4(1.0f)});
-        mesh.vertices.push_back({normal * radius + glm::vec3(0.0f, height, 0.0f), normal, {u, 1.0f}, glm::vec4(1.0f)});
+        mesh.vertices.push_back(
+            {normal * radius + glm::vec3(0.0f, height, 0.0f), normal, {u, 1.0f}, glm::vec4(1.0f)});
     }
     for (int i = 0; i < segments; ++i) {
         uint32_t a = 2 * static_cast<uint32_t>(i), b = a + 1, c = a + 3, d = a + 2;
@@ -55,9 +57,9 @@ Mesh BuildBox(const glm::vec3& size) {
         glm::vec3 n, u, v;
     };
     const Face faces[6] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     glm::vec3 half = size * 0.5f;
     Mesh mesh;
@@ -121,13 +123,18 @@ Mesh BuildQuad(const glm::vec2& size) {
 
 Mesh BuildMesh(const MeshDescriptor& d) {
     switch (d.shape) {
-        case MeshShape::RingSector: return BuildRingSector(d.innerRadius, d.outerRadius, d.angle, d.thickness, d.bevel);
+        case MeshShape::RingSector:
+            return BuildRingSector(d.innerRadius, d.outerRadius, d.angle, d.thickness, d.bevel);
         case MeshShape::PianoKey:
             return BuildPianoKey(d.innerRadius, d.outerRadius, d.angle, d.thickness, d.bevel, d.gap);
-        case MeshShape::Cylinder: return BuildCylinder(d.radius, d.height, d.segments);
-        case MeshShape::Box: return BuildBox(d.size);
-        case MeshShape::Sphere: return BuildSphere(d.radius, d.segments);
-        case MeshShape::Quad: return BuildQuad(glm::vec2(d.size));
+        case MeshShape::Cylinder:
+            return BuildCylinder(d.radius, d.height, d.segments);
+        case MeshShape::Box:
+            return BuildBox(d.size);
+        case MeshShape::Sphere:
+            return BuildSphere(d.radius, d.segments);
+        case MeshShape::Quad:
+            return BuildQuad(glm::vec2(d.size));
     }
     return Mesh{};
 }

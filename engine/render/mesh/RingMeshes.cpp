@@ -23,7 +23,9 @@ struct Corner {
     int roundSteps = 0;  // 0: a straight bevel; more: a quarter circle in that many steps
 };
 
-glm::vec2 OutwardNormal(const glm::vec2& direction) { return glm::normalize(glm::vec2(direction.y, -direction.x)); }
+glm::vec2 OutwardNormal(const glm::vec2& direction) {
+    return glm::normalize(glm::vec2(direction.y, -direction.x));
+}
 
 void AddFlat(std::vector<SectionEdge>& edges, const glm::vec2& a, const glm::vec2& b) {
     if (glm::distance(a, b) < 1e-6f) return;
@@ -145,7 +147,8 @@ void AddCaps(Mesh& mesh, const std::vector<SectionEdge>& edges, const Sweep& swe
 
 Mesh SweepSection(const std::vector<SectionEdge>& edges, float inner, float outer, float angleDegrees,
                   float thickness, float gap) {
-    Sweep sweep{glm::radians(angleDegrees) * 0.5f, gap, std::max(1, static_cast<int>(std::ceil(angleDegrees / 4.0f)))};
+    Sweep sweep{glm::radians(angleDegrees) * 0.5f, gap,
+                std::max(1, static_cast<int>(std::ceil(angleDegrees / 4.0f)))};
     Mesh mesh;
     AddSurfaces(mesh, edges, sweep);
     AddCaps(mesh, edges, sweep, inner, outer, thickness);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Camera::IsActive() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Camera::IsActive() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
 void Camera::SetScreenSize(int width, int height) {
     if (width > 0 && height > 0) {
@@ -15,8 +17,12 @@ void Camera::SetScreenSize(int width, int height) {
     }
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(rect.z * static_cast<float>(screenWidth_)); }
-int Camera::pixelHeight() const { return static_cast<int>(rect.w * static_cast<float>(screenHeight_)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(rect.z * static_cast<float>(screenWidth_));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(rect.w * static_cast<float>(screenHeight_));
+}
 
 CameraView Camera::View() const {
     CameraView view;

@@ -40,9 +40,15 @@ class Camera : public Component {
     // Everything the camera maths needs, from the current transform and settings.
     CameraView View() const;
 
-    Vector3 WorldToScreenPoint(const Vector3& world) const { return engine::WorldToScreenPoint(View(), world); }
-    Vector3 WorldToViewportPoint(const Vector3& world) const { return engine::WorldToViewportPoint(View(), world); }
-    Vector3 ScreenToWorldPoint(const Vector3& screen) const { return engine::ScreenToWorldPoint(View(), screen); }
+    Vector3 WorldToScreenPoint(const Vector3& world) const {
+        return engine::WorldToScreenPoint(View(), world);
+    }
+    Vector3 WorldToViewportPoint(const Vector3& world) const {
+        return engine::WorldToViewportPoint(View(), world);
+    }
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const {
+        return engine::ScreenToWorldPoint(View(), screen);
+    }
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const {
         return engine::ViewportToWorldPoint(View(), viewport);
     }

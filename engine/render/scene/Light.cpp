@@ -5,8 +5,12 @@
 
 namespace engine {
 
-bool Light::IsActive() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Light::IsActive() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
-Vector3 Light::Direction() const { return transform()->forward(); }
+Vector3 Light::Direction() const {
+    return transform()->forward();
+}
 
 }  // namespace engine

@@ -15,7 +15,9 @@ constexpr float kGravity = 9.81f;
 
 }  // namespace
 
-ParticleRenderer::ParticleRenderer() { quads_.dynamic = true; }
+ParticleRenderer::ParticleRenderer() {
+    quads_.dynamic = true;
+}
 
 // A copy starts empty and stopped, with its own random sequence from the same seed.
 ParticleRenderer::ParticleRenderer(const ParticleRenderer& other)
@@ -53,11 +55,17 @@ void ParticleRenderer::Play() {
     Emit(burstCount);
 }
 
-void ParticleRenderer::Stop() { playing_ = false; }
+void ParticleRenderer::Stop() {
+    playing_ = false;
+}
 
-void ParticleRenderer::Clear() { particles_.clear(); }
+void ParticleRenderer::Clear() {
+    particles_.clear();
+}
 
-bool ParticleRenderer::isEmitting() const { return playing_ && (looping || playTime_ < duration); }
+bool ParticleRenderer::isEmitting() const {
+    return playing_ && (looping || playTime_ < duration);
+}
 
 Vector3 ParticleRenderer::EmitDirection() {
     float theta = glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f)) * std::sqrt(random_.Value());
@@ -70,7 +78,8 @@ void ParticleRenderer::Emit(int count) {
     Vector3 origin = worldSpace ? transform()->position() : Vector3(0.0f);
     Quaternion turn = worldSpace ? transform()->rotation() : Quaternion(1, 0, 0, 0);
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
-        particles_.push_back({origin, turn * EmitDirection() * startSpeed, 0.0f, std::max(startLifetime, 1e-4f)});
+        particles_.push_back(
+            {origin, turn * EmitDirection() * startSpeed, 0.0f, std::max(startLifetime, 1e-4f)});
     }
 }
 
@@ -108,13 +117,17 @@ void ParticleRenderer::OnDisable() {
     Clear();
 }
 
-void ParticleRenderer::Update() { Simulate(this->time().deltaTime); }
+void ParticleRenderer::Update() {
+    Simulate(this->time().deltaTime);
+}
 
 Color ParticleRenderer::ColorAt(float life) const {
     return Multiply(startColor, Lerp(lifetimeColorStart, lifetimeColorEnd, life));
 }
 
-float ParticleRenderer::SizeAt(float life) const { return startSize * (1.0f + (endSizeScale - 1.0f) * life); }
+float ParticleRenderer::SizeAt(float life) const {
+    return startSize * (1.0f + (endSizeScale - 1.0f) * life);
+}
 
 bool ParticleRenderer::IsVisible() const {
     return isActiveAndEnabled() && materials_.Shared() && !particles_.empty();
@@ -153,7 +166,8 @@ void ParticleRenderer::AddDraws(DrawList& list, const DrawContext& context) {
         quads_.indices.insert(quads_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     quads_.MarkChanged();
-    list.Add(&quads_, materials_.Shared().get(), glm::mat4(1.0f), DepthInView(context.camera, WorldBounds().Center()));
+    list.Add(&quads_, materials_.Shared().get(), glm::mat4(1.0f),
+             DepthInView(context.camera, WorldBounds().Center()));
 }
 
 }  // namespace engine

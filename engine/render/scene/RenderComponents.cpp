@@ -58,15 +58,16 @@ void RegisterMeshRenderer(ComponentRegistry& registry, MeshLibrary& meshes, Mate
                      return true;
                  })
         .Setter_("material", MaterialSetter<MeshRenderer>(materials))
-        .Setter_("color", ValueSetter<MeshRenderer, Color>([](MeshRenderer& r, const Color& color, std::string& error) {
-                     Material* own = r.material();
-                     if (!own) {
-                         error = "\"color\" needs a \"material\" before it";
-                         return false;
-                     }
-                     own->SetColor("_Color", color);
-                     return true;
-                 }))
+        .Setter_("color", ValueSetter<MeshRenderer, Color>(
+                              [](MeshRenderer& r, const Color& color, std::string& error) {
+                                  Material* own = r.material();
+                                  if (!own) {
+                                      error = "\"color\" needs a \"material\" before it";
+                                      return false;
+                                  }
+                                  own->SetColor("_Color", color);
+                                  return true;
+                              }))
         .Setter_("enabled", EnabledSetter<MeshRenderer>());
 }
 

@@ -33,7 +33,9 @@ void TrailRenderer::Sample(const Vector3& position, float now) {
     }
 }
 
-void TrailRenderer::LateUpdate() { Sample(transform()->position(), this->Behaviour::time().time); }
+void TrailRenderer::LateUpdate() {
+    Sample(transform()->position(), this->Behaviour::time().time);
+}
 
 bool TrailRenderer::IsVisible() const {
     return isActiveAndEnabled() && materials_.Shared() && !points_.empty();
@@ -66,7 +68,8 @@ void TrailRenderer::BuildRibbon(const CameraView& camera) {
         const Vector3& p = line[i].position;
         Vector3 along = line[std::min(i + 1, line.size() - 1)].position - line[i > 0 ? i - 1 : 0].position;
         Vector3 side = glm::cross(along, camera.position - p);
-        side = glm::length(side) > 1e-6f ? glm::normalize(side) : glm::normalize(glm::cross(cameraUp, camera.Forward()));
+        side = glm::length(side) > 1e-6f ? glm::normalize(side)
+                                         : glm::normalize(glm::cross(cameraUp, camera.Forward()));
         float age = time > 0.0f ? std::clamp((now_ - line[i].birth) / time, 0.0f, 1.0f) : 1.0f;
         float width = startWidth + (endWidth - startWidth) * age;
         glm::vec4 color = ToVec4(Lerp(startColor, endColor, age));

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 1024;
-constexpr int kPadding = 5;        // pixels of distance field around each glyph
+constexpr int kPadding = 5;  // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
 constexpr float kDistanceScale = static_cast<float>(kOnEdge) / kPadding;  // field value per pixel
 
@@ -32,7 +32,9 @@ struct Font::Impl {
     stbtt_fontinfo info{};
 };
 
-Font::Font(std::vector<unsigned char> data) : impl_(std::make_unique<Impl>()) { impl_->data = std::move(data); }
+Font::Font(std::vector<unsigned char> data) : impl_(std::make_unique<Impl>()) {
+    impl_->data = std::move(data);
+}
 
 Font::~Font() = default;
 
@@ -82,17 +84,21 @@ bool Font::Init(std::string* error) {
     return true;
 }
 
-float Font::DistancePerPixel() const { return kDistanceScale / 255.0f; }
+float Font::DistancePerPixel() const {
+    return kDistanceScale / 255.0f;
+}
 
-int Font::Padding() const { return kPadding; }
+int Font::Padding() const {
+    return kPadding;
+}
 
 bool Font::HasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                                            static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right))) *
            scale_;
 }
 
@@ -129,8 +135,8 @@ Glyph Font::MakeGlyph(char32_t codepoint) {
     if (stbtt_IsGlyphEmpty(&impl_->info, index)) return glyph;
 
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* field =
-        stbtt_GetGlyphSDF(&impl_->info, scale_, index, kPadding, kOnEdge, kDistanceScale, &w, &h, &xoff, &yoff);
+    unsigned char* field = stbtt_GetGlyphSDF(&impl_->info, scale_, index, kPadding, kOnEdge, kDistanceScale,
+                                             &w, &h, &xoff, &yoff);
     if (!field) return glyph;
     int x = 0, y = 0;
     if (!Pack(w, h, x, y)) {

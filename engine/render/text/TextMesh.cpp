@@ -36,8 +36,8 @@ std::vector<std::vector<PlacedChar>> SplitLines(std::string_view text, const Tex
     return lines;
 }
 
-void AddQuad(Mesh& mesh, glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
-             const Color& color) {
+void AddQuad(Mesh& mesh, glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft,
+             glm::vec2 uvBottomRight, const Color& color) {
     auto base = static_cast<uint32_t>(mesh.vertices.size());
     glm::vec3 n(0.0f, 0.0f, -1.0f);
     glm::vec4 c = ToVec4(color);
@@ -80,9 +80,9 @@ TextLayout BuildTextMesh(Font& font, std::string_view text, const TextStyle& sty
             pen += g.advance * scale;
         }
         layout.size.x = std::max(layout.size.x, pen);
-        float shift = style.alignment == TextAlignment::Left ? 0.0f
+        float shift = style.alignment == TextAlignment::Left     ? 0.0f
                       : style.alignment == TextAlignment::Center ? -pen * 0.5f
-                                                                : -pen;
+                                                                 : -pen;
         for (size_t v = firstVertex; v < out.vertices.size(); ++v) out.vertices[v].position.x += shift;
     }
     layout.size.y = lineHeight * static_cast<float>(lines.size()) - style.lineSpacing;
