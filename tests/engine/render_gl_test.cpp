@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/render/gl/GlBackend.h"
@@ -318,4 +319,20 @@ TEST_F(RenderGl, TowerSceneThroughTheRenderer) {
     float gapYaw = glm::radians(30.0f * 8.5f);
     Color gap = PixelAt(image, view, {3.8f * std::sin(gapYaw), 0.4f, 3.8f * std::cos(gapYaw)});
     EXPECT_LT(gap.r + gap.g + gap.b, keyTop.r + keyTop.g + keyTop.b - 0.6f);
+}
+
+TEST_F(RenderGl, EveryShaderOfTheCatalogueCompilesAndDraws) {
+    Mesh box = BuildBox({2, 2, 2});
+    CameraView camera = MakeCamera({0, 2, -6}, {18, 0, 0});
+    for (const ShaderInfo& shader : Shaders()) {
+        SCOPED_TRACE(shader.name);
+        LogCapture log;
+        Material m(shader.name);
+        m.SetColor("_TintColor", {0.5f, 0.5f, 0.5f, 1});
+        DrawList list;
+        list.Add(&box, &m, glm::mat4(1), 6);
+        Image image = Render(camera, list);
+        EXPECT_EQ(log.Lines().size(), 0u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_FALSE(IsBackground(PixelAt(image, camera, {0, 0, 0}))) << "nothing drawn";
+    }
 }

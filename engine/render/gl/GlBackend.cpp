@@ -139,7 +139,8 @@ GlProgram* GlBackend::ProgramFor(const ShaderInfo& shader, const Material& mater
     auto it = programs_.find(shader.name);
     if (it != programs_.end()) return it->second->Valid() ? it->second.get() : nullptr;
     std::string error;
-    auto program = std::make_unique<GlProgram>(VertexSource(), FragmentSource(shader.name), &error);
+    std::string fragment = FragmentSource(shader.name);
+    auto program = std::make_unique<GlProgram>(VertexSource(), fragment.c_str(), &error);
     if (!program->Valid())
         Log::Error(std::string("GlBackend: shader \"") + shader.name + "\" failed: " + error);
     GlProgram* result = program->Valid() ? program.get() : nullptr;

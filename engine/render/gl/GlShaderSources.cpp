@@ -3,25 +3,25 @@
 namespace engine::gl {
 namespace {
 
-// The fragment stages all start with the same inputs and scene uniforms.
-#define RINGFALL_FRAGMENT_HEAD                                 \
-    "#version 300 es\n"                                        \
-    "precision mediump float;\n"                               \
-    "in vec3 v_worldPos;\n"                                    \
-    "in vec3 v_normal;\n"                                      \
-    "in vec2 v_uv;\n"                                          \
-    "in vec2 v_rawUv;\n"                                       \
-    "in vec4 v_color;\n"                                       \
-    "uniform vec3 u_cameraPos;\n"                              \
-    "uniform vec3 u_lightDir;\n"                               \
-    "uniform vec4 u_lightColor;\n"                             \
-    "uniform vec4 u_ambient;\n"                                \
-    "uniform sampler2D _MainTex;\n"                            \
-    "out vec4 fragColor;\n"                                    \
-    "vec3 Lighting(vec3 n) {\n"                                \
-    "    float diffuse = max(dot(n, -u_lightDir), 0.0);\n"     \
-    "    return u_ambient.rgb + u_lightColor.rgb * diffuse;\n" \
-    "}\n"
+// Every fragment stage starts with the same inputs, scene uniforms and light helper.
+const char* kFragmentHead = R"(#version 300 es
+precision mediump float;
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec2 v_rawUv;
+in vec4 v_color;
+uniform vec3 u_cameraPos;
+uniform vec3 u_lightDir;
+uniform vec4 u_lightColor;
+uniform vec4 u_ambient;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+vec3 Lighting(vec3 n) {
+    float diffuse = max(dot(n, -u_lightDir), 0.0);
+    return u_ambient.rgb + u_lightColor.rgb * diffuse;
+}
+)";
 
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
@@ -48,7 +48,7 @@ void main() {
 }
 )";
 
-const char* kRingGradient = RINGFALL_FRAGMENT_HEAD R"(
+const char* kRingGradient = R"(
 uniform vec4 _Color;
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
@@ -60,7 +60,7 @@ void main() {
 }
 )";
 
-const char* kRimColumn = RINGFALL_FRAGMENT_HEAD R"(
+const char* kRimColumn = R"(
 uniform vec4 _MainColor;
 uniform vec4 _RimColor;
 uniform vec4 _ReflectColor;
@@ -77,7 +77,7 @@ void main() {
 }
 )";
 
-const char* kDiffuse = RINGFALL_FRAGMENT_HEAD R"(
+const char* kDiffuse = R"(
 uniform vec4 _Color;
 void main() {
     vec4 base = _Color * v_color * texture(_MainTex, v_uv);
@@ -85,21 +85,21 @@ void main() {
 }
 )";
 
-const char* kUnlit = RINGFALL_FRAGMENT_HEAD R"(
+const char* kUnlit = R"(
 uniform vec4 _Color;
 void main() {
     fragColor = _Color * v_color * texture(_MainTex, v_uv);
 }
 )";
 
-const char* kAdditive = RINGFALL_FRAGMENT_HEAD R"(
+const char* kAdditive = R"(
 uniform vec4 _TintColor;
 void main() {
     fragColor = 2.0 * _TintColor * v_color * texture(_MainTex, v_uv);
 }
 )";
 
-const char* kBackgroundGradient = RINGFALL_FRAGMENT_HEAD R"(
+const char* kBackgroundGradient = R"(
 uniform vec4 _MainColor;
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
@@ -110,7 +110,7 @@ void main() {
 
 // The atlas holds distances to the glyph edge, 0.5 on the edge; the outline widens the glyph by
 // _OutlineWidth in those units and is laid under the fill.
-const char* kText = RINGFALL_FRAGMENT_HEAD R"(
+const char* kText = R"(
 uniform vec4 _Color;
 uniform vec4 _OutlineColor;
 uniform float _OutlineWidth;
@@ -127,13 +127,7 @@ void main() {
 }
 )";
 
-}  // namespace
-
-const char* VertexSource() {
-    return kVertex;
-}
-
-const char* FragmentSource(std::string_view shaderName) {
+const char* FragmentBody(std::string_view shaderName) {
     if (shaderName == "RingGradient") return kRingGradient;
     if (shaderName == "RimColumn") return kRimColumn;
     if (shaderName == "Diffuse") return kDiffuse;
@@ -142,6 +136,17 @@ const char* FragmentSource(std::string_view shaderName) {
     if (shaderName == "BackgroundGradient") return kBackgroundGradient;
     if (shaderName == "Text") return kText;
     return nullptr;
+}
+
+}  // namespace
+
+const char* VertexSource() {
+    return kVertex;
+}
+
+std::string FragmentSource(std::string_view shaderName) {
+    const char* body = FragmentBody(shaderName);
+    return body ? std::string(kFragmentHead) + body : std::string();
 }
 
 }  // namespace engine::gl
