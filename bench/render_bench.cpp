@@ -52,12 +52,14 @@ void BM_SortDrawList(benchmark::State& state) {
     Mesh sector = BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f);
     Mesh quad = BuildQuad({1, 1});
     std::vector<Material> materials;
-    const char* shaders[] = {"RingGradient", "RingGradient", "RingGradient", "RimColumn", "Additive", "UnlitTransparent"};
+    const char* shaders[] = {"RingGradient", "RingGradient", "RingGradient",
+                             "RimColumn",    "Additive",     "UnlitTransparent"};
     for (const char* s : shaders) materials.emplace_back(s);
     Random random(7);
     DrawList source;
     for (int i = 0; i < 300; ++i) {
-        const Material& m = materials[static_cast<size_t>(random.Range(0, static_cast<int>(materials.size())))];
+        const Material& m =
+            materials[static_cast<size_t>(random.Range(0, static_cast<int>(materials.size())))];
         source.Add(m.RenderQueue() > 2500 ? &quad : &sector, &m, glm::mat4(1), random.Range(1.0f, 80.0f));
     }
     // Each round sorts a fresh copy of the unsorted list; the copy (300 small items) is part of the figure.

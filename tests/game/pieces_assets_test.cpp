@@ -20,11 +20,11 @@ namespace {
 using nlohmann::json;
 
 // Ring geometry shared by the whole game.
-constexpr double kInner = 1.5;
-constexpr double kOuter = 4.5;
-constexpr double kThickness = 0.8;
-constexpr double kBallRadius = 0.5;
-constexpr double kBallTrack = 3.0;   // the ball's distance from the tower axis
+constexpr double kInner = 4.0;
+constexpr double kOuter = 13.0;
+constexpr double kThickness = 1.2;
+constexpr double kBallRadius = 1.2;
+constexpr double kBallTrack = 9.4;   // the ball's distance from the tower axis
 constexpr double kBallYaw = 180.0;   // in an unrotated ring the ball is over local -z
 constexpr double kTurnMargin = 8.0;  // the tower may turn this far either way while the ball crosses a ring
 constexpr double kEps = 1e-3;

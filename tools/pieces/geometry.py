@@ -2,18 +2,18 @@
 
 Yaw is measured about the tower axis in degrees, clockwise seen from above: yaw 0 is local +z, yaw 90 is +x.
 A segment turned to yaw c with span a covers [c - a/2, c + a/2]. In an unrotated ring the ball sits at yaw
-180 (local -z, towards the camera), 3 units from the axis.
+180 (local -z, towards the camera), 9.4 units from the axis.
 """
 
 import math
 
 RING_SPACING = 16.0
-COLUMN_RADIUS = 1.5
-INNER_RADIUS = 1.5
-OUTER_RADIUS = 4.5
-THICKNESS = 0.8
-BALL_RADIUS = 0.5
-BALL_TRACK = 3.0
+COLUMN_RADIUS = 4.0
+INNER_RADIUS = 4.0
+OUTER_RADIUS = 13.0
+THICKNESS = 1.2
+BALL_RADIUS = 1.2
+BALL_TRACK = 9.4
 BALL_YAW = 180.0
 
 # Half-width the ball takes up at its track radius: its centre must stay this far from a segment's edge.

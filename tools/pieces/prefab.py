@@ -73,8 +73,8 @@ def ref(path, component=None):
 def light_line():
     # Stands on the key's top, behind the ball's track so it never hides the ball; the key's PianoKey
     # grows it from scale y 0 when the ball lands.
-    return obj("lightLine", tag="Success", position=[0, g.THICKNESS / 2, 2.0], scale=[1, 0, 1],
-               components=[renderer(cylinder(0.06, 6.0, 8), MAT_LIGHT_LINE, enabled=False)])
+    return obj("lightLine", tag="Success", position=[0, g.THICKNESS / 2, g.BALL_TRACK - 2.5],
+               scale=[1, 0, 1], components=[renderer(cylinder(0.15, 12.0, 8), MAT_LIGHT_LINE, enabled=False)])
 
 
 def bump_animator():
