@@ -1,6 +1,7 @@
 // Materials: property defaults, render queues, copies, per-renderer instances and the named library.
 #include <gtest/gtest.h>
 
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/material/MaterialSlot.h"
 #include "engine/render/material/ShaderCatalogue.h"
@@ -100,4 +101,16 @@ TEST(RenderMaterial, LibraryByName) {
     auto replaced = library.Create("Piano_White", "Unlit");
     EXPECT_EQ(library.Find("Piano_White"), replaced);
     EXPECT_EQ(library.Size(), 2u);
+}
+
+TEST(RenderMaterial, SoftDotFadesFromTheCentreToTheRim) {
+    auto dot = MakeSoftDotTexture(32);
+    ASSERT_EQ(dot->Width(), 32);
+    auto alpha = [&](int x, int y) { return dot->Pixels()[(static_cast<size_t>(y) * 32 + x) * 4 + 3]; };
+    EXPECT_GT(alpha(16, 16), 240);
+    EXPECT_EQ(alpha(0, 0), 0);   // corners lie outside the circle
+    EXPECT_LE(alpha(0, 16), 2);  // at the rim, all but gone
+    EXPECT_GT(alpha(16, 16), alpha(16, 8));
+    EXPECT_GT(alpha(16, 8), alpha(16, 3));
+    EXPECT_EQ(alpha(16, 8), alpha(8, 16));  // round
 }
