@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/material/MaterialLibrary.h"
@@ -20,7 +21,9 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/render/scene/ParticleRenderer.h"
 #include "engine/render/scene/Renderer.h"
+#include "engine/render/scene/TrailRenderer.h"
 
 using namespace engine;
 
@@ -335,4 +338,63 @@ TEST_F(RenderGl, EveryShaderOfTheCatalogueCompilesAndDraws) {
         EXPECT_EQ(log.Lines().size(), 0u) << (log.Lines().empty() ? "" : log.Lines()[0].text);
         EXPECT_FALSE(IsBackground(PixelAt(image, camera, {0, 0, 0}))) << "nothing drawn";
     }
+}
+
+TEST_F(RenderGl, TrailAndParticlesLightUpWhereTheyAre) {
+    Scene scene;
+    auto glow = std::make_shared<Material>("Additive", "glow");
+    glow->SetColor("_TintColor", {0.5f, 0.5f, 0.5f, 1});
+    glow->SetTexture("_MainTex", MakeSoftDotTexture());
+
+    GameObject* ball = scene.CreateGameObject("ball");
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 2.0f;
+    trail->startWidth = 0.6f;
+    trail->endWidth = 0.2f;
+    trail->startColor = {1, 0.3f, 0.1f, 1};
+    trail->endColor = {1, 0.3f, 0.1f, 0.2f};
+    trail->SetSharedMaterial(glow);
+    for (int i = 0; i <= 10; ++i) trail->Sample({0, 4.0f - 0.4f * i, -3}, 0.1f * i);
+    ball->transform()->SetPosition({0, 0, -3});
+
+    GameObject* burst = scene.CreateGameObject("burst");
+    burst->SetActive(false);
+    burst->transform()->SetPosition({0, -3, -3});
+    burst->transform()->SetEulerAngles({-90, 0, 0});  // emit upwards
+    auto* sparks = burst->AddComponent<ParticleRenderer>();
+    sparks->burstCount = 60;
+    sparks->emissionRate = 0;
+    sparks->startSpeed = 3;
+    sparks->startSize = 0.5f;
+    sparks->spreadAngle = 60;
+    sparks->startColor = {0.3f, 0.6f, 1, 1};
+    sparks->SetSharedMaterial(glow);
+    burst->SetActive(true);
+    sparks->Simulate(0.3f);
+
+    GameObject* eye = scene.CreateGameObject("camera");
+    eye->transform()->SetPosition({0, 0, -14});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = kBackground;
+    Renderer renderer(*backend_);
+    renderer.Render(scene, kWidth, kHeight);
+    Image image = renderer.Screenshot();
+    ASSERT_TRUE(WritePng(image, ShotPath("render_effects.png")));
+    EXPECT_EQ(renderer.LastFrame().drawn, 2);
+
+    CameraView view = camera->View();
+    Color onTrail = PixelAt(image, view, {0, 2, -3});
+    EXPECT_GT(onTrail.r, kBackground.r + 0.3f);
+    EXPECT_GT(onTrail.r, onTrail.b);                                 // the trail's orange
+    EXPECT_TRUE(IsBackground(PixelAt(image, view, {1.5f, 2, -3})));  // beside the ribbon
+    // The sparks rose from the burst point: blue light above it, nothing far below.
+    int blue = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Color c = image.AtScreen(x, y);
+            if (c.b > c.r + 0.2f) ++blue;
+        }
+    }
+    EXPECT_GT(blue, 100);
+    EXPECT_TRUE(IsBackground(PixelAt(image, view, {0, -5.5f, -3})));
 }
