@@ -29,15 +29,19 @@
 
 namespace engine {
 
-// What a field setter needs beyond the value: a place to leave reference lookups for later.
+// What a field setter needs beyond the value: a place to leave reference lookups for later, and one for
+// warnings about parts of a value it ignored (the loader logs them with the file and the place).
 class FieldContext {
 public:
     using Resolver = std::function<bool(GameObject& prefabRoot, std::string& error)>;
     void Defer(Resolver resolver) { deferred_.push_back(std::move(resolver)); }
     std::vector<Resolver>& deferred() { return deferred_; }
+    void Warn(std::string text) { warnings_.push_back(std::move(text)); }
+    std::vector<std::string>& warnings() { return warnings_; }
 
 private:
     std::vector<Resolver> deferred_;
+    std::vector<std::string> warnings_;
 };
 
 // Converts a JSON value into a field of type V. Returns false (with a reason) when the value does not fit.
