@@ -1,14 +1,13 @@
 #include "game/tower/PartTween.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-float OutAndBackCurve(float factor) {
-    return 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * factor);
+engine::AnimationCurve OutAndBackCurve() {
+    return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 void PartTween::Update() {
@@ -22,7 +21,7 @@ void PartTween::Update() {
 }
 
 void PartTween::Sample(float atFactor) {
-    const float v = curve ? curve(atFactor) : atFactor;
+    const float v = curve.Evaluate(atFactor);
     engine::Transform* t = transform();
     switch (property) {
         case Property::LocalRotation:
@@ -43,14 +42,14 @@ void PartTween::Sample(float atFactor) {
 }
 
 PartTween* PartTween::Begin(engine::GameObject& part, Property property, const engine::Vector3& from,
-                            const engine::Vector3& to, float duration, TweenCurve curve) {
+                            const engine::Vector3& to, float duration, const engine::AnimationCurve& curve) {
     auto* tween = part.GetComponent<PartTween>();
     if (!tween) tween = part.AddComponent<PartTween>();
     tween->property = property;
     tween->from = from;
     tween->to = to;
     tween->duration = duration;
-    tween->curve = curve ? std::move(curve) : OutAndBackCurve;
+    tween->curve = curve.keys().empty() ? OutAndBackCurve() : curve;
     tween->factor = 0.0f;
     if (duration <= 0.0f) {
         tween->Sample(1.0f);

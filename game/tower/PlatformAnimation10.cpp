@@ -2,18 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/scene/Animator.h"
+#include "engine/anim/Animator.h"
 #include "game/core/ConstantVar.h"
 
 void PlatformAnimation10::Awake() {
-    if (gameObject()->CompareTag(ConstantVar::Tag_Fail)) {
-        // A hazard plays the same state as a safe part, at its authored pace.
-        deadAnimaName = beHitAnimaName;
-        if (mAnima) mAnima->SetLayer(beHitAnimaName, 2);
-    } else if (mAnima) {
-        mAnima->SetLayer(beHitAnimaName, 2);
-        mAnima->SetSpeed(beHitAnimaName, 1.5f);
-    }
+    // A hazard plays the same state as a safe part. (Our animator has no layers or per-state speeds, so
+    // the safe parts' quicker pace is authored into their state instead.)
+    if (gameObject()->CompareTag(ConstantVar::Tag_Fail)) deadAnimaName = beHitAnimaName;
 }
 
 void PlatformAnimation10::RemapReferences(const engine::CloneMap& map) {
@@ -23,5 +18,5 @@ void PlatformAnimation10::RemapReferences(const engine::CloneMap& map) {
 void PlatformAnimation10::OnTriggerEnter(engine::Collider& other) {
     if (!mAnima || !other.gameObject()->CompareTag(ConstantVar::Tag_Ball)) return;
     const bool hazard = gameObject()->CompareTag(ConstantVar::Tag_Fail);
-    mAnima->CrossFade(hazard ? deadAnimaName : beHitAnimaName, 0.1f);
+    mAnima->Play(hazard ? deadAnimaName : beHitAnimaName);
 }

@@ -73,9 +73,9 @@ class PlatformManager : public MSingleton<PlatformManager> {
     std::shared_ptr<engine::Material> normalPlatformMat, failPlatformMat, triggerPlatformMat,
         beShockPlatformMat;
     std::shared_ptr<engine::Material> pianoKeyOriMat, pianoKeyBeHitMat;
-    TweenCurve platformRotateCurve = OutAndBackCurve;  // the easing of every moving ring part
+    engine::AnimationCurve platformRotateCurve = OutAndBackCurve();  // the easing of every moving ring part
 
-    void SetCylinderHeight(float height) { cylinderHeight = height; }  // the theme's column height
+    void CylinderHeight(float height) { cylinderHeight = height; }  // the theme writes its column height
 
     void Awake() override;
     void OnDestroy() override;

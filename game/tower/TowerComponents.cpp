@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/io/ComponentRegistry.h"
-#include "engine/render/scene/Animator.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "game/audio/PianoKey.h"
 #include "game/tower/CylinderEntity.h"

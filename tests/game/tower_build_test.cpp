@@ -8,6 +8,7 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/difficulty/DifficultyLevelController.h"
+#include "game/theme/ThemeManager.h"
 #include "game/tower/PlatformEntity.h"
 #include "tower_fixture.h"
 
@@ -185,6 +186,29 @@ TEST(StoryTower, RunStartReturnsThePreviousTowerToThePool) {
     for (engine::GameObject* e : s.Entries()) {
         EXPECT_TRUE(e->activeSelf());
         EXPECT_EQ(e->transform()->parent() == s.tower->transform(), !IsTrigger(e));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoryTower, ThemesWithAColumnGetTheTallBackgroundSegments) {
+    TowerScene s({Row{1, 2, 2, 2, 2, 8}});
+    s.scene.CreateGameObject("Theme")->AddComponent<ThemeManager>()->isExitCylinder = true;
+    s.tower->CylinderHeight(100.0f);
+    s.StartGame();
+    // Estimated height 17.5 * 2 + 15 * 4 + 18 * 2 = 131: int(131 / 100) + 9 = 10 going up from -131, then 15
+    // below the first segment of the run (the first ring's, 4 above it).
+    const auto& all = s.tower->currCylinders;
+    ASSERT_EQ(all.size(), 16u + 10u + 15u);
+    for (int i = 0; i < 10; ++i) {
+        const engine::Transform* t = all[16 + static_cast<size_t>(i)]->transform();
+        EXPECT_EQ(AssetOf(t->gameObject()), "piano_column_15");
+        EXPECT_NEAR(t->localPosition().y, -131.0f + 100.0f * i, 1e-3f);
+    }
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_NEAR(all[25 + static_cast<size_t>(i)]->transform()->localPosition().y, 4.0f - 100.0f * i, 1e-3f);
     }
 }
 

@@ -21,7 +21,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/mesh/MeshLibrary.h"
-#include "engine/render/scene/Animator.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "game/ball/Ball.h"
 #include "game/core/ABTest.h"
@@ -144,7 +144,7 @@ public:
         }
         engine::RegisterPhysicsComponents(registry);
         engine::RegisterRenderComponents(registry, meshes, materials);
-        engine::RegisterAnimationComponents(registry);
+        engine::RegisterAnimComponents(registry);
         RegisterTowerComponents(registry);
         scene.services().resources = &resources;
         scene.services().prefabs = &prefabs;
