@@ -1,0 +1,167 @@
+"""Builds the prefab objects (plain dicts in the prefab file format) of ring pieces and tower parts."""
+
+from dataclasses import dataclass
+
+import geometry as g
+
+PLATFORM_LAYER = 8  # ring segments; the ring-cut ray looks for this layer
+NOTES = [f"piano_0{i}" for i in range(1, 8)]
+
+
+@dataclass(frozen=True)
+class Look:
+    """How a set's pieces are drawn: the low-end twin has flat keys and no light lines."""
+    bevel: float
+    light_lines: bool
+
+
+FULL = Look(bevel=0.08, light_lines=True)
+LITE = Look(bevel=0.0, light_lines=False)
+
+MAT_KEY = "Piano_White"
+MAT_HAZARD = "Piano_Black_Fail"
+MAT_GOAL = "Piano_Goal"
+MAT_LIGHT_LINE = "Piano_LightLine"
+MAT_TRIGGER = "Trigger_Invisible"
+MAT_COLUMN = "Column_Piano"
+MAT_STAVE = "Stave"
+MAT_PILLAR = "Pillar_Piano"
+MAT_SHADOW = "Pillar_Shadow"
+
+
+def obj(name, tag="Untagged", components=None, children=None, **pose):
+    o = {"name": name}
+    if tag != "Untagged":
+        o["tag"] = tag
+    for key in ("layer", "position", "rotation", "scale"):
+        if key in pose:
+            o[key] = pose[key]
+    o["components"] = components or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def renderer(mesh, material, enabled=True):
+    r = {"type": "MeshRenderer", "mesh": mesh, "material": material}
+    if not enabled:
+        r["enabled"] = False
+    return r
+
+
+def sector(shape, angle, bevel):
+    return {"shape": shape, "innerRadius": g.INNER_RADIUS, "outerRadius": g.OUTER_RADIUS, "angle": angle,
+            "thickness": g.THICKNESS, "bevel": bevel}
+
+
+def cylinder(radius, height, segments):
+    return {"shape": "cylinder", "radius": radius, "height": height, "segments": segments}
+
+
+def sector_collider(angle):
+    return {"type": "RingSectorCollider", "innerRadius": g.INNER_RADIUS, "outerRadius": g.OUTER_RADIUS,
+            "angle": angle, "thickness": g.THICKNESS, "isTrigger": True}
+
+
+def ref(path, component=None):
+    r = {"ref": path}
+    if component:
+        r["component"] = component
+    return r
+
+
+def light_line():
+    # Stands on the key's top, behind the ball's track so it never hides the ball; the key's PianoKey
+    # grows it from scale y 0 when the ball lands.
+    return obj("lightLine", tag="Success", position=[0, g.THICKNESS / 2, g.BALL_TRACK - 2.5],
+               scale=[1, 0, 1], components=[renderer(cylinder(0.15, 12.0, 8), MAT_LIGHT_LINE, enabled=False)])
+
+
+def bump_animator():
+    squash = [[0, 1, 1, 1], [0.08, 1, 0.55, 1], [0.3, 1, 1, 1]]
+    return {"type": "Animator", "states": [
+        {"name": "idle", "length": 0.1, "loop": False,
+         "tracks": [{"property": "localScale", "keys": [[0, 1, 1, 1]]}]},
+        {"name": "beHit", "length": 0.3, "loop": False,
+         "tracks": [{"property": "localScale", "keys": squash}]},
+    ]}
+
+
+def motion_components(name, seg):
+    m = seg.motion
+    if m is None:
+        return []
+    if m.kind == "swing":
+        return [{"type": "PlatformRotate", "fromAngle": g.norm(seg.centre),
+                 "toAngle": g.norm(seg.centre + 2 * m.amount), "speedR": m.speed, "isQuaternionLerp": True}]
+    if m.kind == "grow":
+        return [{"type": "PlatformScale", "fromScaleY": 1, "toScaleY": m.amount, "speed": m.speed}]
+    if m.kind == "lift":
+        return [{"type": "PlatformVerticalMove", "fromPosY": 0, "toPosY": m.amount, "speed": m.speed}]
+    return [{"type": "PlatformAnimation10", "mAnima": ref(name, "Animator"), "beHitAnimaName": "beHit",
+             "deadAnimaName": "beHit"}, bump_animator()]
+
+
+def key(index, seg, look, note):
+    """One piano key: a white key ("Normal") or a black hazard key ("Fail")."""
+    hazard = seg.kind == "hazard"
+    name = f"{'hazard' if hazard else 'key'}_{index:02d}"
+    piano = {"type": "PianoKey", "keySoundType": note}
+    children = []
+    if look.light_lines:
+        piano["lightLine"] = ref(f"{name}/lightLine")
+        piano["lightLineMeshRenderer"] = ref(f"{name}/lightLine", "MeshRenderer")
+        children.append(light_line())
+    comps = [renderer(sector("pianoKey", seg.width, look.bevel), MAT_HAZARD if hazard else MAT_KEY),
+             sector_collider(seg.width), piano] + motion_components(name, seg)
+    return obj(name, tag="Fail" if hazard else "Normal", layer=PLATFORM_LAYER,
+               rotation=[0, g.norm(seg.centre), 0], components=comps, children=children)
+
+
+def piece(name, ring, look):
+    """A ring piece: PlatformEntity on the root, one direct child per segment, in yaw order."""
+    keys = [key(i, s, look, NOTES[i % len(NOTES)]) for i, s in enumerate(ring.segments)]
+    return obj(name, components=[{"type": "PlatformEntity", "isTriggerPlatform": False}], children=keys)
+
+
+def goal_piece(name, count, look):
+    width = 360.0 / count
+    segs = [obj(f"goal_{i:02d}", tag="Success", layer=PLATFORM_LAYER, rotation=[0, g.norm(width * i), 0],
+                components=[renderer(sector("ringSector", width, look.bevel), MAT_GOAL),
+                            sector_collider(width)])
+            for i in range(count)]
+    return obj(name, components=[{"type": "PlatformEntity", "isTriggerPlatform": False}], children=segs)
+
+
+def trigger_ring(name, parts):
+    """An invisible full ring the ball falls through; passing it counts as an entry of the tower."""
+    width = 360.0 / parts
+    # The ring-cut effect slices the part nearest yaw 67.5 of a trigger ring, so a part sits right there.
+    first = 67.5 % width
+    segs = [obj(f"part_{i:02d}", rotation=[0, g.norm(first + width * i), 0],
+                components=[renderer(sector("ringSector", width, 0), MAT_TRIGGER), sector_collider(width)])
+            for i in range(parts)]
+    return obj(name, components=[{"type": "PlatformEntity", "isTriggerPlatform": True}], children=segs)
+
+
+def pillar():
+    """The short collar under every ring and trigger ring, with the ring's shadow on the column below."""
+    shadow = obj("YH_YingZi", position=[0, -1.28, 0],
+                 components=[renderer(cylinder(g.COLUMN_RADIUS + 0.02, 1.2, 32), MAT_SHADOW)])
+    return obj("YH_ZhuZi", components=[renderer(cylinder(g.COLUMN_RADIUS + 0.1, 0.4, 32), MAT_PILLAR)],
+               children=[shadow])
+
+
+def fixed_column(name, height):
+    """A fixed-height column segment with its stave; it fades once the ball reaches the ring below it."""
+    entity = {"type": "CylinderEntity", "cylinderRenderer": ref("cylinder", "MeshRenderer"),
+              "staveRenderer": ref("stave", "MeshRenderer"), "oriCylinderMaterial": MAT_COLUMN,
+              "oriStaveMaterial": MAT_STAVE}
+    return obj(name, components=[entity], children=[
+        obj("cylinder", components=[renderer(cylinder(g.COLUMN_RADIUS, height, 48), MAT_COLUMN)]),
+        obj("stave", components=[renderer(cylinder(g.COLUMN_RADIUS + 0.03, height, 48), MAT_STAVE)]),
+    ])
+
+
+def background_column(name, height):
+    return obj(name, components=[renderer(cylinder(g.COLUMN_RADIUS, height, 48), MAT_COLUMN)])
