@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/sched/Scheduler.h"
@@ -93,9 +94,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> running_;  // enabled and active; null slots are compacted at frame end
     std::vector<Behaviour*> pendingStart_;
-    std::vector<GameObject*> pendingDestroy_;
-    std::vector<Component*> pendingComponentDestroy_;
+    // Held by Ref so that a request for something already gone (asked twice, or freed with its object)
+    // reads as empty instead of pointing at freed memory.
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    int runningGeneration_ = 0;  // counts compactions of running_, so a stale slot is never reused
     Time time_;
+    // The clocks behind time_, kept in double so that long runs keep 5 fixed steps per 6 frames at 60 Hz.
+    struct Clocks {
+        double game = 0, fixed = 0, unscaled = 0, real = 0;
+    } clocks_;
     Random random_;
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
