@@ -44,6 +44,21 @@ bool IsDecimalNumber(std::string_view text) {
     return pos == text.size();
 }
 
+// Reads a checked decimal number; '.' is the decimal point whatever locale the process runs in.
+bool ReadDouble(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars)
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);  // from_chars takes no '+'
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+#else
+    // Standard libraries without floating-point from_chars (the web build's): a classic-locale stream.
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    in >> value;
+    return !in.fail();
+#endif
+}
+
 }  // namespace
 
 std::optional<int> ParseDataInt(std::string_view text) {
@@ -62,13 +77,11 @@ std::optional<int> ParseDataInt(std::string_view text) {
 std::optional<float> ParseDataFloat(std::string_view text) {
     text = TrimSpaces(text);
     if (!IsDecimalNumber(text)) return std::nullopt;
-    // A classic-locale stream: '.' is the decimal point whatever locale the process runs in.
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
     double value = 0.0;
-    in >> value;
-    if (in.fail() || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    if (!ReadDouble(text, value) || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max()) {
         return std::nullopt;
+    }
     return static_cast<float>(value);
 }
 

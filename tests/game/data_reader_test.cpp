@@ -151,6 +151,15 @@ TEST(DataReaderRows, OnlyStarRowsAreRecords) {
     EXPECT_EQ(gadgets[1].id, 4);
 }
 
+TEST(DataReaderRows, ByteOrderMarkBeforeTheFirstRowChangesNothing) {
+    // Spreadsheets often save one; it only lands in the first marker cell.
+    for (std::string text : {"\xEF\xBB\xBF*,id,label\n*,3,c\n", "\xEF\xBB\xBF# notes\n*,id,label\n*,3,c\n"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(Parse(text), std::vector<Gadget>{MakeGadget(3, 0, "c")}) << text;
+        EXPECT_TRUE(log.Lines().empty()) << text;
+    }
+}
+
 TEST(DataReaderRows, ColumnsMatchFieldNamesExactly) {
     // "ID" and "Label" match nothing; "extra" names no field; cells beyond the header are ignored.
     std::vector<Gadget> gadgets = Parse(
