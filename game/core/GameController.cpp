@@ -72,7 +72,8 @@ void GameController::OnDestroy() {
 void GameController::Start() {
     engine::Log::Info("Platform.GetAPILevel = " + std::to_string(Platform::GetAPILevel()));
     Platform::CancelAllNotificationAlarm();
-    if (ABTest::IsUseNewPlatformPath()) ConstantVar::ResourcePath_Platform = "Platforms/_17Platform_Piano_new_new/";
+    if (ABTest::IsUseNewPlatformPath())
+        ConstantVar::ResourcePath_Platform = "Platforms/_17Platform_Piano_new_new/";
     if (phonelevel != 1) {
         ConstantVar::ResourcePath_New_Platform = "Platforms/Platform_AsQV_Neon_190202 busui/";
         ConstantVar::ResourcePath_TriggerPlatform = "Platforms/TempPlatforms/triggerplatform1";
@@ -96,9 +97,13 @@ void GameController::StartGame() {
     // The wind bed of the background sound starts with the sound controller.
 }
 
-void GameController::HideFakeLoading() { Platform::HideFakeLoading(); }
+void GameController::HideFakeLoading() {
+    Platform::HideFakeLoading();
+}
 
-void GameController::InitGameType() { currGameType = PlayerPrefsManger::GetGameType(); }
+void GameController::InitGameType() {
+    currGameType = PlayerPrefsManger::GetGameType();
+}
 
 void GameController::StartMessenger() {
     isGameActive = true;
@@ -111,7 +116,9 @@ void GameController::SurviveMessegner() {
     surviveLevel = PlayerPrefsManger::CURRLEVEL();
 }
 
-void GameController::SetInactive() { isGameActive = false; }
+void GameController::SetInactive() {
+    isGameActive = false;
+}
 
 void GameController::Success() {
     SetInactive();
@@ -119,7 +126,8 @@ void GameController::Success() {
     Messenger::Broadcast(ConstantVar::Messenger_CheckBallSkin, BallSkin::Enum_Condition::PassLevel, level);
     if (level < 100) {
         FlurryManager::RecordFlurry(FlurryManager::Event_Level::Level_Win, std::to_string(level));
-        if (IsFirstEnterGame) FlurryManager::RecordFlurry(FlurryManager::Event_Level::Level_FirstWin, std::to_string(level));
+        if (IsFirstEnterGame)
+            FlurryManager::RecordFlurry(FlurryManager::Event_Level::Level_FirstWin, std::to_string(level));
     }
     PlayerPrefsManger::PassLevel();
 }

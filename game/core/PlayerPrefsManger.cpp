@@ -22,8 +22,10 @@ std::vector<std::string> Pieces(std::string_view text) {
         size_t end = text.find(PlayerPrefsManger::ballDataSep, start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view piece = text.substr(start, end - start);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())))
+            piece.remove_prefix(1);
+        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())))
+            piece.remove_suffix(1);
         if (!piece.empty()) out.emplace_back(piece);
         start = end + 1;
     }
@@ -44,14 +46,22 @@ bool ParseBool(std::string s, bool& out) {
     return false;
 }
 
-std::string BallKey(int id) { return std::string(ConstantVar::PlayerPrefs_BallData) + std::to_string(id); }
+std::string BallKey(int id) {
+    return std::string(ConstantVar::PlayerPrefs_BallData) + std::to_string(id);
+}
 
 }  // namespace
 
-int PlayerPrefsManger::CURRLEVEL() { return Prefs::GetInt(ConstantVar::PlayerPrefs_CurrLevel, 1); }
-void PlayerPrefsManger::PassLevel() { Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, CURRLEVEL() + 1); }
+int PlayerPrefsManger::CURRLEVEL() {
+    return Prefs::GetInt(ConstantVar::PlayerPrefs_CurrLevel, 1);
+}
+void PlayerPrefsManger::PassLevel() {
+    Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, CURRLEVEL() + 1);
+}
 
-int PlayerPrefsManger::BESTSCORE_STORY() { return Prefs::GetInt(ConstantVar::PlayerPrefs_StoryBestScore, 0); }
+int PlayerPrefsManger::BESTSCORE_STORY() {
+    return Prefs::GetInt(ConstantVar::PlayerPrefs_StoryBestScore, 0);
+}
 void PlayerPrefsManger::SetBestScore_story(int score) {
     if (BESTSCORE_STORY() >= score) return;
     Prefs::SetInt(ConstantVar::PlayerPrefs_StoryBestScore, score);
@@ -59,7 +69,9 @@ void PlayerPrefsManger::SetBestScore_story(int score) {
                          BESTSCORE_STORY());
 }
 
-int PlayerPrefsManger::BESTSCORE_Endless() { return Prefs::GetInt(ConstantVar::PlayerPrefs_EndlessBestScore, 0); }
+int PlayerPrefsManger::BESTSCORE_Endless() {
+    return Prefs::GetInt(ConstantVar::PlayerPrefs_EndlessBestScore, 0);
+}
 void PlayerPrefsManger::SetBestScore_Endless(int score) {
     if (BESTSCORE_Endless() >= score) return;
     Prefs::SetInt(ConstantVar::PlayerPrefs_EndlessBestScore, score);
@@ -75,8 +87,12 @@ void PlayerPrefsManger::SetGameType(GameType type) {
     Prefs::SetInt(ConstantVar::PlayerPrefs_CurrGameType, static_cast<int>(type));
 }
 
-int PlayerPrefsManger::GetBallID() { return Prefs::GetInt(ConstantVar::PlayerPrefs_CurrBallID, -1); }
-void PlayerPrefsManger::SetBallID(int ballID) { Prefs::SetInt(ConstantVar::PlayerPrefs_CurrBallID, ballID); }
+int PlayerPrefsManger::GetBallID() {
+    return Prefs::GetInt(ConstantVar::PlayerPrefs_CurrBallID, -1);
+}
+void PlayerPrefsManger::SetBallID(int ballID) {
+    Prefs::SetInt(ConstantVar::PlayerPrefs_CurrBallID, ballID);
+}
 
 std::string PlayerPrefsManger::BallDataText(BallData data) {
     return std::to_string(data.process) + " : " + (data.isCompleted ? "True" : "False");
@@ -85,7 +101,8 @@ std::string PlayerPrefsManger::BallDataText(BallData data) {
 BallData PlayerPrefsManger::ParseBallData(std::string_view text, bool* ok) {
     auto pieces = Pieces(text);
     BallData data;
-    bool good = pieces.size() >= 2 && ParseInt(pieces[0], data.process) && ParseBool(pieces[1], data.isCompleted);
+    bool good =
+        pieces.size() >= 2 && ParseInt(pieces[0], data.process) && ParseBool(pieces[1], data.isCompleted);
     if (!good) data = BallData{};
     if (ok) *ok = good;
     return data;
@@ -96,8 +113,9 @@ BallData PlayerPrefsManger::GetBallData(int ballID) {
     std::string text = Prefs::GetString(key, "0 : false");
     bool ok = true;
     BallData data = ParseBallData(text, &ok);
-    if (!ok) engine::Log::Warning("PlayerPrefsManger: damaged skin progress \"" + text + "\" under " + key +
-                                  "; reading progress 0, not completed");
+    if (!ok)
+        engine::Log::Warning("PlayerPrefsManger: damaged skin progress \"" + text + "\" under " + key +
+                             "; reading progress 0, not completed");
     return data;
 }
 
@@ -127,8 +145,9 @@ DateTimeData PlayerPrefsManger::GetLastDateTime() {
     std::string text = Prefs::GetString(ConstantVar::PlayerPrefs_LastDateTime, "");
     bool ok = true;
     DateTimeData d = ParseDate(text, &ok);
-    if (!ok) engine::Log::Warning("PlayerPrefsManger: damaged date \"" + text + "\" under " +
-                                  ConstantVar::PlayerPrefs_LastDateTime + "; reading 0-0-0");
+    if (!ok)
+        engine::Log::Warning("PlayerPrefsManger: damaged date \"" + text + "\" under " +
+                             ConstantVar::PlayerPrefs_LastDateTime + "; reading 0-0-0");
     return d;
 }
 

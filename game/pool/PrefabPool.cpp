@@ -48,8 +48,9 @@ bool PrefabPool::IsLive(const engine::Transform* instance) const {
 }
 
 bool PrefabPool::Despawn(engine::Transform* instance) {
-    auto it = std::find_if(spawned_.begin(), spawned_.end(),
-                           [instance](const engine::Ref<engine::Transform>& r) { return r.get() == instance; });
+    auto it =
+        std::find_if(spawned_.begin(), spawned_.end(),
+                     [instance](const engine::Ref<engine::Transform>& r) { return r.get() == instance; });
     if (it == spawned_.end()) return false;
     spawned_.erase(it);
     despawned_.emplace_back(instance);

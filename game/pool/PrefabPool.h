@@ -15,7 +15,7 @@ class Scene;
 class PrefabPool {
 public:
     PrefabPool(std::string prefabName, const engine::GameObject* prefab, int preloadAmount)
-        : prefabName_(std::move(prefabName)), prefab_(prefab), preloadAmount(preloadAmount) {}
+        : preloadAmount(preloadAmount), prefabName_(std::move(prefabName)), prefab_(prefab) {}
 
     const std::string& prefabName() const { return prefabName_; }
     const engine::GameObject* prefab() const { return prefab_; }

@@ -22,7 +22,9 @@ struct Analytics {
         });
     }
     ~Analytics() { Platform::SetAnalyticsObserver(nullptr); }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 };
 
 // A scene holding the game controller, run for one frame so it has started.
@@ -42,8 +44,8 @@ struct ControllerScene {
 TEST(GameController, DeviceTierFromMemorySizes) {
     struct Case {
         int s, g, tier;
-    } cases[] = {{800, 400, 3}, {801, 176, 3}, {1000, 400, 2}, {1001, 251, 1}, {1001, 250, 2},
-                 {2000, 175, 3}, {900, 199, 3}, {900, 200, 2}, {4096, 2048, 1}};
+    } cases[] = {{800, 400, 3},  {801, 176, 3}, {1000, 400, 2}, {1001, 251, 1}, {1001, 250, 2},
+                 {2000, 175, 3}, {900, 199, 3}, {900, 200, 2},  {4096, 2048, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(GameController::ComputePhoneLevel(c.s, c.g), c.tier) << c.s << " " << c.g;
     }
@@ -100,7 +102,7 @@ TEST(GameController, ContinueFromAnEarlierLevelDoesNotCount) {
     SpineLaunch launch;
     ControllerScene s;
     Messenger::Broadcast(ConstantVar::Messenger_Revive);  // continued at level 1
-    PlayerPrefsManger::PassLevel();                      // now level 2 without a new run start
+    PlayerPrefsManger::PassLevel();                       // now level 2 without a new run start
     EXPECT_FALSE(GameController::GetIsHasSurvive());
     EXPECT_FALSE(GameController::isHasSurvive) << "the stale flag is cleared";
 }

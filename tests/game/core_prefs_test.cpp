@@ -61,9 +61,15 @@ struct BallCase {
 
 TEST(PlayerPrefsManger, BallDataTexts) {
     const BallCase cases[] = {
-        {"0 : false", {0, false}, true},  {"12 : True", {12, true}, true},  {" 5:TRUE ", {5, true}, true},
-        {"7 :: false", {7, false}, true}, {"", {0, false}, false},          {"abc : true", {0, false}, false},
-        {"3", {0, false}, false},         {"3 : maybe", {0, false}, false}, {"99999999999 : true", {0, false}, false},
+        {"0 : false", {0, false}, true},
+        {"12 : True", {12, true}, true},
+        {" 5:TRUE ", {5, true}, true},
+        {"7 :: false", {7, false}, true},
+        {"", {0, false}, false},
+        {"abc : true", {0, false}, false},
+        {"3", {0, false}, false},
+        {"3 : maybe", {0, false}, false},
+        {"99999999999 : true", {0, false}, false},
     };
     for (const BallCase& c : cases) {
         bool ok = !c.ok;

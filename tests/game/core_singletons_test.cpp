@@ -39,7 +39,8 @@ TEST(Singletons, MSingletonKeepsTheFirstAndIgnoresTheSecondSilently) {
 TEST(Singletons, MSingletonReadBeforeCreationWarns) {
     engine::LogCapture log;
     EXPECT_EQ(Lonely::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("Lonely forget addComponent ? /// get _instance before this.awake? /// forge base.awake ? "));
+    EXPECT_TRUE(log.Contains(
+        "Lonely forget addComponent ? /// get _instance before this.awake? /// forge base.awake ? "));
 }
 
 TEST(Singletons, MSingletonDestroyedReadsAsNoneAndANewOneTakesOver) {

@@ -127,7 +127,8 @@ TEST(DevHost, AdsBecomeReadyAfterTheDelayAndReportBack) {
 
 TEST(DevHost, AnalyticsAreAppendedAsJsonLines) {
     SpineLaunch launch;
-    auto file = std::filesystem::temp_directory_path() / ("ringfall_analytics_" + std::to_string(::getpid()) + ".jsonl");
+    auto file = std::filesystem::temp_directory_path() /
+                ("ringfall_analytics_" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(file);
     {
         DevHost::Options options;
