@@ -1,0 +1,40 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+// OnDisable has always run before a running scene frees a collider; this covers the rest.
+Collider::~Collider() {
+    if (slot_.registered()) slot_.world->Remove(*this);
+}
+
+int Collider::layer() const {
+    return gameObject() ? gameObject()->layer() : 0;
+}
+
+Bounds Collider::bounds() const {
+    return ShapeBounds(WorldPoseOf(*transform()));
+}
+
+bool Collider::OverlapsSphere(const Vector3& center, float radius) const {
+    return ShapeOverlapsSphere(WorldPoseOf(*transform()), center, radius);
+}
+
+std::optional<RaycastHit> Collider::Raycast(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance) const {
+    float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
+    return ShapeRaycast(WorldPoseOf(*transform()), origin, direction / length, maxDistance);
+}
+
+void Collider::OnEnable() {
+    scene().physics().Add(*this);
+}
+void Collider::OnDisable() {
+    scene().physics().Remove(*this);
+}
+
+}  // namespace engine
