@@ -95,6 +95,15 @@ struct Tower {
     }
 };
 
+// The figures mean something only if allocations really pass through the counting operator new.
+bool CountingAllocations() {
+    long before = allocations.load();
+    int* probe = new int(1);
+    benchmark::DoNotOptimize(probe);
+    delete probe;
+    return allocations.load() > before;
+}
+
 void Report(benchmark::State& state, Tower& tower, long allocs, long contactsBefore) {
     double steps = static_cast<double>(state.iterations());
     state.counters["allocs/step"] = static_cast<double>(allocs) / steps;
@@ -103,6 +112,7 @@ void Report(benchmark::State& state, Tower& tower, long allocs, long contactsBef
 }
 
 void TriggerStep(benchmark::State& state, float ringSpacing) {
+    if (!CountingAllocations()) state.SkipWithError("operator new is not the counting one");
     Tower tower(ringSpacing);
     PhysicsWorld& world = tower.scene.physics();
     for (int i = 0; i < 500; ++i) world.Step(0.02f);  // warm up: every scratch list at its size
@@ -118,6 +128,7 @@ void TriggerStep(benchmark::State& state, float ringSpacing) {
 
 // The whole fixed-step frame, with the 600 physics behaviours in the scene's lists.
 void SceneFrame(benchmark::State& state) {
+    if (!CountingAllocations()) state.SkipWithError("operator new is not the counting one");
     Tower tower(16.0f);
     for (int i = 0; i < 500; ++i) tower.scene.RunFrame(0.02f);
     long contactsBefore = tower.ball->contacts;

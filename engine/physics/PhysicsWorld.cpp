@@ -17,6 +17,24 @@ bool Reaches(const BoundingSphere& a, const BoundingSphere& b) {
     return reach >= 0.0f && glm::dot(d, d) <= reach * reach;
 }
 
+// Reads the world poses of colliders one after another. The keys of a ring are siblings and register one
+// after another, so remembering the last parent's pose saves walking up to the tower for each of them.
+class PoseReader {
+public:
+    WorldPose Read(const Transform& t) {
+        if (!t.parent()) return WorldPoseOf(t);
+        if (t.parent() != lastParent_) {
+            lastParent_ = t.parent();
+            parentPose_ = WorldPoseOf(*lastParent_);
+        }
+        return WorldPoseOf(t, parentPose_);
+    }
+
+private:
+    const Transform* lastParent_ = nullptr;
+    WorldPose parentPose_;
+};
+
 }  // namespace
 
 PhysicsWorld::~PhysicsWorld() {
@@ -88,18 +106,11 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::PlaceColliders() {
     placed_.resize(colliders_.size());
-    // The keys of a ring are siblings and register one after another: their parent's pose is read once.
-    const Transform* lastParent = nullptr;
-    WorldPose parentPose;
+    PoseReader poses;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         const Collider* c = colliders_[i].collider;
         if (!c) continue;
-        const Transform& t = *c->transform();
-        if (t.parent() && t.parent() != lastParent) {
-            lastParent = t.parent();
-            parentPose = WorldPoseOf(*lastParent);
-        }
-        placed_[i].pose = t.parent() ? WorldPoseOf(t, parentPose) : WorldPoseOf(t);
+        placed_[i].pose = poses.Read(*c->transform());
         placed_[i].sphere = c->ShapeSphere(placed_[i].pose);
     }
 }
@@ -158,10 +169,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
     Vector3 d = direction / length;
     std::optional<RaycastHit> best;
+    PoseReader poses;
     for (const ColliderEntry& e : colliders_) {
         if (!e.collider || !InLayerMask(e.collider->layer(), layerMask)) continue;
         float limit = best ? best->distance : maxDistance;
-        WorldPose pose = WorldPoseOf(*e.collider->transform());
+        WorldPose pose = poses.Read(*e.collider->transform());
         // Cheap miss first: the ray passes the shape's bounding sphere.
         BoundingSphere s = e.collider->ShapeSphere(pose);
         Vector3 closest = origin + d * std::clamp(glm::dot(s.center - origin, d), 0.0f, limit);
@@ -178,11 +190,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) const {
     std::vector<Collider*> found;
+    PoseReader poses;
     for (const ColliderEntry& e : colliders_) {
         if (!e.collider || !InLayerMask(e.collider->layer(), layerMask)) continue;
-        if (e.collider->ShapeOverlapsSphere(WorldPoseOf(*e.collider->transform()), center, radius)) {
-            found.push_back(e.collider);
-        }
+        WorldPose pose = poses.Read(*e.collider->transform());
+        if (!Reaches(e.collider->ShapeSphere(pose), {center, radius})) continue;
+        if (e.collider->ShapeOverlapsSphere(pose, center, radius)) found.push_back(e.collider);
     }
     return found;
 }
