@@ -52,7 +52,7 @@ std::optional<RaycastHit> BoxCollider::ShapeRaycast(const WorldPose& pose, const
 }
 
 Bounds BoxCollider::ShapeBounds(const WorldPose& pose) const {
-    return RotatedBounds(pose.PointToWorld(center), pose.rotation, HalfSize(pose));
+    return TurnedBoxBounds(pose.PointToWorld(center), pose.rotation, HalfSize(pose));
 }
 
 }  // namespace engine

@@ -30,6 +30,13 @@ std::optional<RaycastHit> Collider::Raycast(const Vector3& origin, const Vector3
     return ShapeRaycast(WorldPoseOf(*transform()), origin, direction / length, maxDistance);
 }
 
+Bounds Collider::TurnedBoxBounds(const Vector3& center, const Quaternion& rotation, const Vector3& extents) {
+    glm::mat3 m = glm::mat3_cast(rotation);
+    Vector3 reach(0);
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(m[axis]) * extents[axis];
+    return {center - reach, center + reach};
+}
+
 void Collider::OnEnable() {
     scene().physics().Add(*this);
 }

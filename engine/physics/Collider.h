@@ -2,17 +2,18 @@
 // Collider: the base of the shapes the physics world knows (sphere, box, ring sector). A collider takes part
 // in physics while it is enabled and its object is active: it registers with the scene's PhysicsWorld in
 // OnEnable and leaves it in OnDisable. A trigger collider reports OnTriggerEnter when it starts to overlap
-// another collider; colliders never push each other, a solid one only stops rays.
+// another collider (PhysicsWorld says which pairs are tested); colliders never push each other, a solid one
+// only stops rays.
 //
 // The shape is placed by the object's world pose: position, rotation and scale of its transform.
 #include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/PhysicsSlot.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldPose.h"
+#include "engine/render/mesh/Bounds.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+
+protected:
+    // The world box around a box of half sizes `extents` centred on `center`, turned by `rotation`.
+    static Bounds TurnedBoxBounds(const Vector3& center, const Quaternion& rotation, const Vector3& extents);
 
 private:
     friend class PhysicsWorld;

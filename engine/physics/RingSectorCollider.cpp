@@ -67,10 +67,10 @@ std::optional<RaycastHit> RingSectorCollider::ShapeRaycast(const WorldPose& pose
 
 Bounds RingSectorCollider::ShapeBounds(const WorldPose& pose) const {
     RingSectorShape shape = Shape(pose);
-    if (shape.empty()) return {pose.position, Vector3(0)};
+    if (shape.empty()) return {pose.position, pose.position};
     Vector3 center, extents;
     shape.LocalBox(center, extents);
-    return RotatedBounds(FromShape(pose, center), pose.rotation, extents);
+    return TurnedBoxBounds(FromShape(pose, center), pose.rotation, extents);
 }
 
 }  // namespace engine

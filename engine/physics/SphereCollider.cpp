@@ -39,7 +39,8 @@ std::optional<RaycastHit> SphereCollider::ShapeRaycast(const WorldPose& pose, co
 
 Bounds SphereCollider::ShapeBounds(const WorldPose& pose) const {
     BoundingSphere self = ShapeSphere(pose);
-    return {self.center, Vector3(std::max(self.radius, 0.0f))};
+    Vector3 reach(std::max(self.radius, 0.0f));
+    return {self.center - reach, self.center + reach};
 }
 
 }  // namespace engine

@@ -193,8 +193,8 @@ TEST(PhysicsShape, WorldBounds) {
         Scene scene;
         Bounds b = c.make(scene)->bounds();
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(b.min()[axis], c.min[axis], 1e-4) << "axis " << axis;
-            EXPECT_NEAR(b.max()[axis], c.max[axis], 1e-4) << "axis " << axis;
+            EXPECT_NEAR(b.min[axis], c.min[axis], 1e-4) << "axis " << axis;
+            EXPECT_NEAR(b.max[axis], c.max[axis], 1e-4) << "axis " << axis;
         }
     }
 }
