@@ -7,7 +7,8 @@
 #include "engine/core/Transform.h"
 
 engine::AnimationCurve OutAndBackCurve() {
-    return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    return engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 void PartTween::Update() {

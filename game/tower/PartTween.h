@@ -3,8 +3,8 @@
 // its duration, again and again, and sets the part's local rotation, scale or position to the start value
 // interpolated towards the end value by the curve's value at that factor. With a curve that starts and ends
 // at 0 the part goes out and comes back once per period. A duration of 0 holds the end value.
-#include "engine/core/Behaviour.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
 // Out and back with gentle ends over a factor of 0..1: 0 at both ends, 1 half-way. The moving parts'

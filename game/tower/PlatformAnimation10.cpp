@@ -1,8 +1,8 @@
 #include "game/tower/PlatformAnimation10.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/anim/Animator.h"
 #include "game/core/ConstantVar.h"
 
 void PlatformAnimation10::Awake() {

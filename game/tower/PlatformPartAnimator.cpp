@@ -1,7 +1,7 @@
 #include "game/tower/PlatformPartAnimator.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 
 engine::Animator* PlatformPartAnimator::Anima() {
     if (!anima) anima = gameObject()->GetComponent<engine::Animator>();

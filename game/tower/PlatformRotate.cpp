@@ -23,7 +23,8 @@ void PlatformRotate::Start() {
     const float duration = speedR > 0.0f ? SwingDegrees() / speedR : 0.0f;
     PlatformManager* tower = PlatformManager::InstanceOrNull();
     tr = PartTween::Begin(*gameObject(), PartTween::Property::LocalRotation, {0.0f, fromAngle, 0.0f},
-                          {0.0f, toAngle, 0.0f}, duration, tower ? tower->platformRotateCurve : OutAndBackCurve());
+                          {0.0f, toAngle, 0.0f}, duration,
+                          tower ? tower->platformRotateCurve : OutAndBackCurve());
     tr->quaternionLerp = isQuaternionLerp;
 }
 

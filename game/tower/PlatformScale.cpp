@@ -9,7 +9,8 @@ void PlatformScale::Start() {
     const float duration = speed > 0.0f ? 2.0f * std::abs(fromScaleY - toScaleY) / speed : 0.0f;
     PlatformManager* tower = PlatformManager::InstanceOrNull();
     ts = PartTween::Begin(*gameObject(), PartTween::Property::LocalScale, {1.0f, fromScaleY, 1.0f},
-                          {1.0f, toScaleY, 1.0f}, duration, tower ? tower->platformRotateCurve : OutAndBackCurve());
+                          {1.0f, toScaleY, 1.0f}, duration,
+                          tower ? tower->platformRotateCurve : OutAndBackCurve());
 }
 
 void PlatformScale::OnEnable() {

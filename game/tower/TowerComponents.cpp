@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/io/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/io/ComponentRegistry.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "game/audio/PianoKey.h"
 #include "game/tower/CylinderEntity.h"

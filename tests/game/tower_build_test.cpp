@@ -208,7 +208,8 @@ TEST(StoryTower, ThemesWithAColumnGetTheTallBackgroundSegments) {
         EXPECT_NEAR(t->localPosition().y, -131.0f + 100.0f * i, 1e-3f);
     }
     for (int i = 1; i <= 15; ++i) {
-        EXPECT_NEAR(all[25 + static_cast<size_t>(i)]->transform()->localPosition().y, 4.0f - 100.0f * i, 1e-3f);
+        EXPECT_NEAR(all[25 + static_cast<size_t>(i)]->transform()->localPosition().y, 4.0f - 100.0f * i,
+                    1e-3f);
     }
 }
 

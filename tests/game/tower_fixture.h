@@ -14,15 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/io/ComponentRegistry.h"
 #include "engine/io/MemorySettingsStore.h"
-#include "engine/io/PrefabLibrary.h"
 #include "engine/io/Resources.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/material/MaterialLibrary.h"
-#include "engine/render/mesh/MeshLibrary.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/render/scene/RenderComponents.h"
 #include "game/ball/Ball.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
@@ -32,6 +25,7 @@
 #include "game/data/DataManager.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
+#include "game/scene/GameAssets.h"
 #include "game/tower/PlatformCylinders.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
@@ -134,20 +128,11 @@ private:
 class TowerScene {
 public:
     explicit TowerScene(const std::vector<Row>& rows = {Row{}}, int level = 1,
-                        std::filesystem::path assets = SourceAssets())
-        : launch(rows, level), resources(std::move(assets)), prefabs(resources, registry) {
-        // The materials the pieces name; the scene's material catalogue supplies them in the game.
-        for (const char* name :
-             {"Piano_White", "Piano_Black_Fail", "Piano_Goal", "Piano_LightLine", "Trigger_Invisible",
-              "Column_Piano", "Stave", "Pillar_Piano", "Pillar_Shadow"}) {
-            materials.Create(name, "Unlit");
-        }
-        engine::RegisterPhysicsComponents(registry);
-        engine::RegisterRenderComponents(registry, meshes, materials);
-        engine::RegisterAnimComponents(registry);
-        RegisterTowerComponents(registry);
+                        std::filesystem::path assetFolder = SourceAssets())
+        : launch(rows, level), resources(std::move(assetFolder)), assets(resources) {
+        RegisterTowerComponents(assets.registry());
         scene.services().resources = &resources;
-        scene.services().prefabs = &prefabs;
+        scene.services().prefabs = &assets.prefabs();
         engine::GameObject* pools = scene.CreateGameObject("PoolManager");
         pools->AddComponent<PoolManager>();
         pools->AddComponent<PoolController>();
@@ -179,10 +164,7 @@ public:
 
     Launch launch;
     engine::Resources resources;
-    engine::ComponentRegistry registry;
-    engine::MeshLibrary meshes;
-    engine::MaterialLibrary materials;
-    engine::PrefabLibrary prefabs;
+    GameAssets assets;
     engine::Scene scene{7};
     PlatformCylinders* pillars = nullptr;
     Ball* ball = nullptr;
