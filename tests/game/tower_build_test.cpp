@@ -8,6 +8,7 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/difficulty/DifficultyLevelController.h"
+#include "game/services/Platform.h"
 #include "game/theme/ThemeManager.h"
 #include "game/tower/PlatformEntity.h"
 #include "tower_fixture.h"
@@ -210,6 +211,41 @@ TEST(StoryTower, ThemesWithAColumnGetTheTallBackgroundSegments) {
     for (int i = 1; i <= 15; ++i) {
         EXPECT_NEAR(all[25 + static_cast<size_t>(i)]->transform()->localPosition().y, 4.0f - 100.0f * i,
                     1e-3f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoryTower, LowEndDevicesBuildFromTheirOwnPieces) {
+    TowerScene s({Row{1, 2, 2, 2, 2, 8}}, 3);
+    ConstantVar::ResourcePath_New_Platform = "Platforms/Platform_AsQV_Neon_190202 busui/";
+    ConstantVar::ResourcePath_TriggerPlatform = "Platforms/TempPlatforms/triggerplatform1";
+    engine::LogCapture log;
+    s.StartGame();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    ASSERT_EQ(s.Entries().size(), 26u);
+    EXPECT_EQ(AssetOf(s.Entry(1)), "triggerplatform1");
+    EXPECT_EQ(AssetOf(s.Entry(5)).rfind("busui_", 0), 0u) << AssetOf(s.Entry(5));
+}
+
+TEST(StoryTower, RunStartRecordsTheLevelBelowOneHundred) {
+    std::vector<Row> rows;
+    for (int id = 1; id <= 100; ++id) rows.push_back(Row{id, 0, 0, 0, 0, 0});
+    for (int level : {99, 100}) {
+        TowerScene s(rows, level);
+        std::vector<std::string> events;
+        Platform::SetAnalyticsObserver(
+            [&](std::string_view title, std::string_view name, std::string_view value) {
+                events.push_back(std::string(title) + "/" + std::string(name) + "/" + std::string(value));
+            });
+        s.StartGame();
+        Platform::SetAnalyticsObserver(nullptr);
+        const std::vector<std::string> expected =
+            level < 100 ? std::vector<std::string>{"Level(51-100)/Level_Start/99"}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(events, expected) << level;
     }
 }
 
