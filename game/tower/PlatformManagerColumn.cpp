@@ -6,24 +6,10 @@
 #include "game/core/ConstantVar.h"
 #include "game/data/StageStory.h"
 #include "game/pool/PoolManager.h"
-#include "game/theme/ThemeManager.h"
 #include "game/tower/CylinderEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
-
-namespace {
-
-bool ThemeHasColumn() {
-    ThemeManager* theme = ThemeManager::InstanceOrNull();
-    return theme && theme->IsExitCylinder();
-}
-
-bool ThemeUsesHeightTypedColumns() {
-    ThemeManager* theme = ThemeManager::InstanceOrNull();
-    return theme && theme->IsFixedHeightCylinder();
-}
-
-}  // namespace
+#include "game/tower/TowerTheme.h"
 
 engine::Transform* PlatformManager::SpawnColumnSegment(std::string_view path) {
     engine::Transform* segment = SpawnPlatformPiece(path);

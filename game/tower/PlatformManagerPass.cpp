@@ -19,23 +19,18 @@
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PlatformBreakEffect.h"
-#include "game/theme/ThemeManager.h"
 #include "game/tower/CylinderEntity.h"
 #include "game/tower/PlatformCylinders.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformRotate.h"
 #include "game/tower/PlatformVerticalMove.h"
+#include "game/tower/TowerTheme.h"
 
 namespace {
 
 constexpr float kRestoreDelay = 0.8f;
 constexpr float kFadeSeconds = 1.5f;
-
-bool ThemeBreaksRings() {
-    ThemeManager* theme = ThemeManager::InstanceOrNull();
-    return theme && theme->IsShowBreakEffect();
-}
 
 }  // namespace
 

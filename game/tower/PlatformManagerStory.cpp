@@ -19,18 +19,13 @@
 #include "game/pool/PoolManager.h"
 #include "game/services/FlurryManager.h"
 #include "game/theme/DoMeshCut.h"
-#include "game/theme/ThemeManager.h"
 #include "game/tower/PlatformCylinders.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
+#include "game/tower/TowerTheme.h"
 
 namespace {
-
-bool ThemeUsesHeightTypedColumns() {
-    ThemeManager* theme = ThemeManager::InstanceOrNull();
-    return theme && theme->IsFixedHeightCylinder();
-}
 
 // The row the story tower is built from: the level's row of the story table, or in group B the row of the
 // player's difficulty segment.
@@ -49,7 +44,8 @@ const StageStory* StoryRow() {
 }  // namespace
 
 void PlatformManager::Init() {
-    // Unused assets are released by the pools' owner; nothing here holds on to them.
+    // The phone engine's unload of unreferenced assets has no counterpart here: the prefab templates stay
+    // loaded for the life of the library, and pooled pieces are never freed.
     StopAllRoutines();
     ClearPlatforms();
     ClearCylinders();

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/core/ConstantVar.h"
 #include "game/tower/PartTween.h"
+#include "game/tower/PlatformAnimation10.h"
 #include "game/tower/PlatformEntity.h"
+#include "game/tower/PlatformPartAnimator.h"
 #include "game/tower/PlatformRotate.h"
 #include "game/tower/PlatformScale.h"
 #include "game/tower/PlatformVerticalMove.h"
@@ -135,6 +139,65 @@ TEST(MovingParts, ARingInFlightFreezesItsSwingAndRiseAndRestartsThemForReuse) {
     // Spawned again, the rising part moves again.
     piece->gameObject()->SetActive(true);
     EXPECT_TRUE(rise->tp->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+engine::Collider* Collider(engine::Scene& scene, const char* tag) {
+    engine::GameObject* o = scene.CreateGameObject(std::string("touch_") + tag);
+    o->SetTag(tag);
+    return o->AddComponent<engine::SphereCollider>();
+}
+
+TEST(MovingParts, SquashingKeysReactToTheBallOnly) {
+    TowerScene s;
+    engine::Transform* piece = SpawnPiece("Platforms/Platform_AsQV_Neon_190202/1/1/neon_1_start_07");
+    auto* squash = piece->Find("key_08")->gameObject()->GetComponent<PlatformAnimation10>();
+    ASSERT_NE(squash, nullptr);
+    ASSERT_TRUE(squash->mAnima);
+    EXPECT_EQ(squash->mAnima->gameObject(), squash->gameObject()) << "the reference points into the copy";
+    squash->OnTriggerEnter(*Collider(s.scene, ConstantVar::Tag_Normal));
+    EXPECT_FALSE(squash->mAnima->IsPlaying("beHit"));
+    squash->OnTriggerEnter(*Collider(s.scene, ConstantVar::Tag_Ball));
+    EXPECT_TRUE(squash->mAnima->IsPlaying("beHit"));
+    s.Seconds(0.15f);
+    EXPECT_LT(squash->transform()->localScale().y, 0.99f) << "the key squashes";
+}
+
+TEST(MovingParts, HazardPartsPlayTheirHitState) {
+    TowerScene s;
+    engine::GameObject* hazard = s.scene.CreateGameObject("hazard");
+    hazard->SetTag(ConstantVar::Tag_Fail);
+    hazard->SetActive(false);
+    auto* anima = hazard->AddComponent<engine::Animator>();
+    anima->states.push_back({"beHit", 0.3f, false, {}});
+    anima->states.push_back({"dead", 0.3f, false, {}});
+    auto* part = hazard->AddComponent<PlatformAnimation10>();
+    part->mAnima = anima;
+    part->beHitAnimaName = "beHit";
+    part->deadAnimaName = "dead";
+    hazard->SetActive(true);
+    EXPECT_EQ(part->deadAnimaName, "beHit");
+    part->OnTriggerEnter(*Collider(s.scene, ConstantVar::Tag_Ball));
+    EXPECT_TRUE(anima->IsPlaying("beHit"));
+}
+
+TEST(MovingParts, PartAnimatorsPlayOnEveryBounce) {
+    TowerScene s;
+    engine::GameObject* root = s.scene.CreateGameObject("ring");
+    engine::GameObject* part = s.scene.CreateGameObject("part", root->transform());
+    part->SetActive(false);
+    auto* anima = part->AddComponent<engine::Animator>();
+    anima->states.push_back({"idle", 0.1f, false, {}});
+    anima->states.push_back({"press", 0.5f, false, {}});
+    part->AddComponent<PlatformPartAnimator>()->animationName = "press";
+    part->SetActive(true);
+    EXPECT_EQ(anima->currentState(), "idle");
+    auto* entity = root->AddComponent<PlatformEntity>();
+    entity->BeHit();
+    EXPECT_TRUE(anima->IsPlaying("press"));
 }
 
 }  // namespace
