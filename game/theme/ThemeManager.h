@@ -3,10 +3,12 @@
 // rings, whether there is a background column and whether it is built of height-typed segments).
 // For now it only carries the switches, settable by the scene: filled in with the theme catalogue.
 #include "game/core/Singletons.h"
+#include "game/theme/ThemeType.h"
 
 class ThemeManager : public MSingleton<ThemeManager> {
     ENGINE_COMPONENT(ThemeManager)
 
+    ThemeType themeType = ThemeType::Glow01;
     bool isShowPlatformEffect = false;
     bool isShowBreakEffect = false;
     bool isExitCylinder = false;
