@@ -112,7 +112,7 @@ void BrowserApp::Frame() {
     if (AudioDevice* audio = scene_.services().audio) audio->Update(seconds);
     if (hooks_.draw) hooks_.draw(width_, height_);
 
-    stats_.Record(emscripten_get_now() - startMs, intervalMs, *scene_.services().input);
+    stats_.Record(startMs, emscripten_get_now() - startMs, intervalMs, *scene_.services().input);
 }
 
 void BrowserApp::FollowCanvasSize() {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void BrowserStats::Record(double workMs, double intervalMs, const Input& input) {
+void BrowserStats::Record(double startMs, double workMs, double intervalMs, const Input& input) {
+    if (frames_ == 0) firstFrameMs_ = startMs;
     timings_[static_cast<size_t>(frames_ % kTimedFrames)] = {workMs, intervalMs};
     ++frames_;
     screenWidth_ = input.screenWidth();

@@ -1,8 +1,8 @@
 #pragma once
 // BrowserStats: what the running loop tells the page about itself, for the developer's console and the
 // browser tests: frames run, how long the last frames took (the work in the frame, and the time between
-// frames) and the last touch changes the game saw, in the game's own coordinates. The page reads it as
-// JSON through window.ringfallStats().
+// frames), when the first frame ran, and the last touch changes the game saw, in the game's own coordinates.
+// The page reads it as JSON through window.ringfallStats().
 #include <array>
 #include <deque>
 #include <string>
@@ -16,8 +16,9 @@ public:
     static constexpr int kTimedFrames = 240;
     static constexpr size_t kTouchLog = 64;
 
-    // One finished frame: the milliseconds its work took and since the frame before, and the input it saw.
-    void Record(double workMs, double intervalMs, const Input& input);
+    // One finished frame that started at `startMs` (the page's performance.now()): the milliseconds its work
+    // took and since the frame before, and the input it saw.
+    void Record(double startMs, double workMs, double intervalMs, const Input& input);
 
     int Frames() const { return frames_; }
     std::string Json() const;
@@ -35,6 +36,7 @@ private:
     };
 
     int frames_ = 0;
+    double firstFrameMs_ = 0.0;
     std::array<Timing, kTimedFrames> timings_{};
     std::deque<TouchSeen> touches_;
     int screenWidth_ = 0;
