@@ -4,7 +4,6 @@
 //   ?trace=1   write the trace to /trace.jsonl in the page's memory file system (window.ringfallTrace()
 //              in web/host.js reads it back), as `ringfall --trace` does on the desktop
 //   ?ab=A|B    the A/B group, read by web/host.js
-#include <GLES3/gl3.h>
 #include <emscripten.h>
 
 #include <charconv>
@@ -22,7 +21,12 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/WebSettingsStore.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/scene/Renderer.h"
 #include "game/core/TraceConnection.h"
+#include "game/scene/GameAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
 #include "game/services/Platform.h"
 #include "game/services/WebHost.h"
 
@@ -58,8 +62,7 @@ std::unique_ptr<engine::Trace> OpenTrace() {
     return std::make_unique<engine::Trace>();
 }
 
-// Everything the running game needs, for as long as the page lives: the browser runs the loop after
-// main has returned, so none of it may live on main's stack.
+// Everything the running game needs. Built once the WebGL context is current, for the renderer.
 struct WebGame {
     engine::Resources resources{"/assets"};
     engine::WebSettingsStore settings;
@@ -69,27 +72,28 @@ struct WebGame {
     WebHost host;
     std::unique_ptr<engine::Trace> trace = OpenTrace();
     TraceConnection connection{*trace, settings};
+    engine::gl::GlBackend backend{engine::gl::GlBackend::Target::Window};
+    engine::Renderer renderer{backend};
+    GameAssets gameAssets{resources};
     engine::Scene scene{ChooseSeed()};
+    std::optional<GameSession> session;
 
-    WebGame() {
+    explicit WebGame(const engine::BrowserCanvas& canvas) {
+        input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
         Platform::Bind(&host);
         engine::Services& services = scene.services();
         services.resources = &resources;
         services.settings = &settings;
         services.input = &input;
         services.audio = audio.get();
+        services.prefabs = &gameAssets.prefabs();
         services.systemInfo = &systemInfo;
         services.trace = trace.get();
         trace->SetClock(&scene.time());
+        session.emplace(scene);
+        BuildGameScene(scene);
     }
 };
-
-// Until the scene draws itself, the frame is cleared to the tower's night blue.
-void Draw(int width, int height) {
-    glViewport(0, 0, width, height);
-    glClearColor(0.08f, 0.10f, 0.20f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
 
 void Fatal(const std::string& message) {
     engine::Log::Error("ringfall: " + message);
@@ -103,16 +107,21 @@ void Fatal(const std::string& message) {
 }  // namespace
 
 int main() {
-    WebGame* game = new WebGame();  // lives as long as the page
-    engine::BrowserApp::Hooks hooks;
-    hooks.beforeFrame = [](float seconds) { Platform::Update(seconds); };
-    hooks.draw = Draw;
-    hooks.focus = [](bool focused) { Platform::OnApplicationFocus(focused); };
-    auto* app = new engine::BrowserApp(game->scene, kCanvas, std::move(hooks));
     std::string error;
-    if (!app->CreateContext(error)) {
+    std::unique_ptr<engine::BrowserCanvas> canvas = engine::BrowserCanvas::Open(kCanvas, error);
+    if (!canvas) {
         Fatal(error);
         return 1;
     }
+    // These live as long as the page: the browser runs the loop after main has returned.
+    WebGame* game = new WebGame(*canvas);
+    engine::BrowserApp::Hooks hooks;
+    hooks.draw = [game](int width, int height) {
+        game->renderer.Render(game->scene, width, height);
+        const engine::Renderer::FrameInfo& drawn = game->renderer.LastFrame();
+        return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn};
+    };
+    hooks.focus = [](bool focused) { Platform::OnApplicationFocus(focused); };
+    auto* app = new engine::BrowserApp(game->scene, *canvas.release(), std::move(hooks));
     app->Run();
 }

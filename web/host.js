@@ -177,6 +177,7 @@
       return [];
     }
   };
+  window.ringfallAudioContexts = () => audioContexts.slice();
   window.ringfallAudioStates = () => audioContexts.map((context) => context.state);
 
   window.Module = {

@@ -1,10 +1,6 @@
 #include "engine/app/browser/BrowserApp.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
-
-#include <algorithm>
-#include <cmath>
 
 #include "engine/app/AppFrame.h"
 #include "engine/audio/AudioDevice.h"
@@ -53,43 +49,19 @@ void RunFrame(void* app) {
 
 namespace engine {
 
-BrowserApp::BrowserApp(Scene& scene, std::string canvasSelector, Hooks hooks)
+BrowserApp::BrowserApp(Scene& scene, BrowserCanvas& canvas, Hooks hooks)
     : scene_(scene),
-      canvas_(std::move(canvasSelector)),
+      canvas_(canvas),
       hooks_(std::move(hooks)),
-      input_(*scene.services().input, canvas_) {
+      input_(*scene.services().input, canvas.Selector()) {
     current_ = this;
     ringfall_listen_to_lifecycle();
-    FollowCanvasSize();
+    input_.SetCanvasPixels(canvas_.Width(), canvas_.Height());
+    scene.services().input->SetScreenSize(canvas_.Width(), canvas_.Height());
 }
 
 BrowserApp::~BrowserApp() {
     if (current_ == this) current_ = nullptr;
-}
-
-bool BrowserApp::CreateContext(std::string& error) {
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.majorVersion = 2;
-    attributes.minorVersion = 0;
-    attributes.alpha = EM_FALSE;  // the page never shows through the game
-    attributes.depth = EM_TRUE;
-    attributes.stencil = EM_FALSE;
-    // At two drawing-buffer pixels per CSS pixel and more, edges are smooth enough without multisampling,
-    // which would cost a phone most on exactly those large buffers.
-    attributes.antialias = emscripten_get_device_pixel_ratio() < 2.0 ? EM_TRUE : EM_FALSE;
-    attributes.preserveDrawingBuffer = EM_FALSE;
-    attributes.enableExtensionsByDefault = EM_TRUE;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas_.c_str(), &attributes);
-    if (context <= 0) {
-        error = "this browser gives no WebGL 2 context for the canvas '" + canvas_ + "'";
-        return false;
-    }
-    if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        error = "the WebGL 2 context of the canvas '" + canvas_ + "' cannot be made current";
-        return false;
-    }
-    return true;
 }
 
 void BrowserApp::Run() {
@@ -106,32 +78,16 @@ void BrowserApp::Frame() {
     double intervalMs = stats_.Frames() ? startMs - lastFrameMs_ : 0.0;
     lastFrameMs_ = startMs;
 
-    FollowCanvasSize();
-    if (hooks_.beforeFrame) hooks_.beforeFrame(seconds);
+    Input& input = *scene_.services().input;
+    if (canvas_.FollowPageSize()) {
+        input_.SetCanvasPixels(canvas_.Width(), canvas_.Height());
+        input.QueueScreenSize(canvas_.Width(), canvas_.Height());
+    }
     AppFrame::Run(scene_, seconds);  // a failed save is logged by the store and retried next frame
     if (AudioDevice* audio = scene_.services().audio) audio->Update(seconds);
-    if (hooks_.draw) hooks_.draw(width_, height_);
+    DrawnFrame drawn = hooks_.draw ? hooks_.draw(canvas_.Width(), canvas_.Height()) : DrawnFrame{};
 
-    stats_.Record(startMs, emscripten_get_now() - startMs, intervalMs, *scene_.services().input);
-}
-
-void BrowserApp::FollowCanvasSize() {
-    double cssWidth = 0.0, cssHeight = 0.0;
-    emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
-    int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-    int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-    if (width == width_ && height == height_) return;
-    emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
-    input_.SetCanvasPixels(width, height);
-    Input& input = *scene_.services().input;
-    if (width_ == 0) {
-        input.SetScreenSize(width, height);  // before the first frame
-    } else {
-        input.QueueScreenSize(width, height);
-    }
-    width_ = width;
-    height_ = height;
+    stats_.Record({startMs, emscripten_get_now() - startMs, intervalMs, drawn.cameras, drawn.draws}, input);
 }
 
 void BrowserApp::OnVisibility(bool visible) {

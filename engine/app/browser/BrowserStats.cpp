@@ -6,10 +6,12 @@
 
 namespace engine {
 
-void BrowserStats::Record(double startMs, double workMs, double intervalMs, const Input& input) {
-    if (frames_ == 0) firstFrameMs_ = startMs;
-    timings_[static_cast<size_t>(frames_ % kTimedFrames)] = {workMs, intervalMs};
+void BrowserStats::Record(const Frame& frame, const Input& input) {
+    if (frames_ == 0) firstFrameMs_ = frame.startMs;
+    timings_[static_cast<size_t>(frames_ % kTimedFrames)] = frame;
+    last_ = frame;
     ++frames_;
+    if (input.BackKeyReleased()) ++backReleases_;
     screenWidth_ = input.screenWidth();
     screenHeight_ = input.screenHeight();
     for (const Touch& t : input.touches()) {
@@ -20,33 +22,40 @@ void BrowserStats::Record(double startMs, double workMs, double intervalMs, cons
 }
 
 std::string BrowserStats::Json() const {
-    // The first frame has no interval before it, so intervals are averaged over the frames after it.
     int timed = std::min(frames_, kTimedFrames);
     double work = 0.0, workMax = 0.0, interval = 0.0;
-    int intervals = 0;
+    int intervals = 0;  // the first frame has none before it
     for (int i = 0; i < timed; ++i) {
-        const Timing& t = timings_[static_cast<size_t>(i)];
-        work += t.workMs;
-        workMax = std::max(workMax, t.workMs);
-        if (t.intervalMs > 0.0) {
-            interval += t.intervalMs;
+        const Frame& f = timings_[static_cast<size_t>(i)];
+        work += f.workMs;
+        workMax = std::max(workMax, f.workMs);
+        if (f.intervalMs > 0.0) {
+            interval += f.intervalMs;
             ++intervals;
         }
     }
     nlohmann::json touches = nlohmann::json::array();
     for (const TouchSeen& t : touches_) {
-        touches.push_back({{"frame", t.frame},
-                           {"id", t.fingerId},
-                           {"phase", TouchPhaseName(t.phase)},
-                           {"x", t.position.x},
-                           {"y", t.position.y}});
+        nlohmann::json touch;
+        touch["frame"] = t.frame;
+        touch["id"] = t.fingerId;
+        touch["phase"] = TouchPhaseName(t.phase);
+        touch["x"] = t.position.x;
+        touch["y"] = t.position.y;
+        touches.push_back(touch);
     }
-    nlohmann::json out = {
-        {"frames", frames_},    {"screen", {screenWidth_, screenHeight_}},
-        {"timedFrames", timed}, {"workMs", timed ? work / timed : 0.0},
-        {"workMaxMs", workMax}, {"intervalMs", intervals ? interval / intervals : 0.0},
-        {"touches", touches},
-    };
+    nlohmann::json out;
+    out["frames"] = frames_;
+    out["firstFrameMs"] = firstFrameMs_;
+    out["screen"] = {screenWidth_, screenHeight_};
+    out["timedFrames"] = timed;
+    out["workMs"] = timed ? work / timed : 0.0;
+    out["workMaxMs"] = workMax;
+    out["intervalMs"] = intervals ? interval / intervals : 0.0;
+    out["cameras"] = last_.cameras;
+    out["draws"] = last_.draws;
+    out["backReleases"] = backReleases_;
+    out["touches"] = touches;
     return out.dump();
 }
 
