@@ -52,5 +52,11 @@ module.exports = { serve };
 // node server.js FOLDER [PORT]: serve until stopped.
 if (require.main === module) {
   const [folder = '.', port = '0'] = process.argv.slice(2);
-  serve(folder, Number(port)).then(({ url }) => console.log(`serving ${path.resolve(folder)} at ${url}`));
+  serve(folder, Number(port)).then(
+    ({ url }) => console.log(`serving ${path.resolve(folder)}: open ${url}index.html (Ctrl-C stops)`),
+    (error) => {
+      console.error(`cannot serve on port ${port}: ${error.message}`);
+      process.exit(1);
+    },
+  );
 }
