@@ -21,11 +21,11 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "game/core/TraceConnection.h"
-#include "game/services/DevHost.h"
-#include "game/services/Platform.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
+#include "game/services/DevHost.h"
+#include "game/services/Platform.h"
 
 namespace {
 
