@@ -17,8 +17,8 @@ test('the page loads, draws frames and the game removes the loading cover', asyn
     await waitForFrames(page, first.frames + 30);
     assert.ok((await stats(page)).frames > first.frames, 'the frame counter advances');
 
-    await page.waitForFunction(() => document.getElementById('cover').classList.contains('gone'));
-    await page.waitForTimeout(400); // the cover's fade
+    // The game hides the cover; it fades out.
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('cover')).opacity === '0');
     const shot = decodePng(await page.locator('#canvas').screenshot());
     const colours = colourCounts(shot);
     const now = await stats(page);
