@@ -82,8 +82,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool running_ = false;  // OnEnable has run and OnDisable has not since
-    int activeIndex_ = -1;  // slot in the scene's list of running behaviours
+    bool running_ = false;     // OnEnable has run and OnDisable has not since
+    int activeIndex_ = -1;     // slot in the scene's list of running behaviours (kept after removal)
+    int slotGeneration_ = -1;  // the list's generation that slot belongs to
 };
 
 }  // namespace engine

@@ -17,9 +17,11 @@ Scene::Scene(uint64_t seed, Kind kind)
 
 Scene::~Scene() {
     // Disable and destroy everything while the scene is still whole, then free it.
-    std::vector<GameObject*> roots = RootObjects();
-    for (GameObject* root : roots) {
-        if (root->IsAlive()) DestroyNow(*root);
+    // Refs, because an OnDestroy may take another root with it.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : RootObjects()) roots.emplace_back(root);
+    for (const Ref<GameObject>& root : roots) {
+        if (root) DestroyNow(*root);
     }
     tearingDown_ = true;
     objects_.clear();
@@ -63,22 +65,29 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld) {
+    return Instantiate(original, parent, keepWorld, RemapHook());
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld,
+                               const RemapHook& remap) {
     CloneMap map;
     std::vector<GameObject*> created;
     GameObject* copy = CopyTree(original, nullptr, map, created);
     for (GameObject* o : created) {
-        for (auto& c : o->components_) c->RemapReferences(map);
+        for (auto& c : o->components_) {
+            c->RemapReferences(map);
+            if (remap) remap(*c, map);
+        }
     }
     if (parent) {
+        // The pose is settled before SetParent wakes the copy, so Awake already sees where it stands.
         if (keepWorld) {
-            Vector3 p = original.transform()->position();
-            Quaternion q = original.transform()->rotation();
-            copy->transform()->SetParent(parent, false);
-            copy->transform()->SetPosition(p);
-            copy->transform()->SetRotation(q);
-        } else {
-            copy->transform()->SetParent(parent, false);
+            const Transform& from = *original.transform();
+            copy->transform()->SetLocalPosition(from.position());
+            copy->transform()->SetLocalRotation(from.rotation());
+            copy->transform()->SetLocalScale(from.lossyScale());
         }
+        copy->transform()->SetParent(parent, keepWorld);
     }
     // SetParent refreshed activation when there was a parent; a root copy needs it done here.
     if (!parent) copy->RefreshActivation();
@@ -88,12 +97,12 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bo
 void Scene::Destroy(GameObject* object) {
     if (!object || !object->IsAlive() || object->destroying_) return;
     object->destroying_ = true;
-    pendingDestroy_.push_back(object);
+    pendingDestroy_.emplace_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || !component->IsAlive() || dynamic_cast<Transform*>(component)) return;
-    pendingComponentDestroy_.push_back(component);
+    pendingComponentDestroy_.emplace_back(component);
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
@@ -142,7 +151,9 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
             if (o->name() == nameOrPath) return o.get();
         } else if (!o->transform()->parent() && o->name() == first) {
             Transform* t = o->transform()->Find(nameOrPath.substr(slash + 1));
-            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+            if (t && !t->gameObject()->destroying_ && t->gameObject()->activeInHierarchy()) {
+                return t->gameObject();
+            }
         }
     }
     return nullptr;
@@ -156,18 +167,24 @@ std::vector<GameObject*> Scene::RootObjects() const {
     return roots;
 }
 
+// A behaviour switched off and on again within one frame (a pooled object returned and handed out at
+// once) takes back its own slot, so it keeps its place in the frame and is never updated twice.
 void Scene::AddRunning(Behaviour& b) {
-    b.activeIndex_ = static_cast<int>(running_.size());
-    running_.push_back(&b);
+    const size_t slot = static_cast<size_t>(b.activeIndex_);
+    if (b.activeIndex_ >= 0 && b.slotGeneration_ == runningGeneration_ && slot < running_.size() &&
+        !running_[slot]) {
+        running_[slot] = &b;
+    } else {
+        b.activeIndex_ = static_cast<int>(running_.size());
+        b.slotGeneration_ = runningGeneration_;
+        running_.push_back(&b);
+    }
     if (!b.started_) pendingStart_.push_back(&b);
 }
 
 void Scene::RemoveRunning(Behaviour& b) {
-    if (b.activeIndex_ >= 0 && static_cast<size_t>(b.activeIndex_) < running_.size() &&
-        running_[static_cast<size_t>(b.activeIndex_)] == &b) {
-        running_[static_cast<size_t>(b.activeIndex_)] = nullptr;
-    }
-    b.activeIndex_ = -1;
+    const size_t slot = static_cast<size_t>(b.activeIndex_);
+    if (b.activeIndex_ >= 0 && slot < running_.size() && running_[slot] == &b) running_[slot] = nullptr;
     std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
 }
 
@@ -200,25 +217,31 @@ void Scene::RunFixedStep() {
 }
 
 void Scene::RunFrame(float deltaSeconds) {
-    float unscaled = std::min(std::max(deltaSeconds, 0.0f), time_.maximumDeltaTime);
-    float scaled = unscaled * time_.timeScale;
+    const float real = std::max(deltaSeconds, 0.0f);
+    const float unscaled = std::min(real, time_.maximumDeltaTime);
+    const float scaled = unscaled * time_.timeScale;
     time_.frameCount++;
-    time_.realtimeSinceStartup += deltaSeconds;
+    clocks_.real += real;
+    clocks_.unscaled += unscaled;
+    time_.realtimeSinceStartup = static_cast<float>(clocks_.real);
+    time_.unscaledTime = static_cast<float>(clocks_.unscaled);
     time_.unscaledDeltaTime = unscaled;
-    time_.unscaledTime += unscaled;
-    float frameTime = time_.time + scaled;
+    const double frameTime = clocks_.game + scaled;
 
     RunStarts();
-    // Fixed steps catch game time up with the frame; a tiny epsilon keeps 60 Hz frames from drifting
-    // into an extra or missing step through rounding.
+    // Fixed steps catch game time up with the frame. The clocks add up in double: summed in float, the
+    // steps drift against the frames within seconds (a step lost every ten seconds at 60 Hz). The
+    // epsilon only absorbs the rounding of 1/60 and 0.02 to float.
     if (time_.fixedDeltaTime > 0.0f) {
-        while (time_.fixedTime + time_.fixedDeltaTime <= frameTime + 1e-5f) {
-            time_.fixedTime += time_.fixedDeltaTime;
+        while (clocks_.fixed + time_.fixedDeltaTime <= frameTime + 1e-6) {
+            clocks_.fixed += time_.fixedDeltaTime;
+            time_.fixedTime = static_cast<float>(clocks_.fixed);
             RunFixedStep();
             RunStarts();
         }
     }
-    time_.time = frameTime;
+    clocks_.game = frameTime;
+    time_.time = static_cast<float>(clocks_.game);
     time_.deltaTime = scaled;
 
     for (size_t i = 0; i < running_.size(); ++i) {
@@ -235,8 +258,8 @@ void Scene::RunFrame(float deltaSeconds) {
 
 void Scene::EndFrame() {
     for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
-        Component* c = pendingComponentDestroy_[i];
-        if (!c->IsAlive() || !c->gameObject()) continue;
+        Component* c = pendingComponentDestroy_[i].get();
+        if (!c || !c->gameObject()) continue;
         GameObject* owner = c->gameObject();
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             if (b->running_) {
@@ -253,21 +276,20 @@ void Scene::EndFrame() {
                    list.end());
     }
     pendingComponentDestroy_.clear();
-    // Destroying may queue more destroys (OnDestroy calling Destroy); run until none are left.
-    while (!pendingDestroy_.empty()) {
-        GameObject* o = pendingDestroy_.back();
-        pendingDestroy_.pop_back();
-        // An object whose ancestor went first is already gone; its pointer must not be touched.
-        bool alive = std::any_of(objects_.begin(), objects_.end(),
-                                 [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-        if (alive) DestroyNow(*o);
+    // In the order asked. Destroying may queue more (OnDestroy calling Destroy): they join the end of
+    // the queue. An object whose ancestor went first reads as empty.
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        if (GameObject* o = pendingDestroy_[i].get()) DestroyNow(*o);
     }
-    // Compact the running list, keeping order.
+    pendingDestroy_.clear();
+    // Compact the running list, keeping order; slots handed out before this are no longer valid.
+    ++runningGeneration_;
     size_t w = 0;
     for (size_t r = 0; r < running_.size(); ++r) {
         if (!running_[r]) continue;
         running_[w] = running_[r];
         running_[w]->activeIndex_ = static_cast<int>(w);
+        running_[w]->slotGeneration_ = runningGeneration_;
         ++w;
     }
     running_.resize(w);

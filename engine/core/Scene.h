@@ -8,6 +8,7 @@
 // An asset scene (Kind::Assets) holds prefab templates: its objects never get callbacks, and Instantiate
 // copies them into a running scene.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/sched/Scheduler.h"
@@ -41,6 +43,11 @@ public:
     // Awake/OnEnable run after the whole copy exists. With a parent, the copy keeps its local pose
     // unless keepWorld is set.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool keepWorld = false);
+    // The same, calling `remap` on every copied component after its own RemapReferences and before any
+    // copy wakes up; the prefab library points the registered reference fields into the copy with it.
+    using RemapHook = std::function<void(Component& copy, const CloneMap& map)>;
+    GameObject* Instantiate(const GameObject& original, Transform* parent, bool keepWorld,
+                            const RemapHook& remap);
     // Deferred to the end of the frame: the object (and its subtree) or the component goes then.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
@@ -93,9 +100,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> running_;  // enabled and active; null slots are compacted at frame end
     std::vector<Behaviour*> pendingStart_;
-    std::vector<GameObject*> pendingDestroy_;
-    std::vector<Component*> pendingComponentDestroy_;
+    // Held by Ref so that a request for something already gone (asked twice, or freed with its object)
+    // reads as empty instead of pointing at freed memory.
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    int runningGeneration_ = 0;  // counts compactions of running_, so a stale slot is never reused
     Time time_;
+    // The clocks behind time_, kept in double so that long runs keep 5 fixed steps per 6 frames at 60 Hz.
+    struct Clocks {
+        double game = 0, fixed = 0, unscaled = 0, real = 0;
+    } clocks_;
     Random random_;
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -2,7 +2,8 @@
 // Time: the clock of one scene, advanced by the frame loop. `time` and `deltaTime` are game time, scaled by
 // `timeScale`; during a fixed step `deltaTime` equals `fixedDeltaTime`. Unscaled time ignores the scale; real
 // time is the wall clock since start-up (the headless loop advances it by the frame length too, so runs
-// stay reproducible).
+// stay reproducible). Game code reads it and may set timeScale, fixedDeltaTime and maximumDeltaTime; the
+// scene keeps the running clocks itself, so writing the other fields changes nothing for long.
 namespace engine {
 
 struct Time {

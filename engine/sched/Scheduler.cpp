@@ -56,19 +56,20 @@ RoutineHandle Scheduler::StartRoutine(Behaviour& owner, std::unique_ptr<Routine>
     Running& r = routines_[slot];
     r.target = &owner;
     r.owner = &owner;
-    r.routine = std::move(routine);
+    r.routine.reset();
     r.id = nextRoutineId_++;
     r.live = true;
     RoutineHandle handle{r.id};
-    // The first step runs at once, like the phone engine's coroutines. It may start other routines,
-    // which can move the vector, so the slot is looked up again afterwards.
-    Wait wait = routines_[slot].routine->Step();
+    // The first step runs at once, like the phone engine's coroutines. The routine is held here while
+    // it steps, so that stopping it from inside (or deactivating its object) cannot free it under its own
+    // feet; it may also start other routines and move the vector, so the slot is looked up again.
+    Wait wait = routine->Step();
     for (Running& again : routines_) {
         if (again.live && again.id == handle.id) {
             if (wait.kind == Wait::Kind::Done) {
                 again.live = false;
-                again.routine.reset();
             } else {
+                again.routine = std::move(routine);
                 Schedule(again, wait, time);
             }
             break;
@@ -132,6 +133,9 @@ bool Scheduler::StepRoutine(Running& r, const Time& time) {
 }
 
 void Scheduler::RunFrame(const Time& time) {
+    // Calls scheduled while this pass runs wait for the next frame, even when they land in a slot
+    // that is already in the list below.
+    const long firstNew = nextSequence_;
     due_.clear();
     for (size_t i = 0; i < calls_.size(); ++i) {
         if (calls_[i].live && calls_[i].due <= time.time) due_.push_back(static_cast<int>(i));
@@ -143,7 +147,8 @@ void Scheduler::RunFrame(const Time& time) {
     });
     for (int index : due_) {
         Call& c = calls_[static_cast<size_t>(index)];
-        if (!c.live || c.due > time.time) continue;  // cancelled by an earlier call this frame
+        // Cancelled by an earlier call this frame, or scheduled anew by one.
+        if (!c.live || c.due > time.time || c.sequence >= firstNew) continue;
         Behaviour* target = c.target.get();
         Method method = c.method;
         if (c.period < 0.0f) {
@@ -170,11 +175,18 @@ void Scheduler::RunFrame(const Time& time) {
         }
         bool ready = false;
         switch (r.wait.kind) {
-            case Wait::Kind::NextFrame: ready = r.lastFrame < time.frameCount; break;
-            case Wait::Kind::Seconds: ready = time.time >= r.resumeAt; break;
-            case Wait::Kind::RealSeconds: ready = time.realtimeSinceStartup >= r.resumeAt; break;
+            case Wait::Kind::NextFrame:
+                ready = r.lastFrame < time.frameCount;
+                break;
+            case Wait::Kind::Seconds:
+                ready = time.time >= r.resumeAt;
+                break;
+            case Wait::Kind::RealSeconds:
+                ready = time.realtimeSinceStartup >= r.resumeAt;
+                break;
             case Wait::Kind::FixedStep:
-            case Wait::Kind::Done: break;
+            case Wait::Kind::Done:
+                break;
         }
         if (ready) StepRoutine(routines_[i], time);
     }
@@ -195,7 +207,8 @@ void Scheduler::RunFixedStep(const Time& time) {
 }
 
 int Scheduler::PendingCalls() const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.live; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.live; }));
 }
 
 int Scheduler::RunningRoutines() const {
