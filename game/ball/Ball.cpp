@@ -25,7 +25,8 @@
 
 void Ball::Awake() {
     MSingleton::Awake();
-    mCollider = gameObject()->GetComponent<engine::Collider>();
+    BallCollider();
+    Physics();
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &Ball::GameStart);
     Messenger::AddListener(ConstantVar::Messenger_Revive, this, &Ball::Revive);
 }
@@ -33,6 +34,12 @@ void Ball::Awake() {
 void Ball::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &Ball::GameStart);
     Messenger::RemoveListener(ConstantVar::Messenger_Revive, this, &Ball::Revive);
+}
+
+// The parts of the ball are taken when it is created, or on first use when they are added later.
+engine::Collider* Ball::BallCollider() {
+    if (!mCollider) mCollider = gameObject()->GetComponent<engine::Collider>();
+    return mCollider.get();
 }
 
 BallPhysics* Ball::Physics() {
@@ -71,7 +78,7 @@ void Ball::PassPlatform() {
 void Ball::EndSpeedUp() {
     accPassCount = 0;
     isAcc = false;
-    if (mCollider) mCollider->SetEnabled(true);
+    if (engine::Collider* collider = BallCollider()) collider->SetEnabled(true);
     yOffset = oriyYoffset;
 }
 

@@ -94,6 +94,7 @@ private:
     void UseDropPhysics();
     void ResetPresentation();
     void PlaceMainCamera();
+    engine::Collider* BallCollider();
     BallPhysics* Physics();
 
     engine::Ref<engine::Collider> mCollider;

@@ -145,7 +145,7 @@ void Ball::HitSuccess(engine::Collider& other) {
 // A speed-up: the ball falls through everything until six more passes.
 void Ball::HitAccProp() {
     isAcc = true;
-    if (mCollider) mCollider->SetEnabled(false);
+    if (engine::Collider* collider = BallCollider()) collider->SetEnabled(false);
     accPassCount = 0;
     isBeRed = false;
     yOffset = speedUpYoffset;
