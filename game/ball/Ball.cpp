@@ -119,6 +119,9 @@ void Ball::PlaceMainCamera() {
 
 void Ball::GameStart() {
     ResetPresentation();
+    // A speed-up still running (its ball fell past the goal ring with its collider off) must not carry its
+    // switched-off collider into the new run.
+    if (isAcc) EndSpeedUp();
     if (BallScale* scale = BallScale::InstanceOrNull()) scale->StopPlay();
     transform()->SetLocalPosition(isPassFootball ? FootballStartLocalPos : StartLocalPos);
     if (isPassFootball) UseDropPhysics();

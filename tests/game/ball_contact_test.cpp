@@ -202,6 +202,20 @@ TEST(BallContact, SpeedUpFallsThroughEverythingUntilTheSixthPass) {
     EXPECT_EQ(s.bus.continueTips, s.bus.passes);
 }
 
+// With its collider off the ball falls through the goal ring, after which nothing is left to pass.
+TEST(BallContact, ARunStartEndsASpeedUpThatNeverReachedItsSixthPass) {
+    BallScene s;
+    engine::GameObject* prop = s.scene.CreateGameObject("AccProp");
+    prop->SetTag(ConstantVar::Tag_AccProp);
+    prop->transform()->SetPosition({0.0f, 10.0f, -9.4f});
+    prop->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    ASSERT_TRUE(s.RunUntil([&] { return s.ball->IsAcc(); }));
+    Messenger::Broadcast(ConstantVar::Messenger_StartGame);
+    EXPECT_FALSE(s.ball->IsAcc());
+    EXPECT_TRUE(s.collider->enabled());
+    EXPECT_EQ(s.ball->yOffset, s.ball->oriyYoffset);
+}
+
 TEST(BallContact, RunStartPutsTheBallAndCameraBackAndKeepsTheVelocity) {
     BallScene s;
     s.Segment(s.Ring(0.0f), "Success");
