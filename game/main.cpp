@@ -12,6 +12,7 @@
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Trace.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -22,6 +23,9 @@
 #include "game/core/Messenger.h"
 #include "game/services/DevHost.h"
 #include "game/services/Platform.h"
+#include "game/scene/GameAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
 
 namespace {
 
@@ -118,6 +122,13 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
         services.systemInfo = &systemInfo;
         services.trace = trace.get();
         trace->SetClock(&scene.time());
+        // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window.
+        engine::NullAudioDevice audio;
+        services.audio = &audio;
+        GameAssets gameAssets(resources);
+        services.prefabs = &gameAssets.prefabs();
+        GameSession session(scene);
+        BuildGameScene(scene);
         engine::HeadlessApp app(scene, script ? &*script : nullptr);
         code = app.Run(*options.frames);
     }
