@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/scene/MeshRenderer.h"  // PianoKey holds a reference to its light line renderer
 #include "game/audio/PianoKey.h"
 #include "game/audio/SoundController.h"
 #include "game/ball/Ball.h"

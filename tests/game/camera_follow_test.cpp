@@ -48,7 +48,7 @@ TEST(MainCameraController, StaysAfterADeathAndComesDownAfterTheContinue) {
     const float deathY = s.BallY();
     Messenger::Broadcast(ConstantVar::Messenger_Revive);
     EXPECT_EQ(camera->position(), Ball::CameraStartPos);
-    s.Frame();
+    s.Frames(2);  // the ball's first step of the continue gives the camera its new lowest point
     EXPECT_LT(camera->position().y, Ball::CameraStartPos.y);
     EXPECT_GT(camera->position().y, deathY + Ball::ReviveRise) << "it glides, it does not jump";
 }
