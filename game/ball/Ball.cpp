@@ -69,6 +69,7 @@ void Ball::PassPlatform() {
     if (SoundController* sound = SoundController::InstanceOrNull())
         sound->PlayEffect(SoundsType::Break_Break, false, 1.0f);
     continuousCount += 1;
+    SetFace(faceDown);
     if (!isAcc) return;
     accPassCount += 1;
     if (accPassCount >= SpeedUpPasses) EndSpeedUp();

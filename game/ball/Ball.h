@@ -4,6 +4,8 @@
 // current entry (a pass), and sets its drag from the level progress. Each contact with a ring piece bounces,
 // smashes (after a streak of passes), kills or wins by the piece's tag. It resets at a run start and rises
 // 30 units on a continue.
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
@@ -12,6 +14,8 @@ namespace engine {
 class Collider;
 class GameObject;
 class Transform;
+class Material;
+class Texture;
 }  // namespace engine
 class BallPhysics;
 class TrailChangeColor1;
@@ -49,6 +53,9 @@ class Ball : public MSingleton<Ball> {
     float startDrag = 1.5f;
     float endDrag = 0.5f;
     engine::Ref<engine::GameObject> ballEntity;
+    std::shared_ptr<engine::Material>
+        faceMat;  // the ball's face: looking up after a contact, down after a pass
+    std::shared_ptr<engine::Texture> faceUp, faceDown;
     engine::Ref<engine::GameObject> successEffect;
     engine::Ref<TrailChangeColor1> trailChange;
     float dropEffectOffsetY = 0.65f;
@@ -88,6 +95,7 @@ private:
     // Effects on a touched piece (BallEffects.cpp).
     void PlayDropPS(engine::Transform& piece);
     void PlayRipple(engine::Transform& piece);
+    void SetFace(const std::shared_ptr<engine::Texture>& face);
 
     void Bounce();
     void UsePassPhysics();

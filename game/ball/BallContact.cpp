@@ -67,6 +67,7 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
     } else if (piece.CompareTag(ConstantVar::Tag_AccProp)) {
         HitAccProp();
     }
+    SetFace(faceUp);
 }
 
 void Ball::HitAfterSuccess(engine::Collider& other) {
@@ -162,6 +163,7 @@ void Ball::Smash(engine::Collider& other) {
     continuousCount = 0;
     PlayDropPS(*other.transform());
     PlaySound(SoundsType::Break_Crush);
+    SetFace(faceUp);
     PlayScaleAnima();
     Messenger::Broadcast(ConstantVar::Messenger_BallHitPlatform);
     Platform::Vibrate(50);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
+#include "engine/render/material/Material.h"
 #include "game/ball/Ball.h"
 #include "game/core/ConstantVar.h"
 #include "game/pool/PoolController.h"
@@ -77,4 +78,8 @@ void Ball::PlayRipple(engine::Transform& piece) {
         if (pool && handle) pool->Despawn(handle.get());
         return engine::Wait::Done();
     });
+}
+
+void Ball::SetFace(const std::shared_ptr<engine::Texture>& face) {
+    if (faceMat && face) faceMat->SetTexture("_MainTex", face);
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ball_fixture.h"
+#include "engine/render/Texture.h"
+#include "engine/render/material/Material.h"
 
 namespace {
 
@@ -231,6 +233,20 @@ TEST(BallContact, RunStartPutsTheBallAndCameraBackAndKeepsTheVelocity) {
     EXPECT_EQ(s.ball->continuousCount, 7);
     EXPECT_FALSE(s.ball->isSuccess);
     EXPECT_EQ(s.ball->GetBallLowestPosY(), Ball::NoLowestPosY);
+}
+
+TEST(BallContact, TheFaceLooksUpAfterAContactAndDownAfterAPass) {
+    for (const char* tag : {"Normal", "Fail", "Success", "Untagged"}) {
+        BallScene s;
+        s.ball->faceMat = std::make_shared<engine::Material>();
+        s.ball->faceUp = std::make_shared<engine::Texture>(1, 1, engine::TextureFormat::RGBA8);
+        s.ball->faceDown = std::make_shared<engine::Texture>(1, 1, engine::TextureFormat::RGBA8);
+        s.ball->PassPlatform();
+        EXPECT_EQ(s.ball->faceMat->GetTexture("_MainTex"), s.ball->faceDown) << tag;
+        s.Segment(s.Ring(0.0f), tag, 180.0f, 60.0f);
+        ASSERT_TRUE(s.RunUntil([&] { return s.ball->faceMat->GetTexture("_MainTex") == s.ball->faceUp; }))
+            << tag;
+    }
 }
 
 }  // namespace
