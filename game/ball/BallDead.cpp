@@ -13,6 +13,8 @@ void BallDead::Awake() {
     for (size_t i = 0; i < newEffect.size() && i < 2; ++i) {
         if (deadEffects.size() <= skull + i) deadEffects.resize(skull + i + 1);
         deadEffects[skull + i] = newEffect[i];
+        // The newer looks are death effects too: none shows before a death.
+        if (newEffect[i]) newEffect[i]->SetActive(false);
     }
 }
 
