@@ -235,6 +235,31 @@ TEST(BallContact, RunStartPutsTheBallAndCameraBackAndKeepsTheVelocity) {
     EXPECT_EQ(s.ball->GetBallLowestPosY(), Ball::NoLowestPosY);
 }
 
+// The football ball glides at a contact (no gravity) and drops again at a pass, with drags of its own.
+TEST(BallContact, TheFootballSwitchesPhysicsAtContactsAndPasses) {
+    BallScene s;
+    Ball& ball = *s.ball;
+    ball.isPassFootball = true;
+    ball.passDrag = 4.0f;
+    ball.dropDrag = 0.25f;
+    ball.dropGravity = -90.0f;
+    Messenger::Broadcast(ConstantVar::Messenger_StartGame);
+    EXPECT_EQ(ball.transform()->localPosition(), Ball::FootballStartLocalPos);
+    EXPECT_EQ(s.scene.physics().gravity(), engine::Vector3(0.0f, -90.0f, 0.0f));
+    EXPECT_EQ(s.body->drag, 0.25f);
+
+    s.Segment(s.Ring(0.0f), "Fail");
+    ASSERT_TRUE(s.RunUntil([&] { return s.bus.Count("GameFail") == 1; }));
+    EXPECT_EQ(s.scene.physics().gravity(), engine::Vector3(0.0f));
+    EXPECT_EQ(s.body->drag, 4.0f);
+
+    const engine::Vector3 deathPos = ball.transform()->localPosition();
+    Messenger::Broadcast(ConstantVar::Messenger_Revive);
+    EXPECT_EQ(ball.transform()->localPosition(), deathPos + engine::Vector3(0.0f, 30.0f - 10.5f, 0.0f));
+    EXPECT_EQ(s.scene.physics().gravity(), engine::Vector3(0.0f, -90.0f, 0.0f));
+    EXPECT_EQ(s.body->drag, 0.25f);
+}
+
 TEST(BallContact, TheFaceLooksUpAfterAContactAndDownAfterAPass) {
     for (const char* tag : {"Normal", "Fail", "Success", "Untagged"}) {
         BallScene s;
