@@ -252,6 +252,10 @@ TEST(BallContact, TheFootballSwitchesPhysicsAtContactsAndPasses) {
     ASSERT_TRUE(s.RunUntil([&] { return s.bus.Count("GameFail") == 1; }));
     EXPECT_EQ(s.scene.physics().gravity(), engine::Vector3(0.0f));
     EXPECT_EQ(s.body->drag, 4.0f);
+    ball.PassPlatform();
+    EXPECT_EQ(s.scene.physics().gravity(), engine::Vector3(0.0f, -90.0f, 0.0f));
+    EXPECT_EQ(s.body->drag, 0.25f);
+    s.scene.physics().SetGravity({0.0f, 0.0f, 0.0f});
 
     const engine::Vector3 deathPos = ball.transform()->localPosition();
     Messenger::Broadcast(ConstantVar::Messenger_Revive);
