@@ -8,6 +8,7 @@
 // An asset scene (Kind::Assets) holds prefab templates: its objects never get callbacks, and Instantiate
 // copies them into a running scene.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
     // Awake/OnEnable run after the whole copy exists. With a parent, the copy keeps its local pose
     // unless keepWorld is set.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool keepWorld = false);
+    // Called on every component copied out of this scene by Instantiate (into whichever scene), after the
+    // copy's own RemapReferences and before any copy wakes up. The prefab library sets it on its asset
+    // scene, to point the registered reference fields of every copy into that copy.
+    using CopyHook = std::function<void(Component& copy, const CloneMap& map)>;
+    void SetCopyHook(CopyHook hook) { copyHook_ = std::move(hook); }
     // Deferred to the end of the frame: the object (and its subtree) or the component goes then.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
@@ -108,6 +114,7 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     Services services_;
+    CopyHook copyHook_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class Input;
 class AudioDevice;
 class PrefabLibrary;
 class SystemInfo;
+class Trace;
 
 struct Services {
     const Resources* resources = nullptr;
@@ -17,6 +18,7 @@ struct Services {
     AudioDevice* audio = nullptr;
     PrefabLibrary* prefabs = nullptr;
     const SystemInfo* systemInfo = nullptr;
+    Trace* trace = nullptr;  // the run's trace; the app always gives one (a null trace without --trace)
 };
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// AppOptions: what the ringfall command was asked to do, from its command line:
+//
+//   ringfall [bot|bench] [options]
+//
+// Every command accepts the common options (AddCommonOptions). The bot and the benchmarks add options of
+// their own through the `extra` hook of ParseAppOptions, so each command's table stays complete and
+// anything outside it is an error.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/app/OptionParser.h"
+
+namespace engine {
+
+enum class AppCommand { Play, Bot, Bench };
+enum class HostChoice { None, Dev };
+enum class AbGroup { A, B };
+
+const char* AppCommandName(AppCommand command);
+
+struct AppOptions {
+    static constexpr int64_t kMaxFrames = 100'000'000;  // about 19 days at 60 frames a second
+
+    AppCommand command = AppCommand::Play;
+    bool help = false;
+    bool headless = false;
+    std::optional<int> frames;
+    uint64_t seed = 1;
+    std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::filesystem::path> trace;
+    std::optional<std::filesystem::path> screenshot;
+    HostChoice host = HostChoice::None;
+    std::optional<AbGroup> ab;  // none: the host decides
+};
+
+// Lets a command add its own options to the parser, storing them wherever it likes.
+using CommandOptionsHook = std::function<void(AppCommand, OptionParser&)>;
+
+// Adds the options every command accepts, each writing into `options`.
+void AddCommonOptions(OptionParser& parser, AppOptions& options);
+
+// Parses the arguments after the program name. On a usage error returns none with `error` set to a
+// message that names the offending argument.
+std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args, std::string& error,
+                                          const CommandOptionsHook& extra = {});
+
+// The text of --help: usage, commands and every option of every command.
+std::string AppHelpText(const CommandOptionsHook& extra = {});
+
+}  // namespace engine

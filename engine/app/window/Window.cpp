@@ -1,0 +1,149 @@
+#include "engine/app/window/Window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+namespace engine {
+namespace {
+
+Window* Owner(GLFWwindow* handle) {
+    return static_cast<Window*>(glfwGetWindowUserPointer(handle));
+}
+
+std::string LastGlfwError() {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    return description ? description : "unknown GLFW error";
+}
+
+}  // namespace
+
+Vector2 CursorToScreenPoint(double x, double y, int windowWidth, int windowHeight, int framebufferWidth,
+                            int framebufferHeight) {
+    double sx = windowWidth > 0 ? static_cast<double>(framebufferWidth) / windowWidth : 1.0;
+    double sy = windowHeight > 0 ? static_cast<double>(framebufferHeight) / windowHeight : 1.0;
+    return {static_cast<float>(x * sx), static_cast<float>(framebufferHeight - y * sy)};
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+    std::string local;
+    if (!error) error = &local;
+    if (!glfwInit()) {
+        *error = "cannot start GLFW: " + LastGlfwError();
+        return nullptr;
+    }
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+#ifndef __EMSCRIPTEN__
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+#endif
+    glfwWindowHint(GLFW_RESIZABLE, options.resizable ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_VISIBLE, options.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    GLFWwindow* handle =
+        glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+    if (!handle) {
+        *error = "cannot open an OpenGL ES 3.0 window: " + LastGlfwError();
+        glfwTerminate();
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window());
+    window->handle_ = handle;
+    glfwSetWindowUserPointer(handle, window.get());
+    glfwSetMouseButtonCallback(handle, OnMouseButton);
+    glfwSetCursorPosCallback(handle, OnCursor);
+    glfwSetKeyCallback(handle, OnKey);
+    glfwMakeContextCurrent(handle);
+    glfwSwapInterval(options.vsync ? 1 : 0);
+    return window;
+}
+
+Window::~Window() {
+    if (handle_) glfwDestroyWindow(handle_);
+    glfwTerminate();
+}
+
+void Window::MakeCurrent() {
+    glfwMakeContextCurrent(handle_);
+}
+void Window::PollEvents() {
+    glfwPollEvents();
+}
+void Window::SwapBuffers() {
+    glfwSwapBuffers(handle_);
+}
+bool Window::ShouldClose() const {
+    return glfwWindowShouldClose(handle_) != 0;
+}
+void Window::SetShouldClose(bool close) {
+    glfwSetWindowShouldClose(handle_, close ? GLFW_TRUE : GLFW_FALSE);
+}
+
+int Window::FramebufferWidth() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(handle_, &w, &h);
+    return w;
+}
+
+int Window::FramebufferHeight() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(handle_, &w, &h);
+    return h;
+}
+
+float Window::ContentScale() const {
+#ifdef __EMSCRIPTEN__
+    return 1.0f;
+#else
+    float x = 1.0f, y = 1.0f;
+    glfwGetWindowContentScale(handle_, &x, &y);
+    return x;
+#endif
+}
+
+std::vector<WindowTouch> Window::TakeTouches() {
+    std::vector<WindowTouch> out;
+    out.swap(touches_);
+    return out;
+}
+
+bool Window::TakeBackPressed() {
+    bool pressed = backPressed_;
+    backPressed_ = false;
+    return pressed;
+}
+
+Vector2 Window::CursorPoint(double x, double y) const {
+    int ww = 0, wh = 0;
+    glfwGetWindowSize(handle_, &ww, &wh);
+    return CursorToScreenPoint(x, y, ww, wh, FramebufferWidth(), FramebufferHeight());
+}
+
+void Window::OnMouseButton(GLFWwindow* handle, int button, int action, int) {
+    Window* self = Owner(handle);
+    if (!self || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(handle, &x, &y);
+    if (action == GLFW_PRESS && !self->pressed_) {
+        self->pressed_ = true;
+        self->touches_.push_back({0, TouchPhase::Began, self->CursorPoint(x, y)});
+    } else if (action == GLFW_RELEASE && self->pressed_) {
+        self->pressed_ = false;
+        self->touches_.push_back({0, TouchPhase::Ended, self->CursorPoint(x, y)});
+    }
+}
+
+void Window::OnCursor(GLFWwindow* handle, double x, double y) {
+    Window* self = Owner(handle);
+    if (self && self->pressed_) self->touches_.push_back({0, TouchPhase::Moved, self->CursorPoint(x, y)});
+}
+
+void Window::OnKey(GLFWwindow* handle, int key, int, int action, int) {
+    Window* self = Owner(handle);
+    if (self && key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) self->backPressed_ = true;
+}
+
+}  // namespace engine

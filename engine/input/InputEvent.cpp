@@ -1,0 +1,37 @@
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+InputEvent InputEvent::MakeTouch(int fingerId, TouchPhase phase, Vector2 position) {
+    InputEvent e;
+    e.type = Type::Touch;
+    e.fingerId = fingerId;
+    e.phase = phase;
+    e.position = position;
+    return e;
+}
+
+InputEvent InputEvent::MakeKey(KeyCode key, bool down) {
+    InputEvent e;
+    e.type = Type::Key;
+    e.key = key;
+    e.down = down;
+    return e;
+}
+
+InputEvent InputEvent::MakeScreen(int width, int height) {
+    InputEvent e;
+    e.type = Type::Screen;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
+InputEvent InputEvent::MakeTap(std::string widget) {
+    InputEvent e;
+    e.type = Type::Tap;
+    e.widget = std::move(widget);
+    return e;
+}
+
+}  // namespace engine

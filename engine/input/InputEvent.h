@@ -1,0 +1,38 @@
+#pragma once
+// InputEvent: one thing the platform layer (a window, the browser, a scripted input file) reports between
+// two frames. Input queues them and applies them all at the start of the next frame.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+// The keys the game reads. Escape is the phone's back key.
+enum class KeyCode { Escape, Backspace };
+constexpr int kKeyCodeCount = 2;
+
+struct InputEvent {
+    enum class Type { Touch, Key, Screen, Tap };
+
+    Type type = Type::Touch;
+    // Touch: a finger's phase (Began, Moved, Ended or Canceled) at a position.
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position{0.0f};
+    // Key: pressed (down) or released.
+    KeyCode key = KeyCode::Escape;
+    bool down = false;
+    // Screen: the new size in pixels.
+    int width = 0;
+    int height = 0;
+    // Tap: a UI widget to press by name, for scripted runs; the UI resolves the name.
+    std::string widget;
+
+    static InputEvent MakeTouch(int fingerId, TouchPhase phase, Vector2 position);
+    static InputEvent MakeKey(KeyCode key, bool down);
+    static InputEvent MakeScreen(int width, int height);
+    static InputEvent MakeTap(std::string widget);
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t b = s.find_first_not_of(" \t\r", i);
+        if (b == std::string_view::npos) break;
+        size_t e = s.find_first_of(" \t\r", b);
+        if (e == std::string_view::npos) e = s.size();
+        out.push_back(s.substr(b, e - b));
+        i = e;
+    }
+    return out;
+}
+
+bool ParseInt(std::string_view token, int min, int max, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseCoordinate(std::string_view token, float& out) {
+    // from_chars for floats is missing from some standard libraries we build with; strtof on a copy is
+    // exact enough for pixels.
+    std::string copy(token);
+    char* end = nullptr;
+    float value = std::strtof(copy.c_str(), &end);
+    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+// Reads one line after its frame number, remembering which fingers are down between lines.
+class LineReader {
+public:
+    LineReader(std::map<int, int>& down, int line) : down_(down), line_(line) {}
+
+    // The event of `verb args`, or none with `error` set.
+    std::optional<InputEvent> Read(std::string_view rest, std::string& error);
+
+private:
+    std::optional<InputEvent> Touch(int finger, TouchPhase phase, std::span<const std::string_view> xy,
+                                    std::string_view what, std::string& error);
+    std::optional<InputEvent> Finger(std::span<const std::string_view> args, std::string& error);
+    std::optional<InputEvent> Tap(std::string_view name, std::string& error);
+    std::optional<InputEvent> Screen(std::span<const std::string_view> args, std::string& error);
+
+    std::map<int, int>& down_;  // finger -> line where it went down
+    int line_;
+};
+
+std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& error) {
+    std::vector<std::string_view> t = Split(rest);
+    if (t.empty()) {
+        error = "a frame number needs an event after it";
+        return std::nullopt;
+    }
+    std::string_view verb = t[0];
+    std::span<const std::string_view> args(t.data() + 1, t.size() - 1);
+    if (verb == "down") return Touch(0, TouchPhase::Began, args, "down", error);
+    if (verb == "move") return Touch(0, TouchPhase::Moved, args, "move", error);
+    if (verb == "up") return Touch(0, TouchPhase::Ended, args, "up", error);
+    if (verb == "touch") return Finger(args, error);
+    if (verb == "back") {
+        if (!args.empty()) {
+            error = "'back' takes nothing after it, found '" + std::string(args[0]) + "'";
+            return std::nullopt;
+        }
+        return InputEvent::MakeKey(KeyCode::Escape, true);
+    }
+    if (verb == "tap") {
+        // The name is the rest of the line, so it may hold spaces.
+        return Tap(Trim(rest.substr(static_cast<size_t>(verb.data() - rest.data()) + verb.size())), error);
+    }
+    if (verb == "screen") return Screen(args, error);
+    error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, tap or screen)";
+    return std::nullopt;
+}
+
+std::optional<InputEvent> LineReader::Touch(int finger, TouchPhase phase,
+                                            std::span<const std::string_view> xy, std::string_view what,
+                                            std::string& error) {
+    Vector2 p;
+    if (xy.size() != 2 || !ParseCoordinate(xy[0], p.x) || !ParseCoordinate(xy[1], p.y)) {
+        error = "'" + std::string(what) + "' needs a position: two numbers x y in screen pixels";
+        return std::nullopt;
+    }
+    std::string who = what == "touch" ? "touch " + std::to_string(finger) : std::string("the mouse button");
+    auto it = down_.find(finger);
+    if (phase == TouchPhase::Began) {
+        if (it != down_.end()) {
+            error = who + " is already down (since line " + std::to_string(it->second) + ")";
+            return std::nullopt;
+        }
+        down_[finger] = line_;
+    } else if (it == down_.end()) {
+        // The mouse may move without its button; a finger cannot move without touching.
+        if (!(phase == TouchPhase::Moved && what == "move")) {
+            error = who + " is not down";
+            return std::nullopt;
+        }
+    } else if (phase != TouchPhase::Moved) {
+        down_.erase(it);
+    }
+    return InputEvent::MakeTouch(finger, phase, p);
+}
+
+std::optional<InputEvent> LineReader::Finger(std::span<const std::string_view> args, std::string& error) {
+    static const std::pair<std::string_view, TouchPhase> kPhases[] = {{"began", TouchPhase::Began},
+                                                                      {"moved", TouchPhase::Moved},
+                                                                      {"ended", TouchPhase::Ended},
+                                                                      {"canceled", TouchPhase::Canceled}};
+    int finger = 0;
+    if (args.empty() || !ParseInt(args[0], 0, INT_MAX, finger)) {
+        error = "'touch' needs a finger number (0 or more), then a phase and x y";
+        return std::nullopt;
+    }
+    if (args.size() < 2) {
+        error = "'touch " + std::string(args[0]) + "' needs a phase: began, moved, ended or canceled";
+        return std::nullopt;
+    }
+    for (const auto& [name, phase] : kPhases) {
+        if (args[1] == name) return Touch(finger, phase, args.subspan(2), "touch", error);
+    }
+    error = "unknown touch phase '" + std::string(args[1]) + "' (began, moved, ended or canceled";
+    error += args[1] == "stationary" ? "; a finger with no event in a frame is stationary)" : ")";
+    return std::nullopt;
+}
+
+std::optional<InputEvent> LineReader::Tap(std::string_view name, std::string& error) {
+    if (name.empty()) {
+        error = "'tap' needs the name of a widget";
+        return std::nullopt;
+    }
+    return InputEvent::MakeTap(std::string(name));
+}
+
+std::optional<InputEvent> LineReader::Screen(std::span<const std::string_view> args, std::string& error) {
+    int w = 0, h = 0;
+    const int max = ScriptedInput::kMaxScreenSide;
+    if (args.size() != 2 || !ParseInt(args[0], 1, max, w) || !ParseInt(args[1], 1, max, h)) {
+        error = "'screen' needs a width and a height in pixels, each from 1 to " + std::to_string(max);
+        return std::nullopt;
+    }
+    return InputEvent::MakeScreen(w, h);
+}
+
+}  // namespace
+
+std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view sourceName,
+                                                  std::string& error) {
+    ScriptedInput script;
+    std::map<int, int> down;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& what) {
+        error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + what;
+        return std::nullopt;
+    };
+    std::istringstream lines{std::string(text)};
+    for (std::string raw; std::getline(lines, raw);) {
+        ++lineNumber;
+        std::string_view line = Trim(std::string_view(raw).substr(0, raw.find('#')));
+        if (line.empty()) continue;
+        std::vector<std::string_view> tokens = Split(line);
+        if (tokens[0] == "screen") {
+            if (!script.entries_.empty() || script.initialScreen_)
+                return fail(
+                    "a 'screen' line without a frame sets the starting size: it comes once, "
+                    "before every event (write 'FRAME screen W H' for a later change)");
+            LineReader reader(down, lineNumber);
+            std::string why;
+            auto e = reader.Read(line, why);
+            if (!e) return fail(why);
+            script.initialScreen_ = std::pair{e->width, e->height};
+            continue;
+        }
+        int frame = 0;
+        if (!ParseInt(tokens[0], 1, INT_MAX, frame))
+            return fail("a line starts with a frame number (1 or more) or 'screen', not '" +
+                        std::string(tokens[0]) + "'");
+        if (frame < script.LastFrame())
+            return fail("frame " + std::to_string(frame) + " comes after frame " +
+                        std::to_string(script.LastFrame()) + "; frames must not go backwards");
+        LineReader reader(down, lineNumber);
+        std::string why;
+        auto e = reader.Read(line.substr(tokens[0].size()), why);
+        if (!e) return fail(why);
+        script.entries_.push_back(Entry{frame, lineNumber, *e});
+        // The back key is pressed and released within its frame.
+        if (e->type == InputEvent::Type::Key)
+            script.entries_.push_back(Entry{frame, lineNumber, InputEvent::MakeKey(e->key, false)});
+    }
+    return script;
+}
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "cannot read input file " + file.string() + ": it is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read input file " + file.string() +
+                (std::filesystem::exists(file, ec) ? ": permission denied" : ": no such file");
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::span<const ScriptedInput::Entry> ScriptedInput::EntriesAt(int frame) const {
+    auto first = std::lower_bound(entries_.begin(), entries_.end(), frame,
+                                  [](const Entry& e, int f) { return e.frame < f; });
+    auto last =
+        std::upper_bound(first, entries_.end(), frame, [](int f, const Entry& e) { return f < e.frame; });
+    return {first, last};
+}
+
+void ScriptedInput::Feed(Input& input, int frame) const {
+    for (const Entry& e : EntriesAt(frame)) input.Queue(e.event);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// ScriptedInput: the player's input for a headless run, read from a text file with one event per line,
+// keyed by the frame it arrives in (frame 1 is the first frame of the run). The README describes the
+// format; in short:
+//
+//   # a comment (also after an event)
+//   screen 1080 1920          the screen size from the start of the run (also "N screen W H" later)
+//   30 down 540 960           the mouse button goes down: touch 0 begins
+//   31 move 600 960           the mouse moves: touch 0 moves while the button is down
+//   40 up 600 960             the mouse button goes up: touch 0 ends
+//   50 touch 1 began 100 200  any finger: began, moved, ended or canceled
+//   60 back                   the back key is pressed and released
+//   70 tap HUD/PauseButton    a UI widget pressed by name (the UI resolves the name)
+//
+// Frames never go backwards from one line to the next, and a finger must be down before it moves or ends.
+// A bad line fails the whole file with an error "FILE:LINE: what is wrong".
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class ScriptedInput {
+public:
+    struct Entry {
+        int frame = 0;
+        int line = 0;
+        InputEvent event;
+    };
+    static constexpr int kMaxScreenSide = 16384;
+
+    // Parses a script's text; `sourceName` names it in errors. None, with `error` set, on a bad line.
+    static std::optional<ScriptedInput> Parse(std::string_view text, std::string_view sourceName,
+                                              std::string& error);
+    static std::optional<ScriptedInput> Load(const std::filesystem::path& file, std::string& error);
+
+    // The size of a "screen" line without a frame, to set before the run starts.
+    const std::optional<std::pair<int, int>>& initialScreen() const { return initialScreen_; }
+    // Every event in file order (so also in frame order).
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::span<const Entry> EntriesAt(int frame) const;
+    int LastFrame() const { return entries_.empty() ? 0 : entries_.back().frame; }
+
+    // Queues the events of `frame` on `input`.
+    void Feed(Input& input, int frame) const;
+
+private:
+    std::optional<std::pair<int, int>> initialScreen_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine

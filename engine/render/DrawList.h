@@ -1,0 +1,41 @@
+#pragma once
+// DrawList: one camera's draws for a frame. Sorted by render queue; inside the opaque queues by shader,
+// material and mesh so that equal draws follow each other and share their state changes; inside the
+// see-through queues from back to front so blending composes in the right order.
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+#include "engine/render/material/Material.h"
+#include "engine/render/material/ShaderCatalogue.h"
+#include "engine/render/mesh/Mesh.h"
+
+namespace engine {
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const ShaderInfo* shader = nullptr;  // the material's shader, or the fallback
+    glm::mat4 model{1.0f};
+    int queue = render_queue::geometry;
+    float depth = 0.0f;  // distance in front of the camera, for the see-through order
+};
+
+class DrawList {
+public:
+    // Adds a draw of the mesh with the material; the queue and the shader come from the material.
+    // Draws without a mesh, material or triangles are left out.
+    void Add(const Mesh* mesh, const Material* material, const glm::mat4& model, float depth);
+    void Sort();
+    void Clear() { items_.clear(); }
+    const std::vector<DrawItem>& Items() const { return items_; }
+    size_t Size() const { return items_.size(); }
+    bool Empty() const { return items_.empty(); }
+
+private:
+    std::vector<DrawItem> items_;
+};
+
+// True when a draws before b in a sorted list.
+bool DrawsBefore(const DrawItem& a, const DrawItem& b);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Image: RGBA8 pixels read back from a frame, top row first (the order PNG files use), and PNG writing
+// for screenshots.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/Colors.h"
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4, top row first
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // The pixel x across, y down from the top, as 0..1 channels.
+    Color At(int x, int y) const;
+    // The pixel at a screen point: y counts up from the bottom row, as screen points do.
+    Color AtScreen(int x, int yFromBottom) const { return At(x, height - 1 - yFromBottom); }
+};
+
+// Writes the image as a PNG file; false (and a logged error) when the file cannot be written.
+bool WritePng(const Image& image, const std::filesystem::path& path);
+
+}  // namespace engine

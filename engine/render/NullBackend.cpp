@@ -1,0 +1,15 @@
+#include "engine/render/NullBackend.h"
+
+namespace engine {
+
+void NullBackend::BeginFrame(int width, int height) {
+    width_ = width;
+    height_ = height;
+    ++stats_.frames;
+}
+
+void NullBackend::Draw(const RenderView&, const DrawList& list) {
+    stats_.drawCalls += static_cast<int>(list.Size());
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// RenderBackend: where draw lists go. The GL backend draws them with OpenGL ES 3.0 (WebGL 2 in the browser);
+// the null backend only counts them, so headless runs and tests never need a GPU.
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+
+struct RenderStats {
+    int frames = 0;
+    int drawCalls = 0;
+    int programChanges = 0;   // how often another shader program was bound
+    int materialChanges = 0;  // how often another material's properties were set
+    int meshUploads = 0;      // vertex data sent to the GPU
+    int textureUploads = 0;
+};
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // Starts a frame on a target of that size in pixels.
+    virtual void BeginFrame(int width, int height) = 0;
+    // Draws one camera's sorted list.
+    virtual void Draw(const RenderView& view, const DrawList& list) = 0;
+    virtual void EndFrame() = 0;
+    // The pixels of the frame drawn last (empty where the backend draws nothing).
+    virtual Image ReadPixels() = 0;
+
+    const RenderStats& Stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+protected:
+    RenderStats stats_;
+};
+
+}  // namespace engine

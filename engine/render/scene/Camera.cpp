@@ -1,0 +1,50 @@
+#include "engine/render/scene/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+bool Camera::IsActive() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
+
+void Camera::SetScreenSize(int width, int height) {
+    if (width > 0 && height > 0) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(rect.z * static_cast<float>(screenWidth_));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(rect.w * static_cast<float>(screenHeight_));
+}
+
+CameraView Camera::View() const {
+    CameraView view;
+    view.position = transform()->position();
+    view.rotation = transform()->rotation();
+    view.fieldOfView = fieldOfView;
+    view.nearClip = nearClipPlane;
+    view.farClip = farClipPlane;
+    view.orthographic = orthographic;
+    view.orthographicSize = orthographicSize;
+    auto w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    view.pixelRect = {rect.x * w, rect.y * h, rect.z * w, rect.w * h};
+    return view;
+}
+
+Camera* Camera::Main(const Scene& scene) {
+    for (GameObject* root : scene.RootObjects()) {
+        for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
+            if (camera->IsActive() && camera->gameObject()->CompareTag("MainCamera")) return camera;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

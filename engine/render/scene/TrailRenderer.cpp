@@ -1,0 +1,94 @@
+#include "engine/render/scene/TrailRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// A copy records its own points from scratch.
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Behaviour(other),
+      Drawable(other),
+      time(other.time),
+      startWidth(other.startWidth),
+      endWidth(other.endWidth),
+      startColor(other.startColor),
+      endColor(other.endColor),
+      minVertexDistance(other.minVertexDistance),
+      emitting(other.emitting),
+      materials_(other.materials_) {
+    ribbon_.dynamic = true;
+}
+
+void TrailRenderer::Sample(const Vector3& position, float now) {
+    now_ = now;
+    auto expired = [&](const Point& p) { return now - p.birth > time; };
+    points_.erase(std::remove_if(points_.begin(), points_.end(), expired), points_.end());
+    if (!emitting) return;
+    if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance) {
+        points_.push_back({position, now});
+    }
+}
+
+void TrailRenderer::LateUpdate() {
+    Sample(transform()->position(), this->Behaviour::time().time);
+}
+
+bool TrailRenderer::IsVisible() const {
+    return isActiveAndEnabled() && materials_.Shared() && !points_.empty();
+}
+
+Bounds TrailRenderer::WorldBounds() const {
+    Vector3 head = transform()->position();
+    Bounds b{head, head};
+    for (const Point& p : points_) b.Encapsulate(p.position);
+    float pad = std::max(startWidth, endWidth) * 0.5f;
+    b.min -= Vector3(pad);
+    b.max += Vector3(pad);
+    return b;
+}
+
+void TrailRenderer::BuildRibbon(const CameraView& camera) {
+    ribbon_.vertices.clear();
+    ribbon_.indices.clear();
+    ribbon_.dynamic = true;
+    // Oldest first, then the object itself as the head.
+    std::vector<Point> line = points_;
+    Vector3 head = transform()->position();
+    if (line.empty() || glm::distance(line.back().position, head) > 1e-5f) line.push_back({head, now_});
+    if (line.size() < 2) {
+        ribbon_.MarkChanged();
+        return;
+    }
+    Vector3 cameraUp = camera.rotation * Vector3(0, 1, 0);
+    for (size_t i = 0; i < line.size(); ++i) {
+        const Vector3& p = line[i].position;
+        Vector3 along = line[std::min(i + 1, line.size() - 1)].position - line[i > 0 ? i - 1 : 0].position;
+        Vector3 side = glm::cross(along, camera.position - p);
+        side = glm::length(side) > 1e-6f ? glm::normalize(side)
+                                         : glm::normalize(glm::cross(cameraUp, camera.Forward()));
+        float age = time > 0.0f ? std::clamp((now_ - line[i].birth) / time, 0.0f, 1.0f) : 1.0f;
+        float width = startWidth + (endWidth - startWidth) * age;
+        glm::vec4 color = ToVec4(Lerp(startColor, endColor, age));
+        float u = static_cast<float>(i) / static_cast<float>(line.size() - 1);
+        Vector3 normal = glm::normalize(camera.position - p);
+        ribbon_.vertices.push_back({p - side * (width * 0.5f), normal, {1.0f - u, 0.0f}, color});
+        ribbon_.vertices.push_back({p + side * (width * 0.5f), normal, {1.0f - u, 1.0f}, color});
+    }
+    for (uint32_t i = 0; i + 1 < line.size(); ++i) {
+        uint32_t a = 2 * i, b = a + 1, c = a + 3, d = a + 2;
+        ribbon_.indices.insert(ribbon_.indices.end(), {a, b, c, a, c, d});
+    }
+    ribbon_.MarkChanged();
+}
+
+void TrailRenderer::AddDraws(DrawList& list, const DrawContext& context) {
+    BuildRibbon(context.camera);
+    list.Add(&ribbon_, materials_.Shared().get(), glm::mat4(1.0f),
+             DepthInView(context.camera, WorldBounds().Center()));
+}
+
+}  // namespace engine

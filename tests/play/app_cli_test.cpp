@@ -1,0 +1,106 @@
+// The ringfall command as a whole program: exit codes and messages of its command line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/settings_temp_folder.h"
+#include "tests/play/ringfall_run.h"
+
+namespace {
+
+using play::ReadFile;
+using play::RunResult;
+using play::RunRingfall;
+
+namespace fs = std::filesystem;
+
+TEST(AppCli, ExitCodesAndMessages) {
+    struct Case {
+        std::vector<std::string> args;  // "DATA" stands for a fresh data folder
+        int exitCode;
+        std::string stdoutHas;
+        std::string stderrHas;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "60", "--data-dir", "DATA"}, 0, "", ""},
+        {{"--help"}, 0, "--frames N", ""},
+        {{"--frobnicate"}, 2, "", "ringfall: unknown option '--frobnicate'"},
+        {{"--headless"}, 2, "", "a headless run needs --frames N"},
+        {{"--frames", "0", "--headless"}, 2, "", "'0' is out of range"},
+        {{"--data-dir", "DATA"}, 1, "", "the window build is not available yet"},
+        {{"--headless", "--frames", "1", "--screenshot", "s.png", "--data-dir", "DATA"},
+         1,
+         "",
+         "--screenshot needs the renderer"},
+        {{"--headless", "--frames", "1", "--assets", "no-such-folder", "--data-dir", "DATA"},
+         1,
+         "",
+         "asset folder no-such-folder does not exist"},
+        {{"--headless", "--frames", "1", "--input", "missing.txt", "--data-dir", "DATA"},
+         1,
+         "",
+         "cannot read input file missing.txt: no such file"},
+        {{"--headless", "--frames", "1", "--trace", "no-such-folder/t.jsonl", "--data-dir", "DATA"},
+         1,
+         "",
+         "cannot write trace file no-such-folder/t.jsonl"},
+        {{"bot", "--data-dir", "DATA"}, 1, "", "'ringfall bot' is not available in this build yet"},
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        std::vector<std::string> args = c.args;
+        for (std::string& a : args) {
+            if (a == "DATA") a = (work.Path() / "data").string();
+        }
+        RunResult r = RunRingfall(args, work.Path());
+        std::string what = testing::PrintToString(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << what << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.stdoutHas), std::string::npos) << what << "\n" << r.out;
+        EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << what << "\n" << r.err;
+        if (c.exitCode == 0) {
+            // A good run may log what it does, but nothing that went wrong.
+            EXPECT_EQ(r.err.find("[warning]"), std::string::npos) << what << "\n" << r.err;
+            EXPECT_EQ(r.err.find("[error]"), std::string::npos) << what << "\n" << r.err;
+        }
+    }
+}
+
+TEST(AppCli, HelpListsEveryOption) {
+    TempFolder work;
+    RunResult r = RunRingfall({"--help"}, work.Path());
+    ASSERT_EQ(r.exitCode, 0);
+    for (const char* option : {"--headless", "--frames N", "--seed N", "--assets DIR", "--data-dir DIR",
+                               "--input FILE", "--trace FILE", "--screenshot FILE", "--host none|dev",
+                               "--ab A|B", "ringfall bot", "ringfall bench"}) {
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(AppCli, ABadInputFileNamesItsLine) {
+    TempFolder work;
+    std::ofstream(work.Path() / "run.txt") << "# a drag\n30 down 540 960\n31 mvoe 600 960\n40 up 600 960\n";
+    RunResult r = RunRingfall({"--headless", "--frames", "60", "--input", "run.txt", "--data-dir", "data"},
+                              work.Path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("ringfall: run.txt:3: unknown event 'mvoe'"), std::string::npos) << r.err;
+}
+
+TEST(AppCli, AHeadlessRunTakesEveryOptionAndLeavesItsFiles) {
+    TempFolder work;
+    std::ofstream(work.Path() / "run.txt")
+        << "screen 720 1280\n30 down 540 960\n31 move 600 960\n40 up 600 960\n"
+           "60 back\n";
+    RunResult r = RunRingfall({"--headless", "--frames", "60", "--seed", "5", "--input", "run.txt", "--trace",
+                               "t.jsonl", "--data-dir", "data", "--host", "dev", "--ab", "B"},
+                              work.Path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(work.Path() / "t.jsonl"));
+    EXPECT_TRUE(fs::exists(work.Path() / "data" / "settings.txt"));  // saved on quit
+}
+
+}  // namespace
