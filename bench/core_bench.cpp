@@ -1,11 +1,9 @@
 // Engine core benchmarks: a frame of 1000 updating behaviours, scheduling and firing 1000 delayed calls,
 // and a steady-state frame that must not touch the heap.
 //
-// Counting allocations: this file replaces the global operator new and delete of the bench binary (one
-// definition per program, so no other bench file may replace them too). Every replacement forwards to
-// malloc/free and bumps a counter; a benchmark reads the counter before and after the frames it times.
-// That catches every allocation made through new, which is all that the engine and the standard library
-// containers do; a direct malloc call would not be counted, and the engine makes none.
+// Allocations are counted by the bench program's operator new (bench/allocation_counter.cpp); a benchmark
+// reads the count before and after the frames it times. That catches every allocation made through new,
+// which is all the engine and the standard library containers do.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,61 +11,9 @@
 #include <memory>
 #include <new>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
-
-namespace {
-
-std::atomic<long long> gAllocations{0};
-
-void* CountedAlloc(std::size_t size, std::size_t alignment) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = alignment > alignof(std::max_align_t)
-                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                  : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return CountedAlloc(size, 0);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size, 0);
-}
-void* operator new(std::size_t size, std::align_val_t a) {
-    return CountedAlloc(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return CountedAlloc(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -159,13 +105,13 @@ void BM_SteadyStateFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) scene.RunFrame(kFrame);
 
     // The counter must see an allocation, or a zero below would prove nothing.
-    const long long probe = gAllocations.load();
+    const long long probe = AllocationCount();
     benchmark::DoNotOptimize(std::make_unique<int>(1));
-    if (gAllocations.load() == probe) state.SkipWithError("the allocation counter is not in place");
+    if (AllocationCount() == probe) state.SkipWithError("the allocation counter is not in place");
 
-    const long long before = gAllocations.load();
+    const long long before = AllocationCount();
     for (auto _ : state) scene.RunFrame(kFrame);
-    const long long allocations = gAllocations.load() - before;
+    const long long allocations = AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     if (allocations != 0) state.SkipWithError("a steady-state frame allocated");
