@@ -5,7 +5,7 @@ import math
 
 from raster import (WHITE, arc, capsule, circle, clamp01, ellipse, hexcolor, mix, polygon, rrect, star_points,
                     vertical, with_alpha)
-from shapes import GOLD_BOTTOM, GOLD_RIM, GOLD_TOP, ball, flat
+from shapes import GOLD_BOTTOM, GOLD_TOP, ball, flat
 
 CX, CY, R = 64.0, 60.0, 48.0
 SIZE = 128
@@ -241,9 +241,6 @@ def mystery(c):
 
 BASIC = ["ff3b3b", "ff8a1f", "ffd21f", "a8e61f", "2ecc55", "3fe0b0", "22d3ee", "4db3ff", "2f6bff", "5b4bff",
          "a24bff", "ff5fb4", "f2f4f8", "9aa3b2", "2b2f38"]
-
-GOLD = None  # crown balls use the gold tones of the toolkit
-
 
 def gold_ball(emblem_colour):
     def draw(c):

@@ -2,8 +2,7 @@
 
 import math
 
-from raster import (WHITE, circle, clamp01, ellipse, hexcolor, mix, rrect, scaled, vertical,
-                    with_alpha)
+from raster import WHITE, circle, clamp01, ellipse, hexcolor, polygon, rrect, star_points, vertical, with_alpha
 
 GLYPH_SHADOW = 0.3
 
@@ -37,8 +36,6 @@ GOLD_RIM = hexcolor("d98a00")
 
 def coin(c, cx, cy, r):
     """A gold coin seen from the front, with an embossed star."""
-    from raster import polygon, star_points
-
     c.shadow(circle(cx, cy, r), blur=3, dy=3, alpha=0.3)
     c.fill(circle(cx, cy, r), hexcolor("c98200"))
     c.fill(circle(cx, cy, r * 0.87), vertical(cy - r, hexcolor("ffe45c"), cy + r, hexcolor("ffb000")))
@@ -97,26 +94,3 @@ def ball(c, cx, cy, r, base, glossy=True, shade=1.0):
 
 def flat(color):
     return lambda nx, ny, nz: color
-
-
-def banded(colors, along=lambda nx, ny, nz: ny):
-    """Surface split into equal bands of the given colours by a coordinate in -1..1."""
-    n = len(colors)
-
-    def base(nx, ny, nz):
-        t = (along(nx, ny, nz) + 1.0) * 0.5
-        i = min(n - 1, max(0, int(t * n)))
-        return colors[i]
-
-    return base
-
-
-def blend_base(a, b, t_of):
-    def base(nx, ny, nz):
-        return mix(a, b, clamp01(t_of(nx, ny, nz)))
-
-    return base
-
-
-def darker(color, f=0.7):
-    return scaled(color, f)

@@ -58,13 +58,6 @@ def day_tile(body_top, body_bottom, header, rim, glow=None, collected=False):
     return draw
 
 
-def coin_pile(draw_coins):
-    def draw(c):
-        draw_coins(c)
-
-    return draw
-
-
 def sparkle(c, x, y, r):
     c.fill(polygon(star_points(x, y, r, r * 0.25, 4)), with_alpha(WHITE, 0.95))
 
@@ -103,4 +96,4 @@ def register(add):
     add("beijing2", 340, 248, (40, 40, 40, 72),
         day_tile(hexcolor("e9edf3"), hexcolor("d4dae4"), hexcolor("a9b3c3"), hexcolor("b9c1ce"), collected=True))
     for day, pile in PILES.items():
-        add(f"jinbi{day}", 144, 120, (0, 0, 0, 0), coin_pile(pile))
+        add(f"jinbi{day}", 144, 120, (0, 0, 0, 0), pile)

@@ -2,9 +2,9 @@
 
 import math
 
-from raster import (BLACK, WHITE, arc, capsule, circle, ellipse, hexcolor, mix, polygon, radial, rrect,
-                    scaled, star_points, vertical, with_alpha)
-from shapes import GOLD_BOTTOM, GOLD_RIM, GOLD_TOP, ball, glyph, gloss
+from raster import (WHITE, arc, capsule, circle, ellipse, hexcolor, polygon, radial, rrect, scaled, star_points,
+                    vertical, with_alpha)
+from shapes import GOLD_BOTTOM, GOLD_RIM, GOLD_TOP, ball, coin, glyph, gloss
 
 HUD_DARK = hexcolor("1b2747", 0.55)
 
@@ -106,7 +106,6 @@ def icon_lock(c):
 
 
 def icon_coin(c):
-    from shapes import coin
     coin(c, 48, 47, 38)
 
 
