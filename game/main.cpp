@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
@@ -21,6 +22,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "game/bot/BotSession.h"
+#include "game/bot/GameBench.h"
 #include "game/core/TraceConnection.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
@@ -116,8 +118,18 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
 // The options of `ringfall bot`, filled in while the command line is read.
 struct CommandOptions {
     BotOptions bot;
+    GameBenchOptions bench;
     engine::CommandOptionsHook Hook() {
         return [this](engine::AppCommand command, engine::OptionParser& parser) {
+            if (command == engine::AppCommand::Bench) {
+                parser.AddValue("--level", "N", "story level the bench plays (default 20)",
+                                [this](std::string_view value, std::string& error) {
+                                    BotOptions range;
+                                    if (!ParseLevelRange(std::string(value), range, error)) return false;
+                                    bench.level = range.firstLevel;
+                                    return true;
+                                });
+            }
             if (command != engine::AppCommand::Bot) return;
             parser.AddValue("--levels", "A-B",
                             "story levels the bot plays, each from a fresh data folder (default 1)",
@@ -143,6 +155,15 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     return RunBot(bot, std::cout);
 }
 
+int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const char* argv0) {
+    std::optional<fs::path> assets = ChooseAssets(options, argv0);
+    if (!assets) return 1;
+    bench.assets = *assets;
+    bench.seed = options.seed;
+    if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
+    return RunGameBench(bench, std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +180,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->command == engine::AppCommand::Bot) return RunBotCommand(*options, extra.bot, argv[0]);
+    if (options->command == engine::AppCommand::Bench) return RunBenchCommand(*options, extra.bench, argv[0]);
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");

@@ -79,6 +79,12 @@ void BotPlayer::Drag(float pixels) {
 void BotPlayer::LateUpdate() {
     if (outcome != Outcome::Playing) return;
     ++framesPlayed;
+    long long before = allocationCount ? allocationCount() : 0;
+    Think();
+    if (allocationCount) ownAllocations += allocationCount() - before;
+}
+
+void BotPlayer::Think() {
     Ball* ball = Ball::InstanceOrNull();
     engine::Transform* ring = NextRing();
     if (!ball || !ring || !GameController::IsGameActive()) return;

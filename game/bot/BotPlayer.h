@@ -2,6 +2,8 @@
 // BotPlayer: an autoplayer that plays through the same input path as a finger. It holds one finger on the
 // screen and drags it sideways so that the open arc of the next ring below the ball is under the ball,
 // keeping hazards away, and counts what happens for its report.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -14,6 +16,10 @@ class BotPlayer : public engine::Behaviour {
     int bounces = 0;
     int smashes = 0;
     int framesPlayed = 0;
+    // When set, the heap allocations of the bot's own thinking are counted apart, so a benchmark can tell
+    // the game's allocations from the player's.
+    std::function<long long()> allocationCount;
+    long long ownAllocations = 0;
 
     // Pixels one frame's drag may move at most (the turning input clamps a step at 100).
     float maxStepPixels = 99.0f;
@@ -36,6 +42,7 @@ class BotPlayer : public engine::Behaviour {
     void OnStartGame();
 
 private:
+    void Think();
     // The ring the ball falls onto next (trigger rings skipped), or none.
     engine::Transform* NextRing() const;
     void Drag(float pixels);
