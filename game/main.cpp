@@ -12,6 +12,9 @@
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Trace.h"
+#include "engine/app/WindowApp.h"
+#include "engine/app/window/Window.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -19,6 +22,8 @@
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/scene/Renderer.h"
 #include "game/core/Messenger.h"
 #include "game/services/DevHost.h"
 #include "game/services/Platform.h"
@@ -80,7 +85,30 @@ private:
     engine::SettingsStore& store_;
 };
 
-int RunHeadless(const engine::AppOptions& options, const char* argv0) {
+// The desktop's window, its renderer and sound; none of these in a headless run.
+struct Desktop {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::gl::GlBackend> backend;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::AudioDevice> audio;
+
+    // False (and *error says why) when no window with OpenGL ES 3.0 can be had. Sound never fails: without
+    // a sound card the game plays silently.
+    bool Open(std::string* error) {
+        window = engine::Window::Open(engine::WindowOptions{}, error);
+        if (!window) return false;
+        backend = std::make_unique<engine::gl::GlBackend>(engine::gl::GlBackend::Target::Window);
+        if (!backend->Valid()) {
+            *error = "the window has no usable OpenGL ES context";
+            return false;
+        }
+        renderer = std::make_unique<engine::Renderer>(*backend);
+        audio = engine::OpenAudioDevice();
+        return true;
+    }
+};
+
+int RunGame(const engine::AppOptions& options, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -97,6 +125,9 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
         trace = engine::Trace::Open(*options.trace, error);
         if (!trace) return Fail(error);
     }
+
+    Desktop desktop;
+    if (!options.headless && !desktop.Open(&error)) return Fail(error);
 
     engine::Resources resources(*assets);
     engine::FileSettingsStore settings(*dataDir);
@@ -117,9 +148,19 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
         services.input = &input;
         services.systemInfo = &systemInfo;
         services.trace = trace.get();
+        services.audio = desktop.audio.get();
         trace->SetClock(&scene.time());
-        engine::HeadlessApp app(scene, script ? &*script : nullptr);
-        code = app.Run(*options.frames);
+        if (options.headless) {
+            engine::HeadlessApp app(scene, script ? &*script : nullptr);
+            code = app.Run(*options.frames);
+        } else {
+            engine::WindowRunOptions run;
+            run.frames = options.frames;
+            run.screenshot = options.screenshot;
+            run.script = script ? &*script : nullptr;
+            engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
+            code = app.Run(run);
+        }
     }
     trace->SetClock(nullptr);  // the scene's clock is gone
     Platform::Bind(nullptr);
@@ -143,9 +184,11 @@ int main(int argc, char** argv) {
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    if (!options->headless)
-        return Fail("the window build is not available yet; run headless with --headless --frames N");
-    if (options->screenshot)
-        return Fail("--screenshot needs the renderer, which this build does not have yet");
-    return RunHeadless(*options, argv[0]);
+    if (options->headless && options->screenshot)
+        return Fail("--screenshot needs a window in this build; run without --headless (Xvfb will do)");
+    if (options->screenshot && !options->frames) {
+        std::cerr << "ringfall: --screenshot needs --frames N (the shot is of the last frame)\n";
+        return 2;
+    }
+    return RunGame(*options, argv[0]);
 }

@@ -33,9 +33,11 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// Runs build/ringfall with `args` in `workDir`, capturing both streams.
-RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir) {
-    std::string command = "cd " + Quote(workDir.string()) + " && " + Quote(RINGFALL_BINARY);
+// Runs build/ringfall with `args` in `workDir`, capturing both streams. `env` goes before the program
+// ("env -u DISPLAY").
+RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir,
+                      const std::string& env = "") {
+    std::string command = "cd " + Quote(workDir.string()) + " && " + env + " " + Quote(RINGFALL_BINARY);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " >" + Quote((workDir / "out.txt").string()) + " 2>" + Quote((workDir / "err.txt").string());
     int status = std::system(command.c_str());
@@ -59,11 +61,11 @@ TEST(AppCli, ExitCodesAndMessages) {
         {{"--frobnicate"}, 2, "", "ringfall: unknown option '--frobnicate'"},
         {{"--headless"}, 2, "", "a headless run needs --frames N"},
         {{"--frames", "0", "--headless"}, 2, "", "'0' is out of range"},
-        {{"--data-dir", "DATA"}, 1, "", "the window build is not available yet"},
         {{"--headless", "--frames", "1", "--screenshot", "s.png", "--data-dir", "DATA"},
          1,
          "",
-         "--screenshot needs the renderer"},
+         "--screenshot needs a window"},
+        {{"--screenshot", "s.png", "--data-dir", "DATA"}, 2, "", "--screenshot needs --frames N"},
         {{"--headless", "--frames", "1", "--assets", "no-such-folder", "--data-dir", "DATA"},
          1,
          "",
@@ -93,6 +95,14 @@ TEST(AppCli, ExitCodesAndMessages) {
             EXPECT_EQ(r.err, "") << what;
         }
     }
+}
+
+TEST(AppCli, WithoutADisplayTheWindowedGameSaysSoAndFails) {
+    TempFolder work;
+    RunResult r = RunRingfall({"--frames", "5", "--data-dir", "data"}, work.Path(),
+                              "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("ringfall: cannot open a"), std::string::npos) << r.err;
 }
 
 TEST(AppCli, HelpListsEveryOption) {

@@ -29,7 +29,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     std::string local;
     if (!error) error = &local;
     if (!glfwInit()) {
-        *error = "cannot start GLFW: " + LastGlfwError();
+        *error = "cannot open a window: " + LastGlfwError();
         return nullptr;
     }
     glfwDefaultWindowHints();
@@ -104,16 +104,10 @@ float Window::ContentScale() const {
 #endif
 }
 
-std::vector<WindowTouch> Window::TakeTouches() {
-    std::vector<WindowTouch> out;
-    out.swap(touches_);
+std::vector<InputEvent> Window::TakeEvents() {
+    std::vector<InputEvent> out;
+    out.swap(events_);
     return out;
-}
-
-bool Window::TakeBackPressed() {
-    bool pressed = backPressed_;
-    backPressed_ = false;
-    return pressed;
 }
 
 Vector2 Window::CursorPoint(double x, double y) const {
@@ -129,21 +123,23 @@ void Window::OnMouseButton(GLFWwindow* handle, int button, int action, int) {
     glfwGetCursorPos(handle, &x, &y);
     if (action == GLFW_PRESS && !self->pressed_) {
         self->pressed_ = true;
-        self->touches_.push_back({0, TouchPhase::Began, self->CursorPoint(x, y)});
+        self->events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Began, self->CursorPoint(x, y)));
     } else if (action == GLFW_RELEASE && self->pressed_) {
         self->pressed_ = false;
-        self->touches_.push_back({0, TouchPhase::Ended, self->CursorPoint(x, y)});
+        self->events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Ended, self->CursorPoint(x, y)));
     }
 }
 
 void Window::OnCursor(GLFWwindow* handle, double x, double y) {
     Window* self = Owner(handle);
-    if (self && self->pressed_) self->touches_.push_back({0, TouchPhase::Moved, self->CursorPoint(x, y)});
+    // Moves without the button only move the pointer; Input tells the two apart.
+    if (self) self->events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Moved, self->CursorPoint(x, y)));
 }
 
 void Window::OnKey(GLFWwindow* handle, int key, int, int action, int) {
     Window* self = Owner(handle);
-    if (self && key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) self->backPressed_ = true;
+    if (!self || key != GLFW_KEY_ESCAPE || action == GLFW_REPEAT) return;
+    self->events_.push_back(InputEvent::MakeKey(KeyCode::Escape, action == GLFW_PRESS));
 }
 
 }  // namespace engine
