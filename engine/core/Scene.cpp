@@ -65,22 +65,29 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld) {
+    return Instantiate(original, parent, keepWorld, RemapHook());
+}
+
+GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld,
+                               const RemapHook& remap) {
     CloneMap map;
     std::vector<GameObject*> created;
     GameObject* copy = CopyTree(original, nullptr, map, created);
     for (GameObject* o : created) {
-        for (auto& c : o->components_) c->RemapReferences(map);
+        for (auto& c : o->components_) {
+            c->RemapReferences(map);
+            if (remap) remap(*c, map);
+        }
     }
     if (parent) {
+        // The pose is settled before SetParent wakes the copy, so Awake already sees where it stands.
         if (keepWorld) {
-            Vector3 p = original.transform()->position();
-            Quaternion q = original.transform()->rotation();
-            copy->transform()->SetParent(parent, false);
-            copy->transform()->SetPosition(p);
-            copy->transform()->SetRotation(q);
-        } else {
-            copy->transform()->SetParent(parent, false);
+            const Transform& from = *original.transform();
+            copy->transform()->SetLocalPosition(from.position());
+            copy->transform()->SetLocalRotation(from.rotation());
+            copy->transform()->SetLocalScale(from.lossyScale());
         }
+        copy->transform()->SetParent(parent, keepWorld);
     }
     // SetParent refreshed activation when there was a parent; a root copy needs it done here.
     if (!parent) copy->RefreshActivation();

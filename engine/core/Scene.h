@@ -8,6 +8,7 @@
 // An asset scene (Kind::Assets) holds prefab templates: its objects never get callbacks, and Instantiate
 // copies them into a running scene.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
     // Awake/OnEnable run after the whole copy exists. With a parent, the copy keeps its local pose
     // unless keepWorld is set.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool keepWorld = false);
+    // The same, calling `remap` on every copied component after its own RemapReferences and before any
+    // copy wakes up; the prefab library points the registered reference fields into the copy with it.
+    using RemapHook = std::function<void(Component& copy, const CloneMap& map)>;
+    GameObject* Instantiate(const GameObject& original, Transform* parent, bool keepWorld,
+                            const RemapHook& remap);
     // Deferred to the end of the frame: the object (and its subtree) or the component goes then.
     void Destroy(GameObject* object);
     void Destroy(Component* component);

@@ -1,23 +1,28 @@
 #include "engine/io/ComponentRegistry.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 namespace {
-bool ReadNumbers(const nlohmann::json& j, float* out, size_t count, std::string& error) {
-    if (!j.is_array() || j.size() != count) {
-        error = "expected a list of " + std::to_string(count) + " numbers";
-        return false;
-    }
-    for (size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) {
-            error = "expected a list of " + std::to_string(count) + " numbers";
-            return false;
-        }
-        out[i] = j[i].get<float>();
-    }
+// A number that fits a float. Larger ones would be undefined to convert, so they are refused.
+bool ReadFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!(std::abs(v) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
     return true;
+}
+
+bool ReadNumbers(const nlohmann::json& j, float* out, size_t count, std::string& error) {
+    bool ok = j.is_array() && j.size() == count;
+    for (size_t i = 0; ok && i < count; ++i) ok = ReadFloat(j[i], out[i]);
+    if (!ok) error = "expected a list of " + std::to_string(count) + " numbers";
+    return ok;
 }
 }  // namespace
 
@@ -35,16 +40,24 @@ bool ReadField(const nlohmann::json& j, int& out, std::string& error) {
         error = "expected a whole number";
         return false;
     }
-    out = j.get<int>();
+    // Read wide, so that a number too large for an int is refused instead of wrapping around.
+    const bool fits = j.is_number_unsigned()
+                          ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                          : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                j.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        error = "the number is too large";
+        return false;
+    }
+    out = static_cast<int>(j.get<int64_t>());
     return true;
 }
 
 bool ReadField(const nlohmann::json& j, float& out, std::string& error) {
-    if (!j.is_number()) {
-        error = "expected a number";
+    if (!ReadFloat(j, out)) {
+        error = j.is_number() ? "the number is too large" : "expected a number";
         return false;
     }
-    out = j.get<float>();
     return true;
 }
 
@@ -83,13 +96,25 @@ bool ReadField(const nlohmann::json& j, Color& out, std::string& error) {
     return true;
 }
 
-GameObject* ResolveReferencePath(GameObject& root, const nlohmann::json& ref, std::string& error) {
-    const auto& path = ref["ref"];
-    if (!path.is_string()) {
-        error = "a reference path must be a text";
-        return nullptr;
+bool CheckReference(const nlohmann::json& ref, std::string& error) {
+    if (!ref.is_object() || !ref.contains("ref")) {
+        error = "expected a reference {\"ref\": path}";
+        return false;
     }
-    std::string p = path.get<std::string>();
+    if (!ref["ref"].is_string()) {
+        error = "a reference path must be a text";
+        return false;
+    }
+    if (ref.contains("component") && !ref["component"].is_string()) {
+        error = "a reference's component must be a type name";
+        return false;
+    }
+    return true;
+}
+
+GameObject* ResolveReferencePath(GameObject& root, const nlohmann::json& ref, std::string& error) {
+    if (!CheckReference(ref, error)) return nullptr;
+    std::string p = ref["ref"].get<std::string>();
     if (p.empty()) return &root;
     Transform* t = root.transform()->Find(p);
     if (!t) {

@@ -192,6 +192,45 @@ TEST_F(Instantiate, UnderAParentKeepsLocalOrWorldPose) {
     EXPECT_NEAR(p.z, 3, 1e-4f);
 }
 
+// Notes where it stands when it wakes.
+class PoseWitness : public Behaviour {
+    ENGINE_COMPONENT(PoseWitness)
+    Vector3 positionInAwake{-1, -1, -1};
+    Vector3 scaleInAwake{-1, -1, -1};
+    void Awake() override {
+        positionInAwake = transform()->position();
+        scaleInAwake = transform()->lossyScale();
+    }
+};
+
+TEST(InstantiateUnderParent, CopyWakesAlreadyInPlace) {
+    Scene templates(1, Scene::Kind::Assets);
+    GameObject* original = templates.CreateGameObject("original");
+    original->transform()->SetLocalPosition({1, 2, 3});
+    original->transform()->SetLocalScale({2, 2, 2});
+    original->AddComponent<PoseWitness>();
+
+    Scene scene;
+    GameObject* holder = scene.CreateGameObject("holder");
+    holder->transform()->SetLocalPosition({10, 0, 0});
+    holder->transform()->SetLocalScale({4, 4, 4});
+    for (bool keepWorld : {false, true}) {
+        SCOPED_TRACE(keepWorld ? "keeping the world pose" : "keeping the local pose");
+        GameObject* copy = scene.Instantiate(*original, holder->transform(), keepWorld);
+        auto* witness = copy->GetComponent<PoseWitness>();
+        const Vector3 position = copy->transform()->position();
+        const Vector3 scale = copy->transform()->lossyScale();
+        EXPECT_EQ(witness->positionInAwake, position);
+        EXPECT_EQ(witness->scaleInAwake, scale);
+        const Vector3 expectedPosition = keepWorld ? Vector3(1, 2, 3) : Vector3(14, 8, 12);
+        const Vector3 expectedScale = keepWorld ? Vector3(2, 2, 2) : Vector3(8, 8, 8);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(position[i], expectedPosition[i], 1e-4f);
+            EXPECT_NEAR(scale[i], expectedScale[i], 1e-4f);
+        }
+    }
+}
+
 TEST_F(Instantiate, CopyOfARunningObjectIsANewObject) {
     GameObject* original = scene.Instantiate(*root);
     Ref<GameObject> copy = scene.Instantiate(*original);

@@ -1,0 +1,10 @@
+#pragma once
+// The animation components prefab files may name, registered with their fields.
+namespace engine {
+
+class ComponentRegistry;
+
+// Registers Animator ("states").
+void RegisterAnimComponents(ComponentRegistry& registry);
+
+}  // namespace engine

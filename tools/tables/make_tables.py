@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""Writes the game's configuration tables under assets/Data/.
+
+The level, segment and endless tables follow the difficulty rules below; the melodies come from
+melodies.txt beside this script and the skins from the SKINS list. Edit the rules or the lists and run
+the script again; the tables it writes say so in their first row.
+
+Every table uses the game's table format: the first cell of a row is a marker, the first row whose marker
+holds '*' names the columns, later '*' rows are records and every other row is a note for whoever edits
+the table.
+"""
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "..", "assets", "Data")
+
+# Every ring of a story tower sits 16 units below the one before it, whatever its band, so the band
+# heights that size the background column are all one ring step.
+STORY_RING_STEP = 16
+
+STORY_COLUMNS = [
+    "id", "name",
+    "startCount", "startCount_special", "startHeight", "startAngleMin", "startAngleMax",
+    "easyCount", "easyCount_special", "easyHeight", "easyAngleMin", "easyAngleMax",
+    "middleCount", "middleCount_special", "middleCount_begin", "middleHeight", "middleAngleMin",
+    "middleAngleMax",
+    "hardCount", "hardCount_special", "hardCount_easy", "hardHeight", "hardAngleMin", "hardAngleMax",
+    "veryHardCount", "veryHardCount_special", "veryHardCount_easy", "veryHardHeight", "veryHardAngleMin",
+    "veryHardAngleMax",
+    "count", "chat01", "chat02", "chat03",
+]
+
+ENDLESS_COLUMNS = [
+    "id", "startCount", "startHeight", "startAngleMin", "startAngleMax",
+    "easyCount", "easyHeight", "easyAngleMin", "easyAngleMax",
+    "middleCount", "middleHeight", "middleAngleMin", "middleAngleMax",
+    "hardCount", "hardHeight", "hardAngleMin", "hardAngleMax",
+    "veryHardCount", "veryHardHeight", "veryHardAngleMin", "veryHardAngleMax", "count",
+]
+
+# Lines for the success screen's chat, at a few milestone levels; every other level has none ("NULL").
+CHATS = {
+    1: ("Nice landing!", "Drag sideways to turn the tower.", "Drop through the gaps, and stay off the hazards."),
+    5: ("Five levels already!", "Fall through three rings in a row...", "...and the ball smashes the next one."),
+    10: ("Level 10, well played.", "From here the rings turn further apart.", "NULL"),
+    20: ("Twenty levels!", "Hard rings join the tower now.", "Keep your eyes on the gap below."),
+    30: ("Thirty, and still bouncing.", "Every level plays a new tune.", "NULL"),
+    40: ("Level 40. Impressive.", "Long towers ahead; take them ring by ring.", "NULL"),
+    50: ("Halfway to a hundred!", "A new ball is waiting in the gallery.", "NULL"),
+    60: ("Sixty levels down.", "The turns get wide, so plan one ring ahead.", "NULL"),
+    70: ("Seventy! Your fingers are quick.", "NULL", "NULL"),
+    80: ("Level 80.", "Only the bravest get this far.", "NULL"),
+    90: ("Ninety levels!", "The last ten are the tallest towers.", "NULL"),
+    100: ("Level 100. You beat every tower!", "The towers keep coming, though.", "How far can you go?"),
+}
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def clamp(x, lo, hi):
+    return max(lo, min(hi, x))
+
+
+def story_rings(level, base_start, base_end, curve):
+    """Ring count of a level: a rising curve, shaped within every block of ten levels.
+
+    The fifth level of a block is a breather (a fifth shorter), the tenth a challenge (an eighth longer),
+    and the levels between grow a little, so the player meets a rhythm rather than a flat slope.
+    """
+    t = (level - 1) / 99
+    phase = (level - 1) % 10
+    rings = base_start + (base_end - base_start) * t ** curve
+    if phase == 4:
+        rings *= 0.8
+    elif phase == 9:
+        rings *= 1.12
+    else:
+        rings *= 1 + 0.015 * phase
+    return int(clamp(round(rings), 8, 60))
+
+
+def story_row(level, steep):
+    """One story level. `steep` is the classic table, which hardens sooner than the tower's own table."""
+    t = (level - 1) / 99
+    phase = (level - 1) % 10
+    if steep:
+        count = story_rings(level, 8, 58, 0.72)
+        start = 4 if level <= 2 else (3 if level <= 30 else 2)
+        hard_from, hard_top, hard_curve = 4, 0.6, 0.65
+    else:
+        count = story_rings(level, 8, 52, 0.8)
+        start = 4 if level <= 2 else (3 if level <= 40 else 2)
+        hard_from, hard_top, hard_curve = 6, 0.55, 0.7
+    easy = 4 if level == 1 else (5 if level <= 20 else (4 if t < 0.7 else 3))
+    if level <= 2:
+        easy = count - start  # the first levels are start and easy rings only
+    easy = min(easy, count - start)  # the start and easy bands never outgrow the level
+
+    rest = count - start - easy
+    hard_share = 0.0
+    if level >= hard_from:
+        hard_share = hard_top * ((level - hard_from) / (100 - hard_from)) ** hard_curve
+    if phase == 4:
+        hard_share *= 0.5
+    elif phase == 9:
+        hard_share = min(hard_share + 0.08, 0.65)
+    hard = round(rest * hard_share)
+    middle = rest - hard
+
+    chats = CHATS.get(level, ("NULL", "NULL", "NULL"))
+    step = STORY_RING_STEP
+    return {
+        "id": level, "name": f"Level {level}",
+        # The special, start-type and easy-type rings belong to the old ring placement, which is
+        # switched off; they stay 0.
+        "startCount": start, "startCount_special": 0, "startHeight": step,
+        "startAngleMin": 20, "startAngleMax": round(40 + 15 * t),
+        "easyCount": easy, "easyCount_special": 0, "easyHeight": step,
+        "easyAngleMin": round(35 + 15 * t), "easyAngleMax": round(60 + 15 * t),
+        "middleCount": middle, "middleCount_special": 0, "middleCount_begin": 0, "middleHeight": step,
+        "middleAngleMin": round(60 + 20 * t), "middleAngleMax": round(100 + 20 * t),
+        "hardCount": hard, "hardCount_special": 0, "hardCount_easy": 0, "hardHeight": step,
+        "hardAngleMin": round(90 + 20 * t), "hardAngleMax": round(140 + 35 * t),
+        "veryHardCount": 0, "veryHardCount_special": 0, "veryHardCount_easy": 0, "veryHardHeight": step,
+        "veryHardAngleMin": 120, "veryHardAngleMax": 180,
+        "count": count, "chat01": chats[0], "chat02": chats[1], "chat03": chats[2],
+    }
+
+
+SEGMENTS = 12  # difficulty segments of the adaptive difficulty; new players start in segment 5
+
+
+def segment_row(segment):
+    """One difficulty segment: 12 rings in segment 1 up to 56 in the last, with a growing hard share."""
+    t = (segment - 1) / (SEGMENTS - 1)
+    count = round(12 + 44 * t)
+    start = 3 if segment <= 6 else 2
+    easy = 5 if segment <= 3 else (4 if segment <= 8 else 3)
+    rest = count - start - easy
+    hard = round(rest * (0.1 + 0.5 * t))
+    middle = rest - hard
+    step = STORY_RING_STEP
+    return {
+        "id": segment, "name": f"Segment {segment}",
+        "startCount": start, "startCount_special": 0, "startHeight": step,
+        "startAngleMin": 20, "startAngleMax": round(40 + 15 * t),
+        "easyCount": easy, "easyCount_special": 0, "easyHeight": step,
+        "easyAngleMin": round(35 + 15 * t), "easyAngleMax": round(60 + 15 * t),
+        "middleCount": middle, "middleCount_special": 0, "middleCount_begin": 0, "middleHeight": step,
+        "middleAngleMin": round(60 + 20 * t), "middleAngleMax": round(100 + 20 * t),
+        "hardCount": hard, "hardCount_special": 0, "hardCount_easy": 0, "hardHeight": step,
+        "hardAngleMin": round(90 + 20 * t), "hardAngleMax": round(140 + 35 * t),
+        "veryHardCount": 0, "veryHardCount_special": 0, "veryHardCount_easy": 0, "veryHardHeight": step,
+        "veryHardAngleMin": 120, "veryHardAngleMax": 180,
+        "count": count, "chat01": "NULL", "chat02": "NULL", "chat03": "NULL",
+    }
+
+
+def segment_rule(segment):
+    """The rule of a segment. A clean win allows about 1.6 bounces per ring in segment 1, falling to one
+    bounce per ring at the top; low segments forgive more deaths before moving down, and every move down
+    in a row asks for one more death before the next."""
+    t = (segment - 1) / (SEGMENTS - 1)
+    rings = segment_row(segment)["count"]
+    first = 4 if segment <= 3 else (3 if segment <= 8 else 2)
+    return {"id": segment, "up_touch": round(rings * lerp(1.6, 1.0, t)),
+            "down_dead1": first, "down_dead2": first + 1, "down_dead3": first + 2}
+
+
+# Endless stretches: (start, easy, middle, hard, count). Beyond the easy band the band of every ring is
+# drawn: middle with chance M / (C - S - E), otherwise hard with chance (M + H) / (C - S - E), otherwise
+# very hard. The last stretch repeats for ever, its two easy rings a short breather each time round.
+ENDLESS = [
+    (3, 5, 8, 0, 16),
+    (1, 3, 10, 4, 18),
+    (1, 2, 10, 6, 20),
+    (0, 2, 8, 10, 22),
+    (0, 1, 8, 12, 25),
+    (0, 2, 6, 14, 28),
+]
+
+
+def endless_row(index, bands):
+    start, easy, middle, hard, count = bands
+    t = index / (len(ENDLESS) - 1)
+    return {
+        "id": index + 1,
+        # In endless mode the band heights are the real gap above each ring.
+        "startCount": start, "startHeight": 15, "startAngleMin": 20, "startAngleMax": 40,
+        "easyCount": easy, "easyHeight": 15, "easyAngleMin": 30, "easyAngleMax": round(55 + 10 * t),
+        "middleCount": middle, "middleHeight": 16,
+        "middleAngleMin": round(50 + 15 * t), "middleAngleMax": round(85 + 20 * t),
+        "hardCount": hard, "hardHeight": 17,
+        "hardAngleMin": round(70 + 20 * t), "hardAngleMax": round(120 + 40 * t),
+        "veryHardCount": count - start - easy - middle - hard, "veryHardHeight": 18,
+        "veryHardAngleMin": 120, "veryHardAngleMax": 180,
+        "count": count,
+    }
+
+
+# Skins: (condition kinds, value, type text, condition text, model). Skins 1 to 15 are unlocked on the
+# first launch. Kinds: 1 levels passed, 2 story best score, 3 days played, 4 endless best score, 5 none.
+STARTERS = ["Red", "Orange", "Yellow", "Lime", "Green", "Mint", "Cyan", "Sky", "Blue", "Indigo", "Violet",
+            "Pink", "White", "Grey", "Black"]
+SKINS = [("1", 1, "Classic", f"{colour}, ready from the start", f"Ball_Basic_{i:02d}")
+         for i, colour in enumerate(STARTERS, 1)] + [
+    ("1", 3, "Level", "Pass level 3", "Ball_Candy_01"),
+    ("1", 5, "Level", "Pass level 5", "Ball_Candy_02"),
+    ("3", 2, "Daily", "Play on 2 different days", "Ball_Sun_01"),
+    ("2", 100, "Score", "Reach a best score of 100", "Ball_Star_01"),
+    ("1", 8, "Level", "Pass level 8", "Ball_Fruit_01"),
+    ("3", 3, "Daily", "Play on 3 different days", "Ball_Sun_02"),
+    ("2", 300, "Score", "Reach a best score of 300", "Ball_Star_02"),
+    ("1", 12, "Level", "Pass level 12", "Ball_Fruit_02"),
+    ("2|4", 500, "Score", "Best score of 500 in any mode", "Ball_Planet_01"),
+    ("3", 5, "Daily", "Play on 5 different days", "Ball_Moon_01"),
+    ("1", 16, "Level", "Pass level 16", "Ball_Football_01"),
+    ("2", 800, "Score", "Reach a best score of 800", "Ball_Star_03"),
+    ("1", 20, "Level", "Pass level 20", "Ball_Note_01"),
+    ("4", 100, "Endless", "Score 100 in endless mode", "Ball_Fire_01"),
+    ("3", 7, "Daily", "Play on 7 different days", "Ball_Moon_02"),
+    ("1", 25, "Level", "Pass level 25", "Ball_Ice_01"),
+    ("2", 1500, "Score", "Reach a best score of 1500", "Ball_Gem_01"),
+    ("2|4", 2500, "Score", "Best score of 2500 in any mode", "Ball_Planet_02"),
+    ("1", 30, "Level", "Pass level 30", "Ball_Note_02"),
+    ("3", 10, "Daily", "Play on 10 different days", "Ball_Flower_01"),
+    ("4", 300, "Endless", "Score 300 in endless mode", "Ball_Fire_02"),
+    ("1", 40, "Level", "Pass level 40", "Ball_Ice_02"),
+    ("2", 4000, "Score", "Reach a best score of 4000", "Ball_Gem_02"),
+    ("3", 14, "Daily", "Play on 14 different days", "Ball_Flower_02"),
+    ("1", 50, "Level", "Pass level 50", "Ball_Crown_01"),
+    ("2|4", 6000, "Score", "Best score of 6000 in any mode", "Ball_Planet_03"),
+    ("3", 21, "Daily", "Play on 21 different days", "Ball_Rainbow_01"),
+    ("1", 75, "Level", "Pass level 75", "Ball_Crown_02"),
+    ("2", 10000, "Score", "Reach a best score of 10000", "Ball_Gem_03"),
+    ("1", 100, "Level", "Pass level 100", "Ball_Rainbow_02"),
+    ("3", 30, "Daily", "Play on 30 different days", "Ball_Crown_03"),
+    ("5", 1, "Secret", "Coming soon", "Ball_Mystery_01"),
+]
+
+
+def read_melodies():
+    melodies = []
+    with open(os.path.join(HERE, "melodies.txt"), encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            parts = [p.strip() for p in line.split("|")]
+            if len(parts) != 3:
+                sys.exit(f"melodies.txt:{number}: expected 'id | name | notes'")
+            notes = parts[2].replace(" ", "")
+            if not notes.isdigit() or not any(c in "1234567" for c in notes):
+                sys.exit(f"melodies.txt:{number}: notes must be digits with at least one note 1 to 7")
+            melodies.append({"id": int(parts[0]), "name": parts[1], "startCount": notes})
+    ids = [m["id"] for m in melodies]
+    if ids != list(range(1, 101)):
+        sys.exit("melodies.txt: the melodies must be numbered 1 to 100 in order")
+    return melodies
+
+
+def cell(value):
+    text = str(value)
+    if any(c in text for c in ',"\r\n') or text.startswith('"'):
+        text = '"' + text.replace('"', '""') + '"'
+    return text
+
+
+def write_table(name, notes, columns, rows):
+    lines = [",".join(["#", cell(f"Generated by tools/tables/make_tables.py: {notes}")])]
+    lines.append(",".join(["*"] + columns))
+    for row in rows:
+        lines.append(",".join(["*"] + [cell(row[c]) for c in columns]))
+    with open(os.path.join(DATA, name + ".csv"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def check_story(row):
+    low = row["startCount"] + row["easyCount"]
+    high = low + row["middleCount"] + row["hardCount"]
+    assert low <= row["count"] <= high, row
+
+
+def main():
+    os.makedirs(DATA, exist_ok=True)
+    for name, steep, notes in [
+        ("StageStory", True, "story levels (melody count and success chat); the classic curve"),
+        ("StageStory_fbg", False, "story levels the tower is built from; 8 rings at level 1 to 58"),
+    ]:
+        rows = [story_row(level, steep) for level in range(1, 101)]
+        for row in rows:
+            check_story(row)
+        write_table(name, notes, STORY_COLUMNS, rows)
+
+    segments = [segment_row(s) for s in range(1, SEGMENTS + 1)]
+    for row in segments:
+        check_story(row)
+    write_table("Segment", "difficulty segments, 1 easiest; new players start in 5", STORY_COLUMNS, segments)
+    write_table("Segment_Condition", "one rule per row of the Segment table",
+                ["id", "up_touch", "down_dead1", "down_dead2", "down_dead3"],
+                [segment_rule(s) for s in range(1, SEGMENTS + 1)])
+
+    endless = [endless_row(i, bands) for i, bands in enumerate(ENDLESS)]
+    for row in endless:
+        assert row["veryHardCount"] >= 0 and row["count"] > row["startCount"] + row["easyCount"], row
+    write_table("StageEndless", "stretches of the endless tower; the last one repeats", ENDLESS_COLUMNS, endless)
+
+    write_table("music", "melodies from tools/tables/melodies.txt, one per story level",
+                ["id", "name", "startCount"], read_melodies())
+
+    skins = [{"id": i, "condition": kinds, "value": value, "desc": f"{kind}|{text}",
+              "icon": f"ball_icon_{i:02d}", "prefab": model}
+             for i, (kinds, value, kind, text, model) in enumerate(SKINS, 1)]
+    write_table("Skin", "ball skins; 1 to 15 are unlocked on the first launch",
+                ["id", "condition", "value", "desc", "icon", "prefab"], skins)
+
+
+if __name__ == "__main__":
+    main()
