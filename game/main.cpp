@@ -15,6 +15,7 @@
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -25,6 +26,9 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/scene/Renderer.h"
 #include "game/core/Messenger.h"
+#include "game/scene/GameAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
 #include "game/services/DevHost.h"
 #include "game/services/Platform.h"
 
@@ -148,8 +152,14 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         services.input = &input;
         services.systemInfo = &systemInfo;
         services.trace = trace.get();
-        services.audio = desktop.audio.get();
         trace->SetClock(&scene.time());
+        // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window.
+        engine::NullAudioDevice silent;
+        services.audio = desktop.audio ? desktop.audio.get() : &silent;
+        GameAssets gameAssets(resources);
+        services.prefabs = &gameAssets.prefabs();
+        GameSession session(scene);
+        BuildGameScene(scene);
         if (options.headless) {
             engine::HeadlessApp app(scene, script ? &*script : nullptr);
             code = app.Run(*options.frames);

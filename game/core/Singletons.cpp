@@ -1,11 +1,16 @@
 #include "game/core/Singletons.h"
 
-#include <cctype>
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 
 std::string SingletonTypeName(const std::type_info& type) {
-    // Itanium names of plain classes are "<length><name>"; strip the length.
-    std::string name = type.name();
-    size_t i = 0;
-    while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
-    return i > 0 && i < name.size() ? name.substr(i) : name;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // The class's own name, without its namespaces.
+    size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
 }

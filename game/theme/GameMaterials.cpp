@@ -102,7 +102,7 @@ void AddBallAndBackground(MaterialLibrary& library) {
 
 }  // namespace
 
-void AddGameMaterials(MaterialLibrary& library) {
+void DefineGameMaterials(MaterialLibrary& library) {
     AddKeys(library);
     AddColumn(library);
     AddBallAndBackground(library);

@@ -24,12 +24,13 @@ inline constexpr std::string_view kPillarShadow = "Pillar_Shadow";
 inline constexpr std::string_view kPianoWhiteHit = "Piano_White_Hit";
 inline constexpr std::string_view kBeShockPlatform = "Platform_BeShock";
 // The ball, its trail and the scene background.
-inline constexpr std::string_view kBall = "Ball";
+inline constexpr std::string_view kBall = "Ball_Default";
 inline constexpr std::string_view kBallTrail = "Ball_Trail";
-inline constexpr std::string_view kBackground = "Background";
+inline constexpr std::string_view kBackground = "Background_Piano";
 
 }  // namespace game_materials
 
-// Adds (or replaces) every material above in `library`, together with the colour-set materials of
-// ColorSets.h.
-void AddGameMaterials(engine::MaterialLibrary& library);
+// Adds (or replaces) every material above in `materials`, together with the colour-set materials of
+// ColorSets.h. They must exist before any prefab loads, since a prefab naming an unknown material is
+// refused.
+void DefineGameMaterials(engine::MaterialLibrary& materials);

@@ -55,7 +55,7 @@ protected:
         backend_ = std::make_unique<gl::GlBackend>(gl::GlBackend::Target::Window);
         ASSERT_TRUE(backend_->Valid());
         renderer_ = std::make_unique<Renderer>(*backend_);
-        AddGameMaterials(materials_);
+        DefineGameMaterials(materials_);
         RegisterRenderComponents(registry_, meshes_, materials_);
         RegisterAnimComponents(registry_);
         RegisterPreviewStandIns(registry_);

@@ -9,44 +9,15 @@
 #include <vector>
 
 #include "tests/engine/settings_temp_folder.h"
+#include "tests/play/ringfall_run.h"
 
 namespace {
 
+using play::ReadFile;
+using play::RunResult;
+using play::RunRingfall;
+
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs build/ringfall with `args` in `workDir`, capturing both streams. `env` goes before the program
-// ("env -u DISPLAY").
-RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir,
-                      const std::string& env = "") {
-    std::string command = "cd " + Quote(workDir.string()) + " && " + env + " " + Quote(RINGFALL_BINARY);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote((workDir / "out.txt").string()) + " 2>" + Quote((workDir / "err.txt").string());
-    int status = std::system(command.c_str());
-    RunResult r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(workDir / "out.txt");
-    r.err = ReadFile(workDir / "err.txt");
-    return r;
-}
 
 TEST(AppCli, ExitCodesAndMessages) {
     struct Case {
@@ -92,7 +63,9 @@ TEST(AppCli, ExitCodesAndMessages) {
         EXPECT_NE(r.out.find(c.stdoutHas), std::string::npos) << what << "\n" << r.out;
         EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << what << "\n" << r.err;
         if (c.exitCode == 0) {
-            EXPECT_EQ(r.err, "") << what;
+            // A good run may log what it does, but nothing that went wrong.
+            EXPECT_EQ(r.err.find("[warning]"), std::string::npos) << what << "\n" << r.err;
+            EXPECT_EQ(r.err.find("[error]"), std::string::npos) << what << "\n" << r.err;
         }
     }
 }

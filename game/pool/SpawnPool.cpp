@@ -1,0 +1,54 @@
+#include "game/pool/SpawnPool.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/pool/PoolManager.h"
+
+void SpawnPool::Awake() {
+    if (poolName.empty()) poolName = gameObject()->name();
+    PoolManager::Pools[poolName] = this;
+}
+
+void SpawnPool::OnDestroy() {
+    auto it = PoolManager::Pools.find(poolName);
+    if (it != PoolManager::Pools.end() && it->second.get() == this) PoolManager::Pools.erase(it);
+}
+
+PrefabPool* SpawnPool::Find(std::string_view prefabName) const {
+    for (const auto& p : prefabPools_) {
+        if (p->prefabName() == prefabName) return p.get();
+    }
+    return nullptr;
+}
+
+void SpawnPool::CreatePrefabPool(std::unique_ptr<PrefabPool> prefabPool) {
+    if (Find(prefabPool->prefabName())) return;
+    prefabPools_.push_back(std::move(prefabPool));
+    prefabPools_.back()->PreloadInstances(scene(), transform());
+}
+
+engine::Transform* SpawnPool::Spawn(std::string_view prefabName) {
+    PrefabPool* pool = Find(prefabName);
+    return pool ? pool->Spawn(scene(), transform()) : nullptr;
+}
+
+void SpawnPool::Despawn(engine::Transform* instance) {
+    if (!instance) return;
+    for (const auto& p : prefabPools_) {
+        if (p->Despawn(instance)) return;
+    }
+}
+
+void SpawnPool::Despawn(engine::Transform* instance, engine::Transform* parent) {
+    if (!instance) return;
+    instance->SetParent(parent, true);
+    Despawn(instance);
+}
+
+void SpawnPool::Despawn(engine::Transform* instance, bool resetParnet) {
+    if (resetParnet) {
+        Despawn(instance, transform());
+    } else {
+        Despawn(instance);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// SpawnPool: one named pool of reusable scene objects, a sub-pool per asset name. Its own scene object is
+// the default parent of its instances.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "game/pool/PrefabPool.h"
+
+class SpawnPool : public engine::Behaviour {
+    ENGINE_COMPONENT(SpawnPool)
+
+    SpawnPool() = default;
+    SpawnPool(const SpawnPool& other) : engine::Behaviour(other), poolName(other.poolName) {}
+
+    std::string poolName;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Adds a sub-pool under its asset name unless one of that name exists, then preloads it.
+    void CreatePrefabPool(std::unique_ptr<PrefabPool> prefabPool);
+    bool HasPrefabPool(std::string_view prefabName) const { return Find(prefabName) != nullptr; }
+    PrefabPool* Find(std::string_view prefabName) const;
+
+    // A live instance of the named asset, or none when no sub-pool has that name.
+    engine::Transform* Spawn(std::string_view prefabName);
+    void Despawn(engine::Transform* instance);
+    void Despawn(engine::Transform* instance, engine::Transform* parent);
+    void Despawn(engine::Transform* instance, bool resetParnet);
+
+    const std::vector<std::unique_ptr<PrefabPool>>& prefabPools() const { return prefabPools_; }
+
+private:
+    std::vector<std::unique_ptr<PrefabPool>> prefabPools_;  // registration order
+};

@@ -1,0 +1,13 @@
+#include "game/scene/GameAssets.h"
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/render/scene/RenderComponents.h"
+#include "game/theme/GameMaterials.h"
+
+GameAssets::GameAssets(const engine::Resources& resources) {
+    // Materials first: prefabs name them, and an unknown name refuses the prefab.
+    DefineGameMaterials(materials_);
+    engine::RegisterRenderComponents(registry_, meshes_, materials_);
+    engine::RegisterAnimComponents(registry_);
+    prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
+}

@@ -1,0 +1,20 @@
+#include "game/scene/GameSession.h"
+
+#include "engine/core/Scene.h"
+#include "engine/io/Resources.h"
+#include "game/core/ABTest.h"
+#include "game/core/GameController.h"
+#include "game/core/Prefs.h"
+#include "game/data/DataManager.h"
+
+GameSession::GameSession(engine::Scene& scene) {
+    const engine::Services& services = scene.services();
+    Prefs::Bind(services.settings);
+    if (services.resources) DataManager::SetResources(*services.resources);
+    ABTest::ResetForNewLaunch();
+    GameController::ResetStaticState();
+}
+
+GameSession::~GameSession() {
+    Prefs::Bind(nullptr);
+}
