@@ -3,11 +3,33 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <string_view>
+
 namespace engine {
 namespace {
 
 Window* Owner(GLFWwindow* handle) {
     return static_cast<Window*>(glfwGetWindowUserPointer(handle));
+}
+
+// Mesa's GL driver leaves memory it still owns behind when it is unloaded (at glfwTerminate), which
+// leak checkers then report from an unknown module. Keeping every loaded driver mapped for the life of the
+// process, as a long-running game does anyway, leaves that memory reachable.
+void PinGlDrivers() {
+#ifndef __EMSCRIPTEN__
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 std::string LastGlfwError() {
@@ -57,6 +79,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     glfwSetCursorPosCallback(handle, OnCursor);
     glfwSetKeyCallback(handle, OnKey);
     glfwMakeContextCurrent(handle);
+    PinGlDrivers();
     glfwSwapInterval(options.vsync ? 1 : 0);
     return window;
 }
