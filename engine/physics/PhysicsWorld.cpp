@@ -1,8 +1,203 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
 namespace engine {
 
-// Bodies and triggers are being built; until then a step moves nothing.
-void PhysicsWorld::Step(float) { (void)scene_; }
+namespace {
+
+bool Reaches(const BoundingSphere& a, const BoundingSphere& b) {
+    float reach = a.radius + b.radius;
+    Vector3 d = a.center - b.center;
+    return reach >= 0.0f && glm::dot(d, d) <= reach * reach;
+}
+
+// Reads the world poses of colliders one after another. The keys of a ring are siblings and register one
+// after another, so remembering the last parent's pose saves walking up to the tower for each of them.
+class PoseReader {
+public:
+    WorldPose Read(const Transform& t) {
+        if (!t.parent()) return WorldPoseOf(t);
+        if (t.parent() != lastParent_) {
+            lastParent_ = t.parent();
+            parentPose_ = WorldPoseOf(*lastParent_);
+        }
+        return WorldPoseOf(t, parentPose_);
+    }
+
+private:
+    const Transform* lastParent_ = nullptr;
+    WorldPose parentPose_;
+};
+
+}  // namespace
+
+PhysicsWorld::~PhysicsWorld() {
+    // Anything still registered outlives the world only while its scene is torn down; let it go quietly.
+    for (ColliderEntry& e : colliders_) {
+        if (e.collider) e.collider->slot_.Clear();
+    }
+    for (Rigidbody* b : bodies_) b->slot_.Clear();
+}
+
+bool PhysicsWorld::InLayerMask(int layer, int layerMask) {
+    return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u) != 0;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.slot_.registered()) return;
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(colliders_.size());
+        colliders_.emplace_back();
+    }
+    colliders_[static_cast<size_t>(slot)] = {&collider, nextSerial_++,
+                                             dynamic_cast<SphereCollider*>(&collider) != nullptr};
+    collider.slot_.world = this;
+    collider.slot_.index = slot;
+    ++liveColliders_;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.slot_.world != this) return;
+    int slot = collider.slot_.index;
+    colliders_[static_cast<size_t>(slot)] = ColliderEntry();
+    freeSlots_.push_back(slot);
+    collider.slot_.Clear();
+    --liveColliders_;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (body.slot_.registered()) return;
+    body.slot_.world = this;
+    body.slot_.index = static_cast<int>(bodies_.size());
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    if (body.slot_.world != this) return;
+    size_t slot = static_cast<size_t>(body.slot_.index);
+    bodies_[slot] = bodies_.back();
+    bodies_[slot]->slot_.index = static_cast<int>(slot);
+    bodies_.pop_back();
+    body.slot_.Clear();
+}
+
+bool PhysicsWorld::Live(int slot, uint32_t serial) const {
+    const ColliderEntry& e = colliders_[static_cast<size_t>(slot)];
+    return e.collider && e.serial == serial;
+}
+
+void PhysicsWorld::Step(float dt) {
+    // Integration runs no game code, so the body list cannot change under it.
+    for (Rigidbody* body : bodies_) body->Integrate(dt, gravity_);
+    PlaceColliders();
+    FindContacts();
+    DispatchContacts();
+}
+
+void PhysicsWorld::PlaceColliders() {
+    placed_.resize(colliders_.size());
+    PoseReader poses;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider* c = colliders_[i].collider;
+        if (!c) continue;
+        placed_[i].pose = poses.Read(*c->transform());
+        placed_[i].sphere = c->ShapeSphere(placed_[i].pose);
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    entered_.clear();
+    overlaps_.BeginStep();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (colliders_[i].sphere) TestSphereAgainstAll(static_cast<int>(i));
+    }
+    overlaps_.EndStep();
+}
+
+void PhysicsWorld::TestSphereAgainstAll(int sphereSlot) {
+    const ColliderEntry& self = colliders_[static_cast<size_t>(sphereSlot)];
+    const BoundingSphere& ball = placed_[static_cast<size_t>(sphereSlot)].sphere;
+    if (!(ball.radius >= 0.0f)) return;
+    for (size_t j = 0; j < colliders_.size(); ++j) {
+        const ColliderEntry& other = colliders_[j];
+        if (!other.collider || static_cast<int>(j) == sphereSlot) continue;
+        if (other.sphere && static_cast<int>(j) < sphereSlot) continue;  // that pair was tested from its side
+        if (!self.collider->isTrigger && !other.collider->isTrigger) continue;
+        if (!Reaches(ball, placed_[j].sphere)) continue;
+        if (!other.collider->ShapeOverlapsSphere(placed_[j].pose, ball.center, ball.radius)) continue;
+        if (overlaps_.Record(OverlapTracker::MakeKey(self.serial, other.serial))) {
+            entered_.push_back({sphereSlot, self.serial, static_cast<int>(j), other.serial});
+        }
+    }
+}
+
+void PhysicsWorld::DispatchContacts() {
+    for (const Contact& c : entered_) {
+        Notify(c.slotA, c.serialA, c.slotB, c.serialB);
+        Notify(c.slotB, c.serialB, c.slotA, c.serialA);
+    }
+}
+
+void PhysicsWorld::Notify(int selfSlot, uint32_t selfSerial, int otherSlot, uint32_t otherSerial) {
+    // Re-checked before every call: the previous callback may have taken either collider out of the world,
+    // and then neither pointer may be used again (DestroyImmediate frees them).
+    auto live = [&] { return Live(selfSlot, selfSerial) && Live(otherSlot, otherSerial); };
+    if (!live()) return;
+    Collider& self = *colliders_[static_cast<size_t>(selfSlot)].collider;
+    Collider& other = *colliders_[static_cast<size_t>(otherSlot)].collider;
+    GameObject& object = *self.gameObject();
+    // Every behaviour of the object hears it, enabled or not, as in the phone engine; a callback may add
+    // components, so the list is read by index.
+    for (size_t k = 0; live() && k < object.components().size(); ++k) {
+        if (auto* b = dynamic_cast<Behaviour*>(object.components()[k].get())) b->OnTriggerEnter(other);
+    }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance, int layerMask) const {
+    float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
+    Vector3 d = direction / length;
+    std::optional<RaycastHit> best;
+    PoseReader poses;
+    for (const ColliderEntry& e : colliders_) {
+        if (!e.collider || !InLayerMask(e.collider->layer(), layerMask)) continue;
+        float limit = best ? best->distance : maxDistance;
+        WorldPose pose = poses.Read(*e.collider->transform());
+        // Cheap miss first: the ray passes the shape's bounding sphere.
+        BoundingSphere s = e.collider->ShapeSphere(pose);
+        Vector3 closest = origin + d * std::clamp(glm::dot(s.center - origin, d), 0.0f, limit);
+        Vector3 gap = s.center - closest;
+        if (!(s.radius >= 0.0f) || glm::dot(gap, gap) > s.radius * s.radius) continue;
+        auto hit = e.collider->ShapeRaycast(pose, origin, d, limit);
+        if (hit && (!best || hit->distance < best->distance)) {
+            best = hit;
+            best->collider = e.collider;
+        }
+    }
+    return best;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) const {
+    std::vector<Collider*> found;
+    PoseReader poses;
+    for (const ColliderEntry& e : colliders_) {
+        if (!e.collider || !InLayerMask(e.collider->layer(), layerMask)) continue;
+        WorldPose pose = poses.Read(*e.collider->transform());
+        if (!Reaches(e.collider->ShapeSphere(pose), {center, radius})) continue;
+        if (e.collider->ShapeOverlapsSphere(pose, center, radius)) found.push_back(e.collider);
+    }
+    return found;
+}
 
 }  // namespace engine

@@ -1,17 +1,106 @@
 #pragma once
-// PhysicsWorld: bodies and colliders of one scene. Each fixed step integrates the bodies and reports
-// OnTriggerEnter for every pair of colliders that newly overlaps.
+// PhysicsWorld: the bodies and colliders of one scene, under one gravity. Each fixed step (Step) first moves
+// the bodies, then finds the colliders that overlap and calls OnTriggerEnter for every pair that starts to
+// overlap in this step, on every behaviour of both objects (each gets the other collider).
+//
+// Contacts: a pair counts when at least one of the two is a trigger. Sphere colliders are tested against
+// every shape (sphere, box, ring sector); box-box, box-sector and sector-sector pairs are never tested, as
+// nothing in the game needs them. No rigid body is needed on either side.
+//
+// Callbacks run after the whole step has been searched, so they may disable colliders, move, deactivate or
+// destroy objects: a pair whose collider has left the world since (disabled, inactive, destroyed) gets no
+// further callbacks. All callbacks of one step run inside the same fixed step, so they read the same time.
+//
+// Queries (Raycast, OverlapSphere) see every registered collider, triggers included, filtered by layer mask.
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/OverlapTracker.h"
+#include "engine/physics/RaycastHit.h"
+
 namespace engine {
 
 class Scene;
+class Rigidbody;
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
+    static constexpr int kAllLayers = -1;
+
+    explicit PhysicsWorld(Scene& scene) : scene_(scene) { entered_.reserve(64); }
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Scene& scene() const { return scene_; }
+    const Vector3& gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
+
+    // One fixed step of `dt` seconds: integrate bodies, then report new trigger contacts.
     void Step(float dt);
 
+    // The nearest collider on a layer in `layerMask` (bit n for layer n) that the ray enters within
+    // maxDistance. Colliders the ray starts inside are not hit. No hit for a zero direction.
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
+                                      float maxDistance = INFINITY, int layerMask = kAllLayers) const;
+    // Colliders on a layer in `layerMask` that touch the sphere, in registration order.
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                         int layerMask = kAllLayers) const;
+
+    int ColliderCount() const { return liveColliders_; }
+    int BodyCount() const { return static_cast<int>(bodies_.size()); }
+    // Pairs found overlapping in the last step.
+    int OverlappingPairs() const { return overlaps_.Count(); }
+
+    // Colliders and bodies call these from OnEnable and OnDisable.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    // Layer n (0..31) is in the mask when bit n is set; objects on other layers are in no mask.
+    static bool InLayerMask(int layer, int layerMask);
+
 private:
+    struct ColliderEntry {
+        Collider* collider = nullptr;  // none: a free slot
+        uint32_t serial = 0;           // new for every registration
+        bool sphere = false;
+    };
+    struct Placed {
+        WorldPose pose;
+        BoundingSphere sphere;
+    };
+    struct Contact {
+        int slotA;
+        uint32_t serialA;
+        int slotB;
+        uint32_t serialB;
+    };
+
+    void PlaceColliders();
+    void FindContacts();
+    void TestSphereAgainstAll(int sphereSlot);
+    void DispatchContacts();
+    // Calls OnTriggerEnter(other) on the behaviours of self's object while both are still registered.
+    void Notify(int selfSlot, uint32_t selfSerial, int otherSlot, uint32_t otherSerial);
+    bool Live(int slot, uint32_t serial) const;
+
     Scene& scene_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::vector<ColliderEntry> colliders_;
+    std::vector<int> freeSlots_;
+    uint32_t nextSerial_ = 1;
+    int liveColliders_ = 0;
+    std::vector<Rigidbody*> bodies_;
+    // Scratch of one step, kept between steps so that a steady scene steps without allocating.
+    std::vector<Placed> placed_;    // by collider slot
+    std::vector<Contact> entered_;  // pairs that started to overlap, in the order they were found
+    OverlapTracker overlaps_;
 };
 
 }  // namespace engine
