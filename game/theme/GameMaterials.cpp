@@ -31,13 +31,11 @@ void AddKeys(MaterialLibrary& library) {
     hit->SetColor("_ReflectColor", {1, 1, 1, 0.4f});
     hit->SetFloat("_RimPower", 1.8f);
 
-    // Hazards: lacquered black with a hot red rim on every edge that turns from the eye, so they read as
-    // danger even at the edge of the screen.
-    auto black = library.Create(Name(kPianoBlackFail), "RimColumn");
-    black->SetColor("_MainColor", {0.05f, 0.04f, 0.06f, 1});
-    black->SetColor("_RimColor", {1.0f, 0.12f, 0.16f, 1});
-    black->SetColor("_ReflectColor", {1.0f, 0.45f, 0.45f, 0.55f});
-    black->SetFloat("_RimPower", 1.6f);
+    // Hazards: black keys whose sides glow red: the faces turn from black on top to red as they turn
+    // away from the light, so every edge of a hazard burns red and it reads as danger at a glance.
+    auto black = library.Create(Name(kPianoBlackFail), "RingGradient");
+    black->SetColor("_TopColor", {0.06f, 0.045f, 0.06f, 1});
+    black->SetColor("_BottomColor", {1.0f, 0.04f, 0.08f, 1});
 
     auto goal = library.Create(Name(kPianoGoal), "RimColumn");
     goal->SetColor("_MainColor", {1.0f, 0.78f, 0.28f, 1});

@@ -30,14 +30,15 @@ constexpr float kBallRadius = 1.2f;
 // Where the game's camera sits above the ball's lowest point, and how far in front of the tower.
 constexpr float kCameraHeight = 21.97198f;
 constexpr float kCameraZ = -50.0f;
-constexpr float kCameraPitch = 22.0f;
+constexpr float kCameraPitch = 30.0f;
 
 const char* const kRoot = "Platforms/_17Platform_Piano_new_new/";
-const std::array<const char*, 6> kRings = {"zStart/piano_start",  "1begin/piano_begin_02",
-                                           "2easy/piano_easy_03", "3normal/piano_normal_01",
-                                           "4hard/piano_hard_04", "zSuccess/piano_success"};
-// Each ring turned against the one above, as the tower builder does.
-const std::array<float, 6> kTurns = {0.0f, 140.0f, 255.0f, 30.0f, 200.0f, 90.0f};
+const std::array<const char*, 6> kRings = {"zStart/piano_start",          "2easy/piano_easy_03",
+                                           "3normal/piano_normal_01",     "4hard/piano_hard_04",
+                                           "5veryhard/piano_veryhard_01", "zSuccess/piano_success"};
+// Each ring turned against the one above, as the tower builder does; here so that a hazard of each ring
+// faces the camera.
+const std::array<float, 6> kTurns = {0.0f, 200.0f, 115.0f, 130.0f, 160.0f, 90.0f};
 
 engine::MeshRenderer* AddShape(engine::GameObject* object, engine::MeshLibrary& meshes,
                                const engine::MeshDescriptor& shape,

@@ -77,18 +77,21 @@ protected:
         return shot.value_or(Image{});
     }
 
-    // The pixel of the last screenshot where the camera shows a world point.
+    // The pixel of the last screenshot where the camera shows a world point, which must be in view.
     Color At(const Image& shot, const Vector3& world) const {
         Vector3 p = preview_.camera->GetComponent<Camera>()->WorldToScreenPoint(world);
+        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < shot.width && p.y < shot.height && p.z > 0)
+            << "(" << world.x << ", " << world.y << ", " << world.z << ") is out of view";
         return shot.AtScreen(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
-    // A world point on the top face of the segment tagged `tag` nearest the camera, half-way out.
-    static Vector3 OnTopOf(GameObject* ring, const std::string& tag) {
+    // A world point of the segment tagged `tag` nearest the camera: on its top face half-way out, or on
+    // its front face.
+    static Vector3 OnTopOf(GameObject* ring, const std::string& tag, Vector3 local = {0, 0.6f, 8.5f}) {
         std::optional<Vector3> nearest;
         for (Transform* child : ring->transform()->children()) {
             if (child->gameObject()->tag() != tag) continue;
-            Vector3 p = child->TransformPoint({0, 0.6f, 8.5f});
+            Vector3 p = child->TransformPoint(local);
             if (!nearest || p.z < nearest->z) nearest = p;
         }
         EXPECT_TRUE(nearest.has_value()) << ring->name() << " has no " << tag << " segment";
@@ -122,12 +125,14 @@ TEST_F(LookPreview, TheTowerAndTheBallAreDrawnWhereTheCameraPutsThem) {
     EXPECT_LT(Luma(column), 0.35f);
     EXPECT_GE(column.r, column.b - 0.05f);
 
-    // The start ring is all white keys; the easy ring has a hazard.
+    // The start ring is all white keys; the next ring has a hazard.
     Color key = At(shot, OnTopOf(preview_.rings[0], "Normal"));
     EXPECT_GT(Luma(key), 0.7f) << "white keys read as white";
-    Color hazard = At(shot, OnTopOf(preview_.rings[2], "Fail"));
-    EXPECT_LT(Luma(hazard), 0.45f) << "hazards read as black keys";
-    EXPECT_GT(hazard.r, hazard.g + 0.05f) << "hazards carry their red";
+    Color hazard = At(shot, OnTopOf(preview_.rings[1], "Fail"));
+    EXPECT_LT(Luma(hazard), 0.2f) << "hazards read as black keys";
+    Color edge = At(shot, OnTopOf(preview_.rings[1], "Fail", {0, -0.1f, 13.0f}));
+    EXPECT_GT(edge.r, 0.4f) << "hazards carry a red rim";
+    EXPECT_GT(edge.r, 3 * edge.g);
 
     // The background of the set at the top corners.
     Color corner = shot.At(4, 4);
