@@ -196,9 +196,5 @@ int main(int argc, char** argv) {
                     "' is not available in this build yet");
     if (options->headless && options->screenshot)
         return Fail("--screenshot needs a window in this build; run without --headless (Xvfb will do)");
-    if (options->screenshot && !options->frames) {
-        std::cerr << "ringfall: --screenshot needs --frames N (the shot is of the last frame)\n";
-        return 2;
-    }
     return RunGame(*options, argv[0]);
 }
