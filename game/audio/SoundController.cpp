@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/audio/SoundClips.h"
+#include "game/audio/StaveController.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
@@ -82,6 +83,8 @@ void SoundController::PlayPianoKey(PianoType /*pianoType*/) {
     int note = currMusic[static_cast<size_t>(currIndex)];
     currIndex = (currIndex + 1) % static_cast<int>(currMusic.size());
     if (note >= 1 && note <= 7) PlayEffect(static_cast<SoundsType>(7 + note), false, 1.0f);
+    // A rest moves the stave on too.
+    if (StaveController* stave = StaveController::InstanceOrNull()) stave->MoveCylinders();
 }
 
 void SoundController::PlayEffect(SoundsType type, bool isLoop, float pitch) {
