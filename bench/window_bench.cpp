@@ -22,7 +22,7 @@
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
-#include "game/theme/ColorController.h"
+#include "game/theme/PianoLook.h"
 #include "game/theme/ThemePreview.h"
 #include "tests/engine/xvfb_server.h"
 
@@ -73,8 +73,9 @@ struct Game {
         session = std::make_unique<GameSession>(scene);
         BuildGameScene(scene);
         RegisterPreviewStandIns(assets.registry());
-        BuildThemePreview(scene, assets.prefabs(), assets.materials(), assets.meshes(),
-                          ColorController::ColorSetOfLevel(1));
+        ThemePreview preview =
+            BuildThemePreview(scene, assets.prefabs(), assets.materials(), assets.meshes());
+        AddPianoLook(scene, assets.materials(), assets.meshes(), preview.camera->transform());
     }
 };
 

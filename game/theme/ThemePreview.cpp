@@ -14,7 +14,6 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "game/theme/ColorSets.h"
 #include "game/theme/GameMaterials.h"
 
 namespace {
@@ -73,8 +72,7 @@ void AddColumn(ThemePreview& preview, engine::Scene& scene, engine::PrefabLibrar
     }
 }
 
-void AddCameraAndLight(ThemePreview& preview, engine::Scene& scene, engine::MeshLibrary& meshes,
-                       const engine::MaterialLibrary& materials, int colorSet, float ballY) {
+void AddCameraAndLight(ThemePreview& preview, engine::Scene& scene, float ballY) {
     preview.camera = scene.CreateGameObject("Main Camera");
     preview.camera->SetTag("MainCamera");
     preview.camera->transform()->SetPosition({0, ballY + kCameraHeight, kCameraZ});
@@ -82,16 +80,6 @@ void AddCameraAndLight(ThemePreview& preview, engine::Scene& scene, engine::Mesh
     auto* camera = preview.camera->AddComponent<engine::Camera>();
     camera->fieldOfView = 60.0f;
     camera->backgroundColor = engine::colors::black;
-
-    // The background hangs far behind the tower, square to the camera: its gradient spans the view's
-    // height, and it is wide enough for any aspect.
-    preview.background = scene.CreateGameObject("Background", preview.camera->transform());
-    preview.background->transform()->SetLocalPosition({0, 0, 400});
-    engine::MeshDescriptor quad;
-    quad.shape = engine::MeshShape::Quad;
-    quad.size = {1200, 470, 1};
-    AddShape(preview.background, meshes, quad,
-             materials.Find(ColorSetMaterialName(color_set_kind::kBackground, colorSet)));
 
     engine::GameObject* light = scene.CreateGameObject("Directional Light");
     light->transform()->SetEulerAngles({50, -30, 0});
@@ -111,8 +99,7 @@ void RegisterPreviewStandIns(engine::ComponentRegistry& registry) {
 }
 
 ThemePreview BuildThemePreview(engine::Scene& scene, engine::PrefabLibrary& prefabs,
-                               const engine::MaterialLibrary& materials, engine::MeshLibrary& meshes,
-                               int colorSet) {
+                               const engine::MaterialLibrary& materials, engine::MeshLibrary& meshes) {
     ThemePreview preview;
     preview.tower = scene.CreateGameObject("Tower")->transform();
     AddRings(preview, scene, prefabs);
@@ -126,9 +113,8 @@ ThemePreview BuildThemePreview(engine::Scene& scene, engine::PrefabLibrary& pref
     sphere.shape = engine::MeshShape::Sphere;
     sphere.radius = kBallRadius;
     sphere.segments = 32;
-    AddShape(preview.ball, meshes, sphere,
-             materials.Find(ColorSetMaterialName(color_set_kind::kBall, colorSet)));
+    AddShape(preview.ball, meshes, sphere, materials.Find(game_materials::kBall));
 
-    AddCameraAndLight(preview, scene, meshes, materials, colorSet, ballY - 3.0f);
+    AddCameraAndLight(preview, scene, ballY - 3.0f);
     return preview;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// ThemePreview: a still scene of the piano look built from the real piece assets: the background of a
-// colour set, the column, a short tower of rings from the start ring down to the goal ring with their
-// collars, the ball bouncing above the first ring, the camera where the game puts it and the light. It
-// draws the pieces without playing them, for looking at the theme, screenshots and the render benchmark.
+// ThemePreview: a still scene of the piano look built from the real piece assets: the column, a short
+// tower of rings from the start ring down to the goal ring with their collars, the ball high over the
+// first ring, the camera where the game puts it and the light. It draws the pieces without playing them,
+// for looking at the theme (with AddPianoLook for the background and the colour sets), screenshots and
+// the render benchmark.
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,6 @@ struct ThemePreview {
     engine::Transform* tower = nullptr;  // the rings and the column turn with it
     engine::GameObject* ball = nullptr;
     engine::GameObject* camera = nullptr;
-    engine::GameObject* background = nullptr;
     std::vector<engine::GameObject*> rings;  // top first
 };
 
@@ -27,9 +27,8 @@ struct ThemePreview {
 // the pieces load for drawing alone (their fields are ignored, with a warning each).
 void RegisterPreviewStandIns(engine::ComponentRegistry& registry);
 
-// Builds the preview in `scene` with colour set `colorSet` (0..4). The prefabs come from `prefabs`, whose
-// registry must know the render components (with `materials` holding the game's materials) and the
-// stand-ins above. Rings that cannot be loaded are left out.
+// Builds the preview in `scene`. The prefabs come from `prefabs`, whose registry must know the render
+// components (with `materials` holding the game's materials) and the stand-ins above. Rings that cannot
+// be loaded are left out.
 ThemePreview BuildThemePreview(engine::Scene& scene, engine::PrefabLibrary& prefabs,
-                               const engine::MaterialLibrary& materials, engine::MeshLibrary& meshes,
-                               int colorSet);
+                               const engine::MaterialLibrary& materials, engine::MeshLibrary& meshes);

@@ -1,7 +1,8 @@
 // The piano look in a real window (an Xvfb of the test's own), drawn from the real piece assets through
-// the window loop: what the camera shows is where the camera maths puts the tower and the ball, the keys
-// read as white keys and the hazards as black keys with a red rim, and the colour sets of levels 1 and 2
-// differ. Screenshots go to RINGFALL_SHOT_DIR when it is set (to look at them).
+// the window loop with the look's controllers in the scene: what the camera shows is where the camera
+// maths puts the tower and the ball, the keys read as white keys and the hazards as black keys with a red
+// rim, and a run of level 1 and a run of level 2 get different colour sets. Screenshots go to
+// RINGFALL_SHOT_DIR when it is set (to look at them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/io/ComponentRegistry.h"
+#include "engine/io/MemorySettingsStore.h"
 #include "engine/io/PrefabLibrary.h"
 #include "engine/io/Resources.h"
 #include "engine/render/gl/GlBackend.h"
@@ -25,8 +27,15 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/render/scene/Renderer.h"
+#include "game/core/ConstantVar.h"
+#include "game/core/GameController.h"
+#include "game/core/Messenger.h"
+#include "game/core/Prefs.h"
+#include "game/data/DataManager.h"
+#include "game/theme/ColorController.h"
 #include "game/theme/ColorSets.h"
 #include "game/theme/GameMaterials.h"
+#include "game/theme/PianoLook.h"
 #include "game/theme/ThemePreview.h"
 #include "tests/engine/png_file.h"
 #include "tests/engine/xvfb_server.h"
@@ -59,14 +68,21 @@ protected:
         RegisterRenderComponents(registry_, meshes_, materials_);
         RegisterAnimComponents(registry_);
         RegisterPreviewStandIns(registry_);
+        Prefs::Bind(&settings_);
+        DataManager::SetResources(resources_);
+        GameController::ResetStaticState();
     }
+    void TearDown() override { Prefs::Bind(nullptr); }
 
-    // Builds the preview of a colour set in a fresh scene, runs it through the window loop and returns the
-    // screenshot it wrote.
-    Image Shoot(Scene& scene, int colorSet, const std::string& name) {
+    // Builds the preview with the piano look in a fresh scene, starts a run of `level`, runs it through the
+    // window loop and returns the screenshot it wrote.
+    Image Shoot(Scene& scene, int level, const std::string& name) {
         LogCapture quiet;  // the stand-ins warn about every field they ignore
-        preview_ = BuildThemePreview(scene, prefabs_, materials_, meshes_, colorSet);
+        preview_ = BuildThemePreview(scene, prefabs_, materials_, meshes_);
         EXPECT_EQ(preview_.rings.size(), 6u) << "some rings did not load";
+        AddPianoLook(scene, materials_, meshes_, preview_.camera->transform());
+        settings_.SetInt(ConstantVar::PlayerPrefs_CurrLevel, level);
+        Messenger::Broadcast(ConstantVar::Messenger_StartGame);
         WindowApp app(*window_, scene, *renderer_);
         WindowRunOptions run;
         run.frames = 3;
@@ -102,6 +118,7 @@ protected:
     std::unique_ptr<Window> window_;
     std::unique_ptr<gl::GlBackend> backend_;
     std::unique_ptr<Renderer> renderer_;
+    MemorySettingsStore settings_;
     MaterialLibrary materials_;
     MeshLibrary meshes_;
     ComponentRegistry registry_;
@@ -112,10 +129,10 @@ protected:
 
 TEST_F(LookPreview, TheTowerAndTheBallAreDrawnWhereTheCameraPutsThem) {
     Scene scene;
-    Image shot = Shoot(scene, 3, "look_level1.png");
+    Image shot = Shoot(scene, 1, "look_level1.png");
     ASSERT_FALSE(shot.Empty());
 
-    const ColorSet& set = ColorSets()[3];
+    const ColorSet& set = ColorSets()[static_cast<size_t>(ColorController::ColorSetOfLevel(1))];
     Color ball = At(shot, preview_.ball->transform()->position());
     EXPECT_NEAR(ball.r, set.ballTop.r, 0.25f) << "the ball is not where the camera puts it";
     EXPECT_GT(ball.r, ball.g + 0.3f) << "the ball is not pink";
@@ -134,20 +151,22 @@ TEST_F(LookPreview, TheTowerAndTheBallAreDrawnWhereTheCameraPutsThem) {
     EXPECT_GT(edge.r, 0.4f) << "hazards carry a red rim";
     EXPECT_GT(edge.r, 3 * edge.g);
 
-    // The background of the set at the top corners.
+    // The background of the level's set, its top colour at the top of the view.
     Color corner = shot.At(4, 4);
-    EXPECT_NEAR(corner.b, set.bgTop.b + (set.bgBottom.b - set.bgTop.b) * 0.0f, 0.2f);
+    EXPECT_NEAR(corner.r, set.bgTop.r, 0.06f);
+    EXPECT_NEAR(corner.g, set.bgTop.g, 0.06f);
+    EXPECT_NEAR(corner.b, set.bgTop.b, 0.06f);
 }
 
 TEST_F(LookPreview, LevelsOneAndTwoHaveDifferentColourSets) {
     Image one, two;
     {
         Scene scene;
-        one = Shoot(scene, (1 + 2) % kColorSetCount, "look_set3.png");
+        one = Shoot(scene, 1, "look_level1_again.png");
     }
     {
         Scene scene;
-        two = Shoot(scene, (2 + 2) % kColorSetCount, "look_set4.png");
+        two = Shoot(scene, 2, "look_level2.png");
     }
     ASSERT_FALSE(one.Empty());
     ASSERT_FALSE(two.Empty());
