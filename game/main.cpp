@@ -23,7 +23,9 @@
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/scene/Renderer.h"
 #include "game/core/TraceConnection.h"
 #include "game/scene/GameAssets.h"
@@ -87,6 +89,20 @@ struct Desktop {
     }
 };
 
+// A headless run draws its last frame offscreen (EGL needs no display) for --screenshot.
+bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const fs::path& file) {
+    std::string error;
+    std::unique_ptr<engine::gl::OffscreenContext> context = engine::gl::OffscreenContext::Create(&error);
+    if (!context) {
+        std::cerr << "ringfall: no screenshot: " << error << "\n";
+        return false;
+    }
+    engine::gl::GlBackend backend(engine::gl::GlBackend::Target::Offscreen);
+    engine::Renderer renderer(backend);
+    renderer.Render(scene, input.screenWidth(), input.screenHeight());
+    return engine::WritePng(renderer.Screenshot(), file);
+}
+
 int RunGame(const engine::AppOptions& options, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -138,6 +154,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         if (options.headless) {
             engine::HeadlessApp app(scene, script ? &*script : nullptr);
             code = app.Run(*options.frames);
+            if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
         } else {
             engine::WindowRunOptions run;
             run.frames = options.frames;
@@ -169,7 +186,5 @@ int main(int argc, char** argv) {
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    if (options->headless && options->screenshot)
-        return Fail("--screenshot needs a window in this build; run without --headless (Xvfb will do)");
     return RunGame(*options, argv[0]);
 }

@@ -1,7 +1,9 @@
 // The ringfall program in its window, on an X server of the test's own: without --headless it opens a
 // portrait window, plays, and writes the last frame of a cut run as a PNG of the window's size; a shot it
-// cannot write fails the run.
+// cannot write fails the run. A headless run draws its last frame offscreen for the same option.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "tests/engine/png_file.h"
 #include "tests/engine/settings_temp_folder.h"
@@ -28,6 +30,23 @@ TEST(WindowRingfall, ACutRunWritesItsLastFrameAndSavesTheProgress) {
                           work.Path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("no-such-folder/shot.png"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowRingfall, AHeadlessRunDrawsItsLastFrameOffscreenAtTheScriptsScreenSize) {
+    TempFolder work;
+    std::ofstream(work.Path() / "run.txt") << "screen 360 640\n";
+    play::RunResult r = play::RunRingfall({"--headless", "--frames", "5", "--input", "run.txt",
+                                           "--screenshot", "shot.png", "--data-dir", "data"},
+                                          work.Path(), "env -u DISPLAY");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::optional<engine::Image> shot = ReadPngFile(work.Path() / "shot.png");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->width, 360);
+    EXPECT_EQ(shot->height, 640);
 }
 
 }  // namespace
