@@ -150,7 +150,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         GameAssets gameAssets(resources);
         services.prefabs = &gameAssets.prefabs();
         GameSession session(scene);
-        BuildGameScene(scene);
+        BuildGameScene(scene, gameAssets);
         if (options.headless) {
             engine::HeadlessApp app(scene, script ? &*script : nullptr);
             code = app.Run(*options.frames);
