@@ -71,7 +71,7 @@ struct Game {
         services.prefabs = &assets.prefabs();
         input.SetScreenSize(kWidth, kHeight);
         session = std::make_unique<GameSession>(scene);
-        BuildGameScene(scene);
+        BuildGameScene(scene, assets);
         RegisterPreviewStandIns(assets.registry());
         ThemePreview preview =
             BuildThemePreview(scene, assets.prefabs(), assets.materials(), assets.meshes());
