@@ -75,7 +75,9 @@ struct Game {
         RegisterPreviewStandIns(assets.registry());
         ThemePreview preview =
             BuildThemePreview(scene, assets.prefabs(), assets.materials(), assets.meshes());
-        AddPianoLook(scene, assets.materials(), assets.meshes(), preview.camera->transform());
+        PianoLookLinks links;
+        links.camera = preview.camera->transform();
+        AddPianoLook(scene, assets.materials(), assets.meshes(), links);
     }
 };
 

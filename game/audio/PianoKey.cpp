@@ -10,6 +10,7 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GameController.h"
+#include "game/tower/PlatformManager.h"
 
 engine::AnimationCurve PianoKey::DefaultPressCurve() {
     return engine::AnimationCurve(
@@ -23,6 +24,10 @@ void PianoKey::RemapReferences(const engine::CloneMap& map) {
 
 void PianoKey::Awake() {
     isFail = gameObject()->tag() == "Fail";
+    if (PlatformManager* tower = PlatformManager::InstanceOrNull()) {
+        if (!oriMat) oriMat = tower->pianoKeyOriMat;
+        if (!beMat) beMat = tower->pianoKeyBeHitMat;
+    }
 }
 
 engine::MeshRenderer* PianoKey::Renderer() const {

@@ -1,10 +1,13 @@
 #include "game/theme/PianoLook.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/mesh/MeshLibrary.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "game/audio/RotateMusicNoteController.h"
 #include "game/audio/SoundController.h"
@@ -18,30 +21,36 @@
 
 namespace {
 
-// Far behind the tower, square to the camera: its gradient spans the view's height (60 degrees), and it
-// is wide enough for any window.
+// Far behind the tower (inside the camera's far plane), square to the camera: its gradient spans the
+// view's height, and it is wide enough for any window up to three times as wide as tall.
 engine::MeshRenderer* AddBackground(engine::Scene& scene, const engine::MaterialLibrary& materials,
                                     engine::MeshLibrary& meshes, engine::Transform* camera) {
+    const engine::Camera* eye = camera ? camera->gameObject()->GetComponent<engine::Camera>() : nullptr;
+    const float distance = eye ? 0.9f * eye->farClipPlane : 400.0f;
+    const float fov = eye ? eye->fieldOfView : 60.0f;
+    const float height = 2.0f * distance * std::tan(fov * 0.5f * 3.14159265f / 180.0f);
     engine::GameObject* bg = scene.CreateGameObject("Background", camera);
-    bg->transform()->SetLocalPosition({0, 0, 400});
+    bg->transform()->SetLocalPosition({0, 0, distance});
     engine::MeshDescriptor quad;
     quad.shape = engine::MeshShape::Quad;
-    quad.size = {1200, 470, 1};
+    quad.size = {3.0f * height, height, 1};
     auto* renderer = bg->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(meshes.Get(quad));
     renderer->SetSharedMaterial(materials.Find(ColorSetMaterialName(color_set_kind::kBackground, 0)));
     return renderer;
 }
 
-ThemeManager* AddTheme(engine::Scene& scene) {
+ThemeManager* AddTheme(engine::Scene& scene, const PianoLookLinks& links) {
     ThemeManager prototype;
     prototype.themeType = ThemeType::piano;
     prototype.tenmeData = MakeThemeCatalogue();
+    prototype.cylindersParent = links.cylindersParent;
+    prototype.setCylinderHeight = links.setCylinderHeight;
     return scene.CreateGameObject("ThemeManager")->AddComponent<ThemeManager>(prototype);
 }
 
 ColorController* AddColors(engine::Scene& scene, const engine::MaterialLibrary& materials,
-                           engine::MeshRenderer* background) {
+                           engine::MeshRenderer* background, const PianoLookLinks& links) {
     using namespace color_set_kind;
     ColorController prototype;
     prototype.simpleBgRenderer = background;
@@ -53,13 +62,20 @@ ColorController* AddColors(engine::Scene& scene, const engine::MaterialLibrary& 
     }
     prototype.triggerMat = materials.Find(game_materials::kTriggerInvisible);
     prototype.ballMat = materials.Find(game_materials::kBall);
-    prototype.beShockPlatformMat = materials.Find(game_materials::kBeShockPlatform);
+    prototype.beShockPlatformMat = links.beShockPlatformMat
+                                       ? links.beShockPlatformMat
+                                       : materials.Find(game_materials::kBeShockPlatform);
+    prototype.setBallEffects = links.setBallEffects;
     prototype.platformShadowMat = materials.Find(game_materials::kPillarShadow);
     return scene.CreateGameObject("ColorController")->AddComponent<ColorController>(prototype);
 }
 
-SceneColorController* AddSceneColors(engine::Scene& scene, const engine::MaterialLibrary& materials) {
+// The backgrounds are the colour sets' own materials, swapped per run, so the streak tint reaches the
+// column's rim.
+SceneColorController* AddSceneColors(engine::Scene& scene, const engine::MaterialLibrary& materials,
+                                     const PianoLookLinks& links) {
     SceneColorController prototype;
+    prototype.getProcess = links.getProcess;
     prototype.pianoCylinderMat = materials.Find(game_materials::kColumnPiano);
     if (prototype.pianoCylinderMat) {
         prototype.pianoCylinderOriColor = prototype.pianoCylinderMat->GetColor("_RimColor");
@@ -72,14 +88,16 @@ SceneColorController* AddSceneColors(engine::Scene& scene, const engine::Materia
 }  // namespace
 
 PianoLook AddPianoLook(engine::Scene& scene, const engine::MaterialLibrary& materials,
-                       engine::MeshLibrary& meshes, engine::Transform* camera) {
+                       engine::MeshLibrary& meshes, const PianoLookLinks& links) {
     PianoLook look;
-    look.theme = AddTheme(scene);
-    look.background = AddBackground(scene, materials, meshes, camera);
-    look.colors = AddColors(scene, materials, look.background);
-    look.sceneColors = AddSceneColors(scene, materials);
+    look.theme = AddTheme(scene, links);
+    look.background = AddBackground(scene, materials, meshes, links.camera);
+    look.colors = AddColors(scene, materials, look.background, links);
+    look.sceneColors = AddSceneColors(scene, materials, links);
     look.sound = scene.CreateGameObject("SoundController")->AddComponent<SoundController>();
-    look.stave = scene.CreateGameObject("StaveController")->AddComponent<StaveController>();
+    StaveController stave;
+    stave.currentRingHeight = links.currentRingHeight;
+    look.stave = scene.CreateGameObject("StaveController")->AddComponent<StaveController>(stave);
     look.notes =
         scene.CreateGameObject("RotateMusicNoteController")->AddComponent<RotateMusicNoteController>();
     return look;

@@ -4,7 +4,11 @@
 // background they colour, the background and column colours, the sound controller, the stave and the
 // music-note decorations. Call it before the tower builder is created: the theme sets the piece roots the
 // builder reads.
+#include <functional>
+#include <memory>
+
 namespace engine {
+class Material;
 class MaterialLibrary;
 class MeshLibrary;
 class MeshRenderer;
@@ -28,7 +32,17 @@ struct PianoLook {
     engine::MeshRenderer* background = nullptr;  // hangs far behind the tower, in front of `camera`
 };
 
-// `camera` (may be null: the background then stays where it is made) carries the background with it as
-// it follows the ball.
+// Where the look meets the rest of the scene; any may be left empty.
+struct PianoLookLinks {
+    engine::Transform* camera = nullptr;  // carries the background as it follows the ball
+    engine::Transform* cylindersParent =
+        nullptr;  // the column, left behind when a theme's column stands still
+    std::function<void(float)> setCylinderHeight;          // the tower builder's column height
+    std::function<float()> getProcess;                     // the share of the level passed
+    std::function<float()> currentRingHeight;              // the height of the tower's current ring
+    std::function<void(int)> setBallEffects;               // the ball's drop effect index for its colour set
+    std::shared_ptr<engine::Material> beShockPlatformMat;  // the tower builder's smashed-piece material
+};
+
 PianoLook AddPianoLook(engine::Scene& scene, const engine::MaterialLibrary& materials,
-                       engine::MeshLibrary& meshes, engine::Transform* camera);
+                       engine::MeshLibrary& meshes, const PianoLookLinks& links);

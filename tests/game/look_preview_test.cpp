@@ -80,7 +80,9 @@ protected:
         LogCapture quiet;  // the stand-ins warn about every field they ignore
         preview_ = BuildThemePreview(scene, prefabs_, materials_, meshes_);
         EXPECT_EQ(preview_.rings.size(), 6u) << "some rings did not load";
-        AddPianoLook(scene, materials_, meshes_, preview_.camera->transform());
+        PianoLookLinks links;
+        links.camera = preview_.camera->transform();
+        AddPianoLook(scene, materials_, meshes_, links);
         settings_.SetInt(ConstantVar::PlayerPrefs_CurrLevel, level);
         Messenger::Broadcast(ConstantVar::Messenger_StartGame);
         WindowApp app(*window_, scene, *renderer_);
