@@ -3,11 +3,13 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "game/theme/GameMaterials.h"
+#include "game/ui/UIComponentTypes.h"
 
 GameAssets::GameAssets(const engine::Resources& resources) {
     // Materials first: prefabs name them, and an unknown name refuses the prefab.
     DefineGameMaterials(materials_);
     engine::RegisterRenderComponents(registry_, meshes_, materials_);
     engine::RegisterAnimComponents(registry_);
+    RegisterScreenComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }

@@ -5,6 +5,7 @@
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
 #include "game/scene/HostPump.h"
+#include "game/ui/BuildScreens.h"
 
 void BuildGameScene(engine::Scene& scene) {
     scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
@@ -12,4 +13,5 @@ void BuildGameScene(engine::Scene& scene) {
     engine::GameObject* platform = scene.CreateGameObject("Platform");
     platform->AddComponent<HostPump>();
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
+    BuildScreens(scene);
 }

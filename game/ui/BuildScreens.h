@@ -1,0 +1,8 @@
+#pragma once
+// BuildScreens: puts the UI into the game scene: the canvas "UIRoot" with its camera, touch input and
+// screen manager, every screen and overlay, and the ad pacing and rate prompt controllers.
+namespace engine {
+class Scene;
+}
+
+void BuildScreens(engine::Scene& scene);

@@ -1,0 +1,3 @@
+#pragma once
+// The click every button of the screens makes.
+void PlayButtonSound();
