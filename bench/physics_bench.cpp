@@ -2,14 +2,12 @@
 // trigger ring sector on a kinematic body, as the pieces are set up at rest) and one ball: a falling sphere
 // trigger on a dynamic body that bounces whenever it enters a key.
 //
-// Heap use is measured by replacing the global operator new of this benchmark program with one that counts
-// calls: every allocation made anywhere inside the measured calls, by our code or the standard library,
-// goes through it. `allocs/step` is the count per step after the scene has warmed up; it should be 0.
+// Heap use is counted by the bench program's operator new (bench/allocation_counter.cpp): every allocation
+// made inside the measured calls, by our code or the standard library, goes through it. `allocs/step` is the
+// count per step after the scene has warmed up; it should be 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/allocation_counter.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
@@ -17,26 +15,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RingSectorCollider.h"
 #include "engine/physics/SphereCollider.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The compiler sees free() given what operator new returned and takes it for a mismatch; here it is the pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -95,15 +73,6 @@ struct Tower {
     }
 };
 
-// The figures mean something only if allocations really pass through the counting operator new.
-bool CountingAllocations() {
-    long before = allocations.load();
-    int* probe = new int(1);
-    benchmark::DoNotOptimize(probe);
-    delete probe;
-    return allocations.load() > before;
-}
-
 void Report(benchmark::State& state, Tower& tower, long allocs, long contactsBefore) {
     double steps = static_cast<double>(state.iterations());
     state.counters["allocs/step"] = static_cast<double>(allocs) / steps;
@@ -112,31 +81,31 @@ void Report(benchmark::State& state, Tower& tower, long allocs, long contactsBef
 }
 
 void TriggerStep(benchmark::State& state, float ringSpacing) {
-    if (!CountingAllocations()) state.SkipWithError("operator new is not the counting one");
+    if (!AllocationsAreCounted()) state.SkipWithError("operator new is not the counting one");
     Tower tower(ringSpacing);
     PhysicsWorld& world = tower.scene.physics();
     for (int i = 0; i < 500; ++i) world.Step(0.02f);  // warm up: every scratch list at its size
     long contactsBefore = tower.ball->contacts;
     long allocs = 0;
     for (auto _ : state) {
-        long before = allocations.load(std::memory_order_relaxed);
+        long long before = AllocationCount();
         world.Step(0.02f);
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += AllocationCount() - before;
     }
     Report(state, tower, allocs, contactsBefore);
 }
 
 // The whole fixed-step frame, with the 600 physics behaviours in the scene's lists.
 void SceneFrame(benchmark::State& state) {
-    if (!CountingAllocations()) state.SkipWithError("operator new is not the counting one");
+    if (!AllocationsAreCounted()) state.SkipWithError("operator new is not the counting one");
     Tower tower(16.0f);
     for (int i = 0; i < 500; ++i) tower.scene.RunFrame(0.02f);
     long contactsBefore = tower.ball->contacts;
     long allocs = 0;
     for (auto _ : state) {
-        long before = allocations.load(std::memory_order_relaxed);
+        long long before = AllocationCount();
         tower.scene.RunFrame(0.02f);
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += AllocationCount() - before;
     }
     Report(state, tower, allocs, contactsBefore);
 }

@@ -65,18 +65,14 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld) {
-    return Instantiate(original, parent, keepWorld, RemapHook());
-}
-
-GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bool keepWorld,
-                               const RemapHook& remap) {
+    const CopyHook& hook = original.scene().copyHook_;
     CloneMap map;
     std::vector<GameObject*> created;
     GameObject* copy = CopyTree(original, nullptr, map, created);
     for (GameObject* o : created) {
         for (auto& c : o->components_) {
             c->RemapReferences(map);
-            if (remap) remap(*c, map);
+            if (hook) hook(*c, map);
         }
     }
     if (parent) {

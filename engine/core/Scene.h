@@ -43,11 +43,11 @@ public:
     // Awake/OnEnable run after the whole copy exists. With a parent, the copy keeps its local pose
     // unless keepWorld is set.
     GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool keepWorld = false);
-    // The same, calling `remap` on every copied component after its own RemapReferences and before any
-    // copy wakes up; the prefab library points the registered reference fields into the copy with it.
-    using RemapHook = std::function<void(Component& copy, const CloneMap& map)>;
-    GameObject* Instantiate(const GameObject& original, Transform* parent, bool keepWorld,
-                            const RemapHook& remap);
+    // Called on every component copied out of this scene by Instantiate (into whichever scene), after the
+    // copy's own RemapReferences and before any copy wakes up. The prefab library sets it on its asset
+    // scene, to point the registered reference fields of every copy into that copy.
+    using CopyHook = std::function<void(Component& copy, const CloneMap& map)>;
+    void SetCopyHook(CopyHook hook) { copyHook_ = std::move(hook); }
     // Deferred to the end of the frame: the object (and its subtree) or the component goes then.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
@@ -118,6 +118,7 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     Services services_;
+    CopyHook copyHook_;
 };
 
 }  // namespace engine

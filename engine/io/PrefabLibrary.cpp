@@ -10,7 +10,13 @@
 namespace engine {
 
 PrefabLibrary::PrefabLibrary(const Resources& resources, const ComponentRegistry& registry)
-    : resources_(resources), registry_(registry) {}
+    : resources_(resources), registry_(registry) {
+    // Whoever copies a template (this library, or a pool holding on to it), the copy's registered
+    // reference fields end up pointing into the copy before it wakes.
+    templates_.SetCopyHook([this](Component& copy, const CloneMap& map) {
+        if (const ComponentType* type = registry_.Find(copy.TypeName())) type->RemapReferences(copy, map);
+    });
+}
 
 GameObject* PrefabLibrary::Read(std::string_view path) {
     if (!Resources::IsSafePath(path)) {
@@ -36,9 +42,7 @@ GameObject* PrefabLibrary::Instantiate(std::string_view path, Scene& scene, Tran
                                        bool keepWorld) {
     const GameObject* prefab = Load(path);
     if (!prefab) return nullptr;
-    return scene.Instantiate(*prefab, parent, keepWorld, [this](Component& copy, const CloneMap& map) {
-        if (const ComponentType* type = registry_.Find(copy.TypeName())) type->RemapReferences(copy, map);
-    });
+    return scene.Instantiate(*prefab, parent, keepWorld);
 }
 
 bool PrefabLibrary::IsLoaded(std::string_view path) const {

@@ -1,7 +1,8 @@
 #pragma once
 // PrefabLibrary: the game's prefabs by resource path ("PoolManager/UI/GoalLabel"). Each file is read once
 // through Resources into the library's own asset scene, whose objects never get callbacks, and copied into
-// a running scene on demand. Reached by behaviours as scene().services().prefabs.
+// a running scene on demand, by Instantiate here or by Scene::Instantiate of a template (as the pools do).
+// Reached by behaviours as scene().services().prefabs.
 #include <map>
 #include <string>
 #include <string_view>

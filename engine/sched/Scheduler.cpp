@@ -7,12 +7,23 @@
 
 namespace engine {
 
+// Every slot below firstFreeCall_ is live, so a search starts there: scheduling many calls in a row
+// stays linear instead of rescanning the live ones each time.
 int Scheduler::FreeCallSlot() {
-    for (size_t i = 0; i < calls_.size(); ++i) {
-        if (!calls_[i].live) return static_cast<int>(i);
+    for (size_t i = firstFreeCall_; i < calls_.size(); ++i) {
+        if (!calls_[i].live) {
+            firstFreeCall_ = i + 1;
+            return static_cast<int>(i);
+        }
     }
     calls_.emplace_back();
+    firstFreeCall_ = calls_.size();
     return static_cast<int>(calls_.size() - 1);
+}
+
+void Scheduler::ReleaseCall(size_t index) {
+    calls_[index].live = false;
+    firstFreeCall_ = std::min(firstFreeCall_, index);
 }
 
 void Scheduler::Invoke(Behaviour& target, std::string_view name, float due, float period, Method method) {
@@ -28,14 +39,15 @@ void Scheduler::Invoke(Behaviour& target, std::string_view name, float due, floa
 }
 
 void Scheduler::CancelInvoke(const Behaviour& target, std::string_view name) {
-    for (Call& c : calls_) {
-        if (c.live && c.owner == &target && c.name == name) c.live = false;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        const Call& c = calls_[i];
+        if (c.live && c.owner == &target && c.name == name) ReleaseCall(i);
     }
 }
 
 void Scheduler::CancelInvoke(const Behaviour& target) {
-    for (Call& c : calls_) {
-        if (c.live && c.owner == &target) c.live = false;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        if (calls_[i].live && calls_[i].owner == &target) ReleaseCall(i);
     }
 }
 
@@ -152,13 +164,13 @@ void Scheduler::RunFrame(const Time& time) {
         Behaviour* target = c.target.get();
         Method method = c.method;
         if (c.period < 0.0f) {
-            c.live = false;
+            ReleaseCall(static_cast<size_t>(index));
         } else {
             c.due += c.period > 0.0f ? c.period : time.deltaTime;
             if (c.due <= time.time) c.due = time.time + c.period;  // never more than one call per frame
         }
         if (!target) {
-            c.live = false;
+            ReleaseCall(static_cast<size_t>(index));
             continue;
         }
         (target->*method)();

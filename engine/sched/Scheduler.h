@@ -68,9 +68,11 @@ private:
     bool StepRoutine(Running& r, const Time& time);  // false when the routine ended
     void Schedule(Running& r, const Wait& wait, const Time& time);
     int FreeCallSlot();
+    void ReleaseCall(size_t index);
 
     std::vector<Call> calls_;
-    std::vector<int> due_;  // scratch for RunFrame, kept to avoid reallocating
+    size_t firstFreeCall_ = 0;  // no free slot lies below this one
+    std::vector<int> due_;      // scratch for RunFrame, kept to avoid reallocating
     std::vector<Running> routines_;
     long nextSequence_ = 1;
     int nextRoutineId_ = 1;

@@ -1,6 +1,7 @@
 #include "game/scene/GameAssets.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/ui/UIComponentTypes.h"
@@ -10,6 +11,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     DefineGameMaterials(materials_);
     engine::RegisterRenderComponents(registry_, meshes_, materials_);
     engine::RegisterAnimComponents(registry_);
+    engine::RegisterPhysicsComponents(registry_);
     RegisterScreenComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }

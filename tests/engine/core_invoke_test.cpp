@@ -216,6 +216,23 @@ TEST_F(Invoke, CallsCancelledOrAskedForByAnEarlierCallOfTheFrame) {
     EXPECT_EQ(caller->Count("Ping"), 1);
 }
 
+// Slots of cancelled and fired calls are reused; none may be lost or fire twice on the way.
+TEST_F(Invoke, ManyCallersWithCancellationsInBetween) {
+    std::vector<Caller*> callers;
+    for (int i = 0; i < 20; ++i) callers.push_back(scene.CreateGameObject("c")->AddComponent<Caller>());
+    for (int round = 0; round < 3; ++round) {
+        for (Caller* c : callers) c->Invoke("Ping", 0.05f, &Caller::Ping);
+        for (size_t i = 0; i < callers.size(); i += 3) callers[i]->CancelInvoke("Ping");
+        for (size_t i = 0; i < callers.size(); i += 6) callers[i]->Invoke("Pong", 0.0f, &Caller::Pong);
+        Frames(6);
+    }
+    for (size_t i = 0; i < callers.size(); ++i) {
+        EXPECT_EQ(callers[i]->Count("Ping"), i % 3 == 0 ? 0 : 3) << i;
+        EXPECT_EQ(callers[i]->Count("Pong"), i % 6 == 0 ? 3 : 0) << i;
+    }
+    EXPECT_EQ(scene.scheduler().PendingCalls(), 0);
+}
+
 TEST_F(Invoke, CallReArmingItselfFiresOncePerFrame) {
     caller->Invoke("RearmSelf", 0.0f, &Caller::RearmSelf);
     Frames(5);

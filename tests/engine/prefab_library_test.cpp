@@ -92,6 +92,16 @@ TEST_F(Library, ReferencesPointInsideEachInstanceBeforeItWakes) {
     }
 }
 
+// The pools keep the template and copy it with Scene::Instantiate themselves.
+TEST_F(Library, TemplateCopiedByTheSceneGetsItsReferencesPointedInsideToo) {
+    const GameObject* prefab = library.Load("Things/widget");
+    ASSERT_NE(prefab, nullptr);
+    GameObject* o = scene.Instantiate(*prefab);
+    EXPECT_EQ(RootPart(o)->target.get(), HandPart(o)->gameObject());
+    EXPECT_EQ(HandPart(o)->partner.get(), RootPart(o));
+    EXPECT_TRUE(RootPart(o)->refsInOwnSceneAtAwake);
+}
+
 TEST_F(Library, InstantiatesUnderAParent) {
     GameObject* holder = scene.CreateGameObject("holder");
     GameObject* o = library.Instantiate("Things/widget", scene, holder->transform());

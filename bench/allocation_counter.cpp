@@ -1,0 +1,76 @@
+// The bench program's global operator new and delete: they forward to malloc/free and count every
+// allocation, so a benchmark can show that a steady-state frame or step touches no heap. One definition per
+// program, here; benchmarks read the count through AllocationCount().
+#include "bench/allocation_counter.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+
+void* CountedAlloc(std::size_t size, std::size_t alignment) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (size == 0) size = 1;
+    void* p = alignment > alignof(std::max_align_t)
+                  ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                  : std::malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return CountedAlloc(size, 0);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+    return CountedAlloc(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return CountedAlloc(size, static_cast<std::size_t>(a));
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+long long AllocationCount() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
+
+bool AllocationsAreCounted() {
+    long long before = AllocationCount();
+    auto probe = std::make_unique<int>(1);
+    // Reading the value keeps the allocation from being optimised away.
+    volatile int seen = *probe;
+    (void)seen;
+    return AllocationCount() > before;
+}
