@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/Scene.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/core/PlayerPrefsManger.h"
@@ -9,8 +10,8 @@
 #include "game/services/Platform.h"
 #include "game/ui/UIManager.h"
 
-std::string RateController::LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
+std::string RateController::LocalTimeText(int64_t secondsSinceEpoch) {
+    const auto now = static_cast<std::time_t>(secondsSinceEpoch);
     std::tm local{};
     localtime_r(&now, &local);
     const int parts[] = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
@@ -25,7 +26,10 @@ std::string RateController::LocalTimeText() {
 
 void RateController::Awake() {
     MSingleton<RateController>::Awake();
-    if (!Prefs::HasKey(Rate_FirstLoadTime)) Prefs::SetString(Rate_FirstLoadTime, LocalTimeText());
+    if (!Prefs::HasKey(Rate_FirstLoadTime)) {
+        const auto& clock = scene().services().wallClock;
+        Prefs::SetString(Rate_FirstLoadTime, LocalTimeText(clock ? clock() : std::time(nullptr)));
+    }
 
     playTime = Prefs::GetFloat(Rate_PlayTime, 0.0f);
     isMeetPlayTimeCondition = playTime >= MilestonePlaySeconds;

@@ -3,6 +3,7 @@
 // milestones (level 6, five hours of play, a score of 30000) offers the prompt once in the life of the
 // installation; an answered prompt or a missing network offers none. Play time is counted in steps of 5 s
 // of game time and kept in the settings store with the rest of its state.
+#include <cstdint>
 #include <string>
 
 #include "game/core/Singletons.h"
@@ -43,8 +44,8 @@ class RateController : public MSingleton<RateController> {
     // One step of the play-time count.
     void AddPlayTime();
 
-    // The local time as the first-launch text: year:month:day:hour:minute:second, no leading zeros.
-    static std::string LocalTimeText();
+    // A local time as the first-launch text: year:month:day:hour:minute:second, no leading zeros.
+    static std::string LocalTimeText(int64_t secondsSinceEpoch);
 
 private:
     bool listening_ = false;

@@ -18,10 +18,9 @@
 #include "game/services/AdsController.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Platform.h"
-#include "game/tower/PlatformManager.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UISounds.h"
+#include "game/ui/RunLinks.h"
 
 namespace {
 
@@ -58,8 +57,7 @@ std::string DeadUI::ProgressText(float shown) {
 }
 
 void DeadUI::ShowStoryProgress() {
-    PlatformManager* tower = PlatformManager::InstanceOrNull();
-    const float shown = ShownProgress(tower ? tower->GetProcess() : 0.0f);
+    const float shown = ShownProgress(LevelProgress());
     if (levelProcessUISlider) levelProcessUISlider->SetValue(shown);
     if (processUILabel) processUILabel->text = ProgressText(shown);
     if (level) level->text = LevelText();

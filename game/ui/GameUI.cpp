@@ -10,22 +10,19 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Sprite.h"
-#include "game/audio/SoundController.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
 #include "game/core/PlayerPrefsManger.h"
 #include "game/core/Prefs.h"
-#include "game/difficulty/DifficultyLevelController.h"
 #include "game/services/FlurryManager.h"
-#include "game/tower/PlatformManager.h"
 #include "game/ui/BlackMaskTransit.h"
 #include "game/ui/GoalLabel.h"
 #include "game/ui/ScoreCon.h"
 #include "game/ui/ShockEffect.h"
 #include "game/ui/ToastLabel.h"
-#include "game/ui/UISounds.h"
+#include "game/ui/RunLinks.h"
 #include "game/ui/UISprites.h"
 #include "game/ui/UIPool.h"
 #include "game/ui/UITrace.h"
@@ -36,11 +33,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (object) object->SetActive(visible);
 }
 
-float LevelProgress() {
-    PlatformManager* tower = PlatformManager::InstanceOrNull();
-    return tower ? tower->GetProcess() : 0.0f;
-}
-
 engine::Vector3 WorldPosition(const engine::Ref<engine::Label>& label) {
     return label ? label->transform()->position() : engine::Vector3(0.0f);
 }
@@ -48,7 +40,7 @@ engine::Vector3 WorldPosition(const engine::Ref<engine::Label>& label) {
 }  // namespace
 
 int GameUI::RingScore(int continuousCount, GameType type, int level) {
-    const int perRing = PlatformManager::GetTriggerPlatformCount() + 1;
+    const int perRing = TriggerPlatformCount() + 1;
     const int base = continuousCount / perRing + 1;
     return type == GameType::Endless ? base : base * level;
 }
@@ -151,12 +143,7 @@ void GameUI::ReviveInit() {
 }
 
 std::string GameUI::TestLine(int count) const {
-    const DifficultyLevelController* difficulty = DifficultyLevelController::InstanceOrNull();
-    const int segment = difficulty ? difficulty->CurrDifficultyLevel() : 0;
-    const int deaths = difficulty ? difficulty->CurrDeadCount() : 0;
-    const int degrades = difficulty ? difficulty->CurrContinueDegradeCount() : 0;
-    return ABTest::GetCurrABTypeStr() + std::to_string(segment) + " " + std::to_string(deaths) + " " +
-           std::to_string(degrades) + " " + std::to_string(count);
+    return ABTest::GetCurrABTypeStr() + DifficultyNumbers() + " " + std::to_string(count);
 }
 
 void GameUI::UpdateTestLabel(int count) {
@@ -218,7 +205,7 @@ void GameUI::UpdateProcess() {
 }
 
 void GameUI::ScorePass(int continuousCount) {
-    const int perRing = PlatformManager::GetTriggerPlatformCount() + 1;
+    const int perRing = TriggerPlatformCount() + 1;
     if (index % perRing != 0) return;
     const int score = RingScore(continuousCount, GameController::CurrGameType(), PlayerPrefsManger::CURRLEVEL());
     if (engine::GameObject* label = SpawnFromUIPool(ConstantVar::ResourcePath_UI_GoalLabel, topUITrans.get())) {
@@ -248,7 +235,7 @@ void GameUI::Pass(int continuousCount) {
 
 void GameUI::PassPlatform_Shock(int continuousCount, bool /*ignored*/) {
     ScorePass(continuousCount);
-    const int perRing = PlatformManager::GetTriggerPlatformCount() + 1;
+    const int perRing = TriggerPlatformCount() + 1;
     if (engine::GameObject* fx = SpawnFromUIPool(ConstantVar::ResourcePath_UI_ShockEffect, topUITrans.get())) {
         if (auto* shock = fx->GetComponent<ShockEffect>()) shock->Init(continuousCount / perRing);
     }
@@ -298,15 +285,13 @@ void GameUI::ClickBallBtn() {
 
 void GameUI::ClickSoundOnOffBtn() {
     PlayButtonSound();
-    if (SoundController* sound = SoundController::InstanceOrNull()) sound->ClickSoundOnOffBtn();
+    ToggleSound();
     RefreshSoundIcon();
 }
 
 void GameUI::RefreshSoundIcon() {
     if (!soundBtn) return;
-    const SoundController* sound = SoundController::InstanceOrNull();
-    const bool on = !sound || sound->IsSoundOn();
-    soundBtn->SetNormalSprite(on ? UISprites::SoundOn : UISprites::SoundOff);
+    soundBtn->SetNormalSprite(IsSoundOn() ? UISprites::SoundOn : UISprites::SoundOff);
 }
 
 void GameUI::SoundHoldBtn() {

@@ -6,7 +6,7 @@
 #include "engine/ui/tween/TweenScale.h"
 #include "game/ui/LayoutFit.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UISounds.h"
+#include "game/ui/RunLinks.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/services/RateController.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UISounds.h"
+#include "game/ui/RunLinks.h"
 
 namespace {
 

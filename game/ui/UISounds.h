@@ -1,3 +1,0 @@
-#pragma once
-// The click every button of the screens makes.
-void PlayButtonSound();
