@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
+#include "engine/ui/tween/TweenPosition.h"
 #include "game/services/AdsController.h"
+#include "game/ui/UIBuild.h"
 #include "game/ui/UITrace.h"
 
 void TransitionUI1::Init() {
@@ -31,8 +33,7 @@ void TransitionUI1::InitAnima() {
     ShowCurtain();
     panels.Close();
     TraceScreen(scene(), "TransitionUI1", true);
-    CancelInvoke("DoBetweenTransitionUI");
-    Invoke("DoBetweenTransitionUI", panels.Duration(), &TransitionUI1::DoBetweenTransitionUI);
+    AfterPanels("DoBetweenTransitionUI", &TransitionUI1::DoBetweenTransitionUI);
 }
 
 void TransitionUI1::DoBetweenTransitionUI() {
@@ -40,8 +41,17 @@ void TransitionUI1::DoBetweenTransitionUI() {
     Messenger::Broadcast(ConstantVar::Messenger_StartGame);
     panels.Open();
     panels.HideLoading();
-    CancelInvoke("Hide");
-    Invoke("Hide", panels.Duration(), &TransitionUI1::Hide);
+    AfterPanels("Hide", &TransitionUI1::Hide);
+}
+
+void TransitionUI1::AfterPanels(const char* name, void (TransitionUI1::*next)()) {
+    if (engine::TweenPosition* pace = panels.bg01Tween.get()) {
+        pace->onFinished.clear();
+        pace->onFinished.push_back(UICall(this, next));
+        return;
+    }
+    CancelInvoke(name);
+    Invoke(name, 0.0f, next);
 }
 
 void TransitionUI1::Hide() {

@@ -1,7 +1,8 @@
 #pragma once
 // TransitionUI1: the curtain between two runs. On a restart or a next level it closes two panels over the
 // screen, starts the next run while the screen is covered, and opens again. Its closing is also the one
-// moment an interstitial ad may be asked for; with one on screen the closing starts 0.2 s later.
+// moment an interstitial ad may be asked for; with one on screen the closing starts 0.2 s later. Each
+// step follows the end of the panels' movement.
 // While a curtain is on its way it swallows touches and ignores further requests, so a restart pressed
 // twice still starts exactly one run.
 #include "engine/core/Behaviour.h"
@@ -31,5 +32,7 @@ class TransitionUI1 : public engine::Behaviour {
 
 private:
     void ShowCurtain();
+    // Runs `next` once the panels have finished moving (the first panel's tween sets the pace).
+    void AfterPanels(const char* name, void (TransitionUI1::*next)());
     bool isClosing_ = false;
 };
