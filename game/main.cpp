@@ -20,12 +20,12 @@
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
-#include "game/core/Messenger.h"
-#include "game/services/DevHost.h"
-#include "game/services/Platform.h"
+#include "game/core/TraceConnection.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
+#include "game/services/DevHost.h"
+#include "game/services/Platform.h"
 
 namespace {
 
@@ -61,31 +61,6 @@ std::unique_ptr<Host> MakeHost(const engine::AppOptions& options, const fs::path
     dev.typeA = options.ab != engine::AbGroup::B;
     return std::make_unique<DevHost>(dev);
 }
-
-// Every bus broadcast, analytics event and settings write goes to the trace while this lives.
-class TraceConnection {
-public:
-    TraceConnection(engine::Trace& trace, engine::SettingsStore& store) : store_(store) {
-        Messenger::SetObserver(
-            [&trace](std::string_view name, const nlohmann::json& args) { trace.Message(name, args); });
-        Platform::SetAnalyticsObserver(
-            [&trace](std::string_view title, std::string_view name, std::string_view value) {
-                trace.Analytics(title, name, value);
-            });
-        store.SetWriteObserver(
-            [&trace](std::string_view key, std::string_view value) { trace.Prefs(key, value); });
-    }
-    ~TraceConnection() {
-        Messenger::SetObserver({});
-        Platform::SetAnalyticsObserver({});
-        store_.SetWriteObserver({});
-    }
-    TraceConnection(const TraceConnection&) = delete;
-    TraceConnection& operator=(const TraceConnection&) = delete;
-
-private:
-    engine::SettingsStore& store_;
-};
 
 int RunHeadless(const engine::AppOptions& options, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);

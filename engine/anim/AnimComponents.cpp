@@ -15,7 +15,8 @@ using nlohmann::json;
 template <size_t N>
 void WarnUnknownKeys(const json& j, const std::array<const char*, N>& known, const std::string& where,
                      FieldContext& context) {
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();  // a named copy: clang 14 cannot capture a structured binding
         if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) ==
             known.end()) {
             context.Warn(where + ": unknown key \"" + key + "\" ignored");

@@ -237,7 +237,8 @@ std::span<const ScriptedInput::Entry> ScriptedInput::EntriesAt(int frame) const 
                                   [](const Entry& e, int f) { return e.frame < f; });
     auto last =
         std::upper_bound(first, entries_.end(), frame, [](int f, const Entry& e) { return f < e.frame; });
-    return {first, last};
+    // Pointer and count: emscripten's libc++ has no span constructor from an iterator pair.
+    return {entries_.data() + (first - entries_.begin()), static_cast<size_t>(last - first)};
 }
 
 void ScriptedInput::Feed(Input& input, int frame) const {

@@ -1,0 +1,69 @@
+#pragma once
+// BrowserApp: the game's main loop in the browser. The browser calls Frame once per display refresh
+// (emscripten_set_main_loop, which uses requestAnimationFrame); each frame:
+//
+//   1. the canvas follows its size on the page (BrowserCanvas); a new size reaches the game as a
+//      screen-size change
+//   2. AppFrame::Run: input, scene, settings flush; then the audio device's Update
+//   3. hooks.draw(width, height) into the canvas's drawing buffer
+//
+// Frame lengths are real time as FrameClock cuts them. When the page is hidden its settings are written
+// out at once and hooks.focus(false) runs (true when it is shown again); when the page goes away for good
+// the scene gets OnApplicationQuit and the settings are written one last time.
+#include <functional>
+#include <string>
+
+#include "engine/app/browser/BrowserCanvas.h"
+#include "engine/app/browser/BrowserInput.h"
+#include "engine/app/browser/BrowserStats.h"
+#include "engine/app/browser/FrameClock.h"
+
+namespace engine {
+
+class Scene;
+
+class BrowserApp {
+public:
+    // What the draw hook drew, for the page's stats.
+    struct DrawnFrame {
+        int cameras = 0;
+        int draws = 0;
+    };
+    struct Hooks {
+        std::function<DrawnFrame(int width, int height)> draw;
+        std::function<void(bool focused)> focus;
+    };
+
+    // The scene must have an Input in its services; its screen size becomes the canvas's. One
+    // BrowserApp per page.
+    BrowserApp(Scene& scene, BrowserCanvas& canvas, Hooks hooks);
+    ~BrowserApp();
+    BrowserApp(const BrowserApp&) = delete;
+    BrowserApp& operator=(const BrowserApp&) = delete;
+
+    // Hands the loop to the browser and does not come back: the page runs it from now on.
+    [[noreturn]] void Run();
+    // One frame; Run's loop calls it.
+    void Frame();
+
+    const BrowserStats& Stats() const { return stats_; }
+
+    // The page's lifecycle, from its listeners.
+    void OnVisibility(bool visible);
+    void OnPageGone();
+
+    static BrowserApp* Current() { return current_; }
+
+private:
+    Scene& scene_;
+    BrowserCanvas& canvas_;
+    Hooks hooks_;
+    BrowserInput input_;
+    BrowserStats stats_;
+    FrameClock clock_;
+    double lastFrameMs_ = 0.0;
+    bool quit_ = false;
+    inline static BrowserApp* current_ = nullptr;
+};
+
+}  // namespace engine

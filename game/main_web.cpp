@@ -1,0 +1,127 @@
+// The browser game: builds the engine services from what the page gives and hands the frame loop to the
+// browser. The page address may carry:
+//   ?seed=N    the seed of the game's random numbers (by default the page's clock, so runs differ)
+//   ?trace=1   write the trace to /trace.jsonl in the page's memory file system (window.ringfallTrace()
+//              in web/host.js reads it back), as `ringfall --trace` does on the desktop
+//   ?ab=A|B    the A/B group, read by web/host.js
+#include <emscripten.h>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/Trace.h"
+#include "engine/app/browser/BrowserApp.h"
+#include "engine/app/browser/PageFacts.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SystemInfo.h"
+#include "engine/io/WebSettingsStore.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/scene/Renderer.h"
+#include "game/core/TraceConnection.h"
+#include "game/scene/GameAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
+#include "game/services/Platform.h"
+#include "game/services/WebHost.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kTraceFile = "/trace.jsonl";
+
+uint64_t ChooseSeed() {
+    if (std::optional<std::string> text = engine::PageParameter("seed")) {
+        uint64_t seed = 0;
+        auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
+        if (ec == std::errc() && end == text->data() + text->size()) return seed;
+        engine::Log::Warning("ringfall: ?seed=" + *text +
+                             " is not a number from 0 to 2^64-1; using the clock");
+    }
+    return static_cast<uint64_t>(engine::PageClockMs());
+}
+
+engine::SystemInfo BrowserSystemInfo() {
+    engine::SystemInfo info;
+    if (std::optional<int> memory = engine::DeviceMemoryMB()) info.SetSystemMemoryMB(*memory);
+    info.SetDeviceModel("Browser");
+    return info;
+}
+
+std::unique_ptr<engine::Trace> OpenTrace() {
+    if (engine::PageParameter("trace") != "1") return std::make_unique<engine::Trace>();
+    std::string error;
+    std::unique_ptr<engine::Trace> trace = engine::Trace::Open(kTraceFile, error);
+    if (trace) return trace;
+    engine::Log::Error("ringfall: " + error);
+    return std::make_unique<engine::Trace>();
+}
+
+// Everything the running game needs. Built once the WebGL context is current, for the renderer.
+struct WebGame {
+    engine::Resources resources{"/assets"};
+    engine::WebSettingsStore settings;
+    engine::SystemInfo systemInfo = BrowserSystemInfo();
+    engine::Input input;
+    std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
+    WebHost host;
+    std::unique_ptr<engine::Trace> trace = OpenTrace();
+    TraceConnection connection{*trace, settings};
+    engine::gl::GlBackend backend{engine::gl::GlBackend::Target::Window};
+    engine::Renderer renderer{backend};
+    GameAssets gameAssets{resources};
+    engine::Scene scene{ChooseSeed()};
+    std::optional<GameSession> session;
+
+    explicit WebGame(const engine::BrowserCanvas& canvas) {
+        input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
+        Platform::Bind(&host);
+        engine::Services& services = scene.services();
+        services.resources = &resources;
+        services.settings = &settings;
+        services.input = &input;
+        services.audio = audio.get();
+        services.prefabs = &gameAssets.prefabs();
+        services.systemInfo = &systemInfo;
+        services.trace = trace.get();
+        trace->SetClock(&scene.time());
+        session.emplace(scene);
+        BuildGameScene(scene);
+    }
+};
+
+void Fatal(const std::string& message) {
+    engine::Log::Error("ringfall: " + message);
+    EM_ASM(
+        {
+            if (window.ringfallHost && ringfallHost.fatal) ringfallHost.fatal(UTF8ToString($0));
+        },
+        message.c_str());
+}
+
+}  // namespace
+
+int main() {
+    std::string error;
+    std::unique_ptr<engine::BrowserCanvas> canvas = engine::BrowserCanvas::Open(kCanvas, error);
+    if (!canvas) {
+        Fatal(error);
+        return 1;
+    }
+    // These live as long as the page: the browser runs the loop after main has returned.
+    WebGame* game = new WebGame(*canvas);
+    engine::BrowserApp::Hooks hooks;
+    hooks.draw = [game](int width, int height) {
+        game->renderer.Render(game->scene, width, height);
+        const engine::Renderer::FrameInfo& drawn = game->renderer.LastFrame();
+        return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn};
+    };
+    hooks.focus = [](bool focused) { Platform::OnApplicationFocus(focused); };
+    auto* app = new engine::BrowserApp(game->scene, *canvas.release(), std::move(hooks));
+    app->Run();
+}
