@@ -6,9 +6,16 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/services/AdsController.h"
+#include "game/ui/UIBuild.h"
 
-float AdMaskTransit::TweenSeconds() const {
-    return currMaskTween ? currMaskTween->duration : 0.0f;
+void AdMaskTransit::AfterFade(const char* name, void (AdMaskTransit::*next)()) {
+    if (engine::TweenAlpha* fade = currMaskTween.get()) {
+        fade->onFinished.clear();
+        fade->onFinished.push_back(UICall(this, next));
+        return;
+    }
+    CancelInvoke(name);
+    Invoke(name, 0.0f, next);
 }
 
 void AdMaskTransit::StartCor_Without(bool isWhite) {
@@ -28,8 +35,7 @@ void AdMaskTransit::StartCor_Without(bool isWhite) {
         currMaskTween->ResetToBeginning();
         currMaskTween->PlayForward();
     }
-    CancelInvoke("AfterFadeIn");
-    Invoke("AfterFadeIn", TweenSeconds(), &AdMaskTransit::AfterFadeIn);
+    AfterFade("AfterFadeIn", &AdMaskTransit::AfterFadeIn);
 }
 
 void AdMaskTransit::AfterFadeIn() {
@@ -54,9 +60,8 @@ void AdMaskTransit::AdBeClosed() {
 
 void AdMaskTransit::StartGame() {
     Messenger::Broadcast(ConstantVar::Messenger_StartGame);
+    AfterFade("AfterFadeOut", &AdMaskTransit::AfterFadeOut);
     if (currMaskTween) currMaskTween->PlayReverse();
-    CancelInvoke("AfterFadeOut");
-    Invoke("AfterFadeOut", TweenSeconds(), &AdMaskTransit::AfterFadeOut);
 }
 
 void AdMaskTransit::AfterFadeOut() {

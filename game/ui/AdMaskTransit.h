@@ -36,6 +36,7 @@ class AdMaskTransit : public MSingleton<AdMaskTransit> {
     void AfterFadeOut();
 
 private:
-    float TweenSeconds() const;
+    // Runs `next` when the veil's fade has finished.
+    void AfterFade(const char* name, void (AdMaskTransit::*next)());
     bool waitingForAd_ = false;
 };

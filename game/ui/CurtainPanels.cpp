@@ -28,6 +28,16 @@ void CurtainPanels::Open() {
     }
 }
 
+void CurtainPanels::WhenMoved(std::function<void()> next) {
+    engine::TweenPosition* pace = bg01Tween.get();
+    if (!pace) {
+        next();
+        return;
+    }
+    pace->onFinished.clear();
+    pace->onFinished.push_back(std::move(next));
+}
+
 void CurtainPanels::HideLoading() {
     isShowLoading = false;
     if (loading) loading->SetActive(false);

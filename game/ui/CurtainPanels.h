@@ -2,6 +2,7 @@
 // CurtainPanels: the parts the two curtains between runs share: the two panels that slide over the
 // screen (closing plays their tweens forward, opening in reverse) and the loading indicator of eight
 // blinking dots.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,9 @@ struct CurtainPanels {
     void ResetPanels();
     void Close();
     void Open();
+    // Runs `next` once the panels' movement ends (the first panel's tween sets the pace); at once when
+    // there is no panel to move.
+    void WhenMoved(std::function<void()> next);
     void HideLoading();
     // Shows the indicator with every dot dim and the blink at its first dot.
     void ShowLoading();

@@ -3,14 +3,14 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/services/AdsController.h"
+#include "game/ui/UIBuild.h"
 
 void TransitionUI::Init() {
     BaseUI::Init();
     panels.HideLoading();
     panels.ResetPanels();
+    panels.WhenMoved(UICall(this, &TransitionUI::AfterClose));
     panels.Close();
-    CancelInvoke("AfterClose");
-    Invoke("AfterClose", panels.Duration(), &TransitionUI::AfterClose);
 }
 
 void TransitionUI::AfterClose() {
@@ -38,9 +38,8 @@ void TransitionUI::OnInterstitialAdClosed() {
 void TransitionUI::OpenCurtain() {
     CancelInvoke("Blink");
     panels.HideLoading();
+    panels.WhenMoved(UICall(this, &TransitionUI::AfterOpen));
     panels.Open();
-    CancelInvoke("AfterOpen");
-    Invoke("AfterOpen", panels.Duration(), &TransitionUI::AfterOpen);
 }
 
 void TransitionUI::AfterOpen() {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
-#include "engine/ui/tween/TweenPosition.h"
 #include "game/services/AdsController.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UITrace.h"
@@ -33,7 +32,7 @@ void TransitionUI1::InitAnima() {
     ShowCurtain();
     panels.Close();
     TraceScreen(scene(), "TransitionUI1", true);
-    AfterPanels("DoBetweenTransitionUI", &TransitionUI1::DoBetweenTransitionUI);
+    panels.WhenMoved(UICall(this, &TransitionUI1::DoBetweenTransitionUI));
 }
 
 void TransitionUI1::DoBetweenTransitionUI() {
@@ -41,17 +40,7 @@ void TransitionUI1::DoBetweenTransitionUI() {
     Messenger::Broadcast(ConstantVar::Messenger_StartGame);
     panels.Open();
     panels.HideLoading();
-    AfterPanels("Hide", &TransitionUI1::Hide);
-}
-
-void TransitionUI1::AfterPanels(const char* name, void (TransitionUI1::*next)()) {
-    if (engine::TweenPosition* pace = panels.bg01Tween.get()) {
-        pace->onFinished.clear();
-        pace->onFinished.push_back(UICall(this, next));
-        return;
-    }
-    CancelInvoke(name);
-    Invoke(name, 0.0f, next);
+    panels.WhenMoved(UICall(this, &TransitionUI1::Hide));
 }
 
 void TransitionUI1::Hide() {

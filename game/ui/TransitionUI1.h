@@ -32,7 +32,5 @@ class TransitionUI1 : public engine::Behaviour {
 
 private:
     void ShowCurtain();
-    // Runs `next` once the panels have finished moving (the first panel's tween sets the pace).
-    void AfterPanels(const char* name, void (TransitionUI1::*next)());
     bool isClosing_ = false;
 };
