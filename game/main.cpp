@@ -110,7 +110,7 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
         GameAssets gameAssets(resources);
         services.prefabs = &gameAssets.prefabs();
         GameSession session(scene);
-        BuildGameScene(scene);
+        BuildGameScene(scene, gameAssets);
         engine::HeadlessApp app(scene, script ? &*script : nullptr);
         code = app.Run(*options.frames);
     }

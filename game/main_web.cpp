@@ -91,7 +91,7 @@ struct WebGame {
         services.trace = trace.get();
         trace->SetClock(&scene.time());
         session.emplace(scene);
-        BuildGameScene(scene);
+        BuildGameScene(scene, gameAssets);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "game/theme/GameMaterials.h"
+#include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
 
 GameAssets::GameAssets(const engine::Resources& resources) {
@@ -12,6 +13,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     engine::RegisterRenderComponents(registry_, meshes_, materials_);
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);
+    RegisterTowerComponents(registry_);
     RegisterScreenComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }

@@ -1,17 +1,111 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/mesh/MeshDescriptor.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/Light.h"
+#include "engine/render/scene/MeshRenderer.h"
+#include "game/ball/Ball.h"
+#include "game/ball/BallPhysics.h"
+#include "game/camera/MainCameraController.h"
+#include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
+#include "game/difficulty/DifficultyLevelController.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
+#include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
+#include "game/scene/TouchSurface.h"
+#include "game/tower/PlatformControl.h"
+#include "game/tower/PlatformCylinders.h"
+#include "game/tower/PlatformManager.h"
 #include "game/ui/BuildScreens.h"
 
-void BuildGameScene(engine::Scene& scene) {
-    scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
-    scene.Find("PoolManager")->AddComponent<PoolController>();
-    engine::GameObject* platform = scene.CreateGameObject("Platform");
-    platform->AddComponent<HostPump>();
+namespace {
+
+// The ball falls fast and bounces about nine units high at 60 units per second up (see the scene values).
+constexpr float kGravity = -150.0f;
+constexpr float kBallRadius = 1.2f;
+
+void BuildTower(engine::Scene& scene, GameAssets& assets) {
+    engine::GameObject* root = scene.CreateGameObject("Platforms");
+    auto* tower = root->AddComponent<PlatformManager>();
+    tower->____TriggerPlatformParent =
+        scene.CreateGameObject("TriggerPlatforms", root->transform())->transform();
+    tower->cylindersParent = scene.CreateGameObject("Cylinders", root->transform())->transform();
+    engine::MaterialLibrary& materials = assets.materials();
+    tower->normalPlatformMat = materials.Find("Piano_White");
+    tower->failPlatformMat = materials.Find("Piano_Black_Fail");
+    tower->triggerPlatformMat = materials.Find("Trigger_Invisible");
+    tower->beShockPlatformMat = materials.Find("Piano_Goal");
+    tower->pianoKeyOriMat = materials.Find("Piano_White");
+    tower->pianoKeyBeHitMat = materials.Find("Piano_Goal");
+    scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
+
+    // The whole screen is the turning surface; it turns the tower's root.
+    engine::GameObject* surface = scene.CreateGameObject("PlatformControl");
+    auto* control = surface->AddComponent<PlatformControl>();
+    control->platformTrans = root->transform();
+    surface->AddComponent<TouchSurface>()->control = control;
+}
+
+void BuildBall(engine::Scene& scene, GameAssets& assets) {
+    engine::GameObject* object = scene.CreateGameObject("Ball");
+    object->SetTag(ConstantVar::Tag_Ball);
+    object->transform()->SetLocalPosition(Ball::StartLocalPos);
+    auto* collider = object->AddComponent<engine::SphereCollider>();
+    collider->radius = kBallRadius;
+    collider->isTrigger = true;
+    object->AddComponent<engine::Rigidbody>();
+    object->AddComponent<BallPhysics>();
+    auto* ball = object->AddComponent<Ball>();
+
+    engine::GameObject* entity = scene.CreateGameObject("BallEntity", object->transform());
+    engine::MeshDescriptor sphere;
+    sphere.shape = engine::MeshShape::Sphere;
+    sphere.radius = kBallRadius;
+    sphere.segments = 32;
+    auto* look = entity->AddComponent<engine::MeshRenderer>();
+    look->SetMesh(assets.meshes().Get(sphere));
+    look->SetSharedMaterial(assets.materials().Find("Ball_Default"));
+    ball->ballEntity = entity;
+}
+
+void BuildCamera(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateGameObject("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform()->SetPosition(Ball::CameraStartPos);
+    // Looking slightly down onto the ring under the ball.
+    object->transform()->SetLocalEulerAngles({12.0f, 0.0f, 0.0f});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->fieldOfView = 50.0f;
+    camera->farClipPlane = 400.0f;
+    object->AddComponent<MainCameraController>();
+
+    engine::GameObject* light = scene.CreateGameObject("Directional Light");
+    light->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    light->AddComponent<engine::Light>();
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
+    scene.physics().SetGravity({0.0f, kGravity, 0.0f});
+
+    engine::GameObject* pools = scene.CreateGameObject("PoolManager");
+    pools->AddComponent<PoolManager>();
+    pools->AddComponent<PoolController>();
+    scene.CreateGameObject("Platform")->AddComponent<HostPump>();
+    scene.CreateGameObject("DifficultyLevelController")->AddComponent<DifficultyLevelController>();
+    BuildTower(scene, assets);
+    BuildBall(scene, assets);
+    BuildCamera(scene);
+    // Last but the screens, so that every listener of the first run start is in place when it starts the
+    // run; the screens come after it because they read the run state it has just updated (the level a win
+    // has moved on).
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
-    BuildScreens(scene);
+    BuildScreens(scene, assets);
 }

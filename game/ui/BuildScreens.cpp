@@ -6,6 +6,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
+#include "game/scene/GameAssets.h"
 #include "game/services/AdsController.h"
 #include "game/services/RateController.h"
 #include "game/ui/UIManager.h"
@@ -18,7 +19,7 @@ constexpr const char* kAtlasPath = "UI/atlas";
 
 }  // namespace
 
-void BuildScreens(engine::Scene& scene) {
+void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     scene.CreateGameObject("AdsController")->AddComponent<AdsController>();
     scene.CreateGameObject("RateController")->AddComponent<RateController>();
 
@@ -37,7 +38,7 @@ void BuildScreens(engine::Scene& scene) {
     BuildSuccessUI(*uiRoot, *manager);
     BuildRateUI(*uiRoot, *manager);
     BuildQuitUI(*uiRoot, *manager);
-    BuildTipMask(*uiRoot);
+    BuildTipMask(*uiRoot, assets.materials().Find("Piano_Black_Fail"));
     BuildCurtains(*uiRoot, *manager);
     BuildBlackMasks(*uiRoot);
     BuildAdOverlay(*uiRoot);

@@ -4,5 +4,6 @@
 namespace engine {
 class Scene;
 }
+class GameAssets;
 
-void BuildScreens(engine::Scene& scene);
+void BuildScreens(engine::Scene& scene, GameAssets& assets);

@@ -26,7 +26,6 @@ void TipMask::Awake() {
     MSingleton<TipMask>::Awake();
     ShowMask(false, 0.0f);
     if (tipUI) tipUI->SetAlpha(0.0f);
-    if (failAreaMat && oriColor.a > 0.0f) failAreaMat->SetColor(TopColor, oriColor);
     if (mainCamera) mainCamera->gameObject()->SetActive(false);
     if (continueTip) continueTip->SetActive(false);
 }
@@ -59,11 +58,13 @@ void TipMask::SetMaskPos(engine::GameObject* target) {
     targetObj = target;
     targetLayer_ = target->layer();
     target->SetLayer(TipLayer);
+    // The piece blinks through the material it draws with; its colour now is the one to give back.
     auto* renderer = target->GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = target->GetComponentInChildren<engine::MeshRenderer>();
-    if (!failAreaMat && renderer) failAreaMat = renderer->sharedMaterial();
-    if (failAreaMat && oriColor.a <= 0.0f) oriColor = failAreaMat->GetColor(TopColor);
+    if (renderer && renderer->sharedMaterial()) failAreaMat = renderer->sharedMaterial();
+    if (failAreaMat) oriColor = failAreaMat->GetColor(TopColor);
     currColor = oriColor;
+    timer = 0.0f;
     PlaceTip(*target);
 }
 
@@ -104,7 +105,7 @@ void TipMask::ContinueTip() {
 }
 
 void TipMask::Update() {
-    if (!isOpen || !failAreaMat) return;
+    if (!isOpen || !failAreaMat || !targetObj) return;
     timer += time().deltaTime;
     currColor = BlinkColor(timer, blindDelta, oriColor, toColor, currColor);
     if (timer > 2.0f * blindDelta) timer = 0.0f;
@@ -122,11 +123,13 @@ void TipMask::ClickMask() {
     isOpen = false;
     isGetTime = false;
     CancelInvoke();
-    if (targetObj) targetObj->SetLayer(targetLayer_);
+    if (targetObj) {
+        targetObj->SetLayer(targetLayer_);
+        SetPieceColor(oriColor);
+    }
     targetObj.reset();
     if (mainCamera) mainCamera->gameObject()->SetActive(false);
     if (continueTip) continueTip->SetActive(false);
     if (tipUI) tipUI->SetAlpha(0.0f);
-    SetPieceColor(oriColor);
     TraceScreen(scene(), "TipMask", false);
 }

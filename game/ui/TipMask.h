@@ -32,9 +32,9 @@ class TipMask : public MSingleton<TipMask> {
     engine::Ref<engine::TweenAlpha> ta;
     engine::Ref<engine::Camera> mainCamera;  // the tip camera
     engine::Ref<engine::UiRoot> uiCamera;
-    // The hazards' shared material; taken from the piece that killed the ball when the scene gives none.
+    // The hazards' shared material; the one the piece that killed the ball draws with, once it is known.
     std::shared_ptr<engine::Material> failAreaMat;
-    engine::Color oriColor{0.0f, 0.0f, 0.0f, 0.0f};  // alpha 0: the material's own colour when opened
+    engine::Color oriColor;  // the hazard colour before the blink, taken when the piece is shown
     engine::Color toColor{1.0f, 0.25f, 0.3f, 1.0f};
     engine::Ref<engine::GameObject> targetObj;
     float showTime = 0.0f;

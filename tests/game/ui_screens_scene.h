@@ -106,7 +106,7 @@ public:
         scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         scene.Find("PoolManager")->AddComponent<PoolController>();
         scene.CreateGameObject("GameController")->AddComponent<GameController>();
-        BuildScreens(scene);
+        BuildScreens(scene, assets_);
         manager = UIManager::Instance();
     }
     ~ScreensScene() { Platform::Bind(nullptr); }

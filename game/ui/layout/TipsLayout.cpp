@@ -1,6 +1,7 @@
 // The toast over the HUD and the tip mask of the first death.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/material/Material.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/tween/TweenAlpha.h"
@@ -47,7 +48,7 @@ void BuildToast(engine::GameObject& root) {
     holder->SetActive(true);
 }
 
-void BuildTipMask(engine::GameObject& root) {
+void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> hazards) {
     engine::GameObject* holder = UIPanel(&root, "TipMask", 50)->gameObject();
     engine::Widget* mask = UIMask(holder, "Mask", Rgb(0, 0, 0, 0.72f), 0);
     engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {56.0f, 56.0f}, 2, UIPalette::Gold());
@@ -68,6 +69,7 @@ void BuildTipMask(engine::GameObject& root) {
     holder->SetActive(false);
     auto* tipMask = holder->AddComponent<TipMask>();
     tipMask->tipMask = mask;
+    tipMask->failAreaMat = std::move(hazards);
     tipMask->tipUI = tip;
     tipMask->ta = UITweenAlpha(tip->gameObject(), 0.0f, 1.0f, 0.3f);
     tipMask->mainCamera = camera;

@@ -1,0 +1,26 @@
+#include "game/tower/PlatformScale.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/tower/PlatformManager.h"
+
+void PlatformScale::Start() {
+    const float duration = speed > 0.0f ? 2.0f * std::abs(fromScaleY - toScaleY) / speed : 0.0f;
+    PlatformManager* tower = PlatformManager::InstanceOrNull();
+    ts = PartTween::Begin(*gameObject(), PartTween::Property::LocalScale, {1.0f, fromScaleY, 1.0f},
+                          {1.0f, toScaleY, 1.0f}, duration,
+                          tower ? tower->platformRotateCurve : OutAndBackCurve());
+}
+
+void PlatformScale::OnEnable() {
+    StartRotate();
+}
+
+void PlatformScale::StopRotate() {
+    if (ts) ts->SetEnabled(false);
+}
+
+void PlatformScale::StartRotate() {
+    if (ts) ts->SetEnabled(true);
+}

@@ -1,0 +1,26 @@
+#include "game/tower/PlatformVerticalMove.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/tower/PlatformManager.h"
+
+void PlatformVerticalMove::Start() {
+    const float duration = speed > 0.0f ? 2.0f * std::abs(fromPosY - toPosY) / speed : 0.0f;
+    PlatformManager* tower = PlatformManager::InstanceOrNull();
+    tp = PartTween::Begin(*gameObject(), PartTween::Property::LocalPosition, {0.0f, fromPosY, 0.0f},
+                          {0.0f, toPosY, 0.0f}, duration,
+                          tower ? tower->platformRotateCurve : OutAndBackCurve());
+}
+
+void PlatformVerticalMove::OnEnable() {
+    StartMove();
+}
+
+void PlatformVerticalMove::StopMove() {
+    if (tp) tp->SetEnabled(false);
+}
+
+void PlatformVerticalMove::StartMove() {
+    if (tp) tp->SetEnabled(true);
+}
