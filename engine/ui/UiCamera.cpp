@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetOrder.h"
@@ -72,6 +74,33 @@ GameObject* FindNamed(GameObject& object, std::string_view path) {
 }  // namespace
 
 UiCamera::UiCamera(const UiCamera& other) : Behaviour(other), clickMoveLimit(other.clickMoveLimit) {}
+
+void UiCamera::Update() {
+    if (const Input* input = scene().services().input) ReadInput(*input);
+}
+
+void UiCamera::ReadInput(const Input& input) {
+    if (UiRoot* r = root()) r->SetScreenSize(input.screenWidth(), input.screenHeight());
+    for (const Touch& t : input.touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began:
+                Press(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+                Move(t.fingerId, t.position);
+                break;
+            case TouchPhase::Ended:
+                Release(t.fingerId, t.position);
+                break;
+            case TouchPhase::Canceled:
+                Cancel(t.fingerId);
+                break;
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+    for (const std::string& name : input.scriptedTaps()) Tap(name);
+}
 
 UiRoot* UiCamera::root() const {
     return gameObject() ? gameObject()->GetComponentInParent<UiRoot>() : nullptr;

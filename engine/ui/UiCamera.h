@@ -4,9 +4,11 @@
 // widget of the lowest depth (the tower's turning surface) takes exactly the touches that nothing above it
 // takes. UiTouch.h describes the events.
 //
-// The app feeds it the fingers each frame (Press, Move, Release, Cancel, in screen pixels); scripted runs
-// press widgets by name with Tap, which goes through the same hit test at the widget's centre, so a
-// widget hidden under a mask cannot be tapped by a script either.
+// Each frame (in its Update) it reads the scene's Input: the screen size goes to the canvas, every finger
+// that began, moved, ended or was cancelled becomes Press, Move, Release or Cancel, and the widgets a
+// script taps by name ("tap NAME") are pressed with Tap, which goes through the same hit test at the
+// widget's centre, so a widget hidden under a mask cannot be tapped by a script either. The same calls
+// can be made directly, in screen pixels (tests, tools).
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,7 @@
 
 namespace engine {
 
+class Input;
 class UiRoot;
 class Widget;
 
@@ -29,6 +32,10 @@ class UiCamera : public Behaviour {
 
     UiCamera() = default;
     UiCamera(const UiCamera& other);  // the settings only; a copy holds no fingers
+
+    void Update() override;
+    // Feeds one frame of the Input service: screen size, fingers and scripted taps.
+    void ReadInput(const Input& input);
 
     void Press(int id, Vector2 screen);
     void Move(int id, Vector2 screen);

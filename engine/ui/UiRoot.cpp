@@ -33,7 +33,8 @@ void UiRoot::BuildDrawList(UiDrawList& out) const {
     const CanvasFit f = fit();
     out.canvasSize = f.VisibleSize();
     out.screenSize = f.screen;
-    for (const WidgetEntry& e : CollectWidgets(*this)) {
+    CollectWidgets(*this, entries_);
+    for (const WidgetEntry& e : entries_) {
         if (e.color.a <= 0.0f) continue;
         e.widget->AddDraws(out, WidgetDraw{*this, e.toCanvas, e.color, e.clipped ? &e.clip : nullptr});
     }

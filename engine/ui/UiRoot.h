@@ -4,11 +4,13 @@
 // screen, the fit rule that lays the canvas over it (CanvasFit), the sprite atlas and the text metrics
 // its widgets use, and builds the frame's draw list.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/CanvasFit.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/WidgetOrder.h"
 #include "engine/ui/text/TextMetrics.h"
 
 namespace engine {
@@ -43,6 +45,7 @@ private:
     int screenWidth_ = static_cast<int>(CanvasFit::kReferenceWidth);
     int screenHeight_ = static_cast<int>(CanvasFit::kReferenceHeight);
     FixedAdvanceMetrics fallbackMetrics_;
+    mutable std::vector<WidgetEntry> entries_;  // the last draw's walk, kept for its storage
 };
 
 }  // namespace engine

@@ -58,8 +58,6 @@ class Widget : public Behaviour {
     Widget* ParentWidget() const;
     // The canvas this widget is on, or none while it is outside one.
     UiRoot* root() const;
-    // True while the component is enabled and its object active.
-    bool IsShown() const { return isActiveAndEnabled(); }
 
     virtual void AddDraws(UiDrawList& /*list*/, const WidgetDraw& /*at*/) const {}
 };

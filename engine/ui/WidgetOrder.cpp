@@ -81,15 +81,20 @@ void Walk(const GameObject& object, Inherited here, std::vector<WidgetEntry>& ou
 
 std::vector<WidgetEntry> CollectWidgets(const UiRoot& root) {
     std::vector<WidgetEntry> out;
+    CollectWidgets(root, out);
+    return out;
+}
+
+void CollectWidgets(const UiRoot& root, std::vector<WidgetEntry>& out) {
+    out.clear();
     const GameObject* top = root.gameObject();
-    if (!top || !top->activeInHierarchy()) return out;
+    if (!top || !top->activeInHierarchy()) return;
     // The root's own transform places the canvas in the world; canvas space is its local space.
     Walk(*top, Inherited{}, out);
     std::stable_sort(out.begin(), out.end(), [](const WidgetEntry& a, const WidgetEntry& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         return a.widget->depth < b.widget->depth;
     });
-    return out;
 }
 
 bool CanvasToWidget(const Matrix4& m, Vector2 p, Vector2& out) {

@@ -23,6 +23,8 @@ struct WidgetEntry {
 };
 
 std::vector<WidgetEntry> CollectWidgets(const UiRoot& root);
+// The same into `out` (emptied first), which keeps its storage from frame to frame.
+void CollectWidgets(const UiRoot& root, std::vector<WidgetEntry>& out);
 
 // The point of a widget's plane that shows at a canvas point (looking straight down the canvas z axis);
 // false when the widget is seen edge-on or scaled to nothing.

@@ -26,7 +26,7 @@ UiDrawList Build(const ui_test::Canvas& canvas) {
 }
 
 // Area covered by quads (each split into its two triangles; repeated corners add nothing).
-float Area(const std::vector<SpriteQuad>& quads) {
+float Area(const engine::SpriteQuads& quads) {
     auto tri = [](Vector2 a, Vector2 b, Vector2 c) {
         return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
     };
@@ -93,7 +93,7 @@ TEST(UiDrawList, SlicedSpriteKeepsItsBordersAndFillsTheMiddle) {
     EXPECT_EQ(topRight.position, Vector2(50, 30));
     EXPECT_EQ(topRight.uv, Vector2(32 / 64.0f, 16 / 64.0f));
 
-    std::vector<SpriteQuad> quads;  // smaller than its borders: the borders shrink, nothing overlaps
+    engine::SpriteQuads quads;  // smaller than its borders: the borders shrink, nothing overlaps
     engine::SlicedQuads({0, 0, 4, 4}, {4, 2, 4, 6}, {0.25f, 0.125f, 0.25f, 0.375f}, quads);
     EXPECT_NEAR(Area(quads), 16.0f, 1e-4f);
 }
@@ -119,9 +119,9 @@ TEST(UiDrawList, FilledGeometryCoversTheFilledShare) {
     };
     const UiRect rect{0, 0, 100, 50};
     for (const Case& c : cases) {
-        std::vector<SpriteQuad> quads;
+        engine::SpriteQuads quads;
         engine::FilledQuads(rect, c.direction, c.amount, c.invert, quads);
-        EXPECT_EQ(static_cast<int>(quads.size()), c.quads) << c.amount;
+        EXPECT_EQ(quads.count, c.quads) << c.amount;
         EXPECT_NEAR(Area(quads), c.area, 1e-2f) << c.amount;
         for (const auto& q : quads) {
             for (int i = 0; i < 4; ++i) {
@@ -131,14 +131,14 @@ TEST(UiDrawList, FilledGeometryCoversTheFilledShare) {
             }
         }
     }
-    std::vector<SpriteQuad> left, right;
+    engine::SpriteQuads left, right;
     engine::FilledQuads(rect, engine::FillDirection::Horizontal, 0.3f, false, left);
     engine::FilledQuads(rect, engine::FillDirection::Horizontal, 0.3f, true, right);
-    EXPECT_FLOAT_EQ(left[0].position[0].x, 0.0f);
-    EXPECT_FLOAT_EQ(right[0].position[1].x, 100.0f);
-    std::vector<SpriteQuad> clockwise;  // a quarter turn from twelve o'clock covers the top-right
+    EXPECT_FLOAT_EQ(left.quads[0].position[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(right.quads[0].position[1].x, 100.0f);
+    engine::SpriteQuads clockwise;  // a quarter turn from twelve o'clock covers the top-right
     engine::FilledQuads(rect, engine::FillDirection::Radial360, 0.25f, false, clockwise);
-    for (const auto& p : clockwise[0].position) EXPECT_TRUE(p.x >= 50 && p.y >= 25);
+    for (const auto& p : clockwise.quads[0].position) EXPECT_TRUE(p.x >= 50 && p.y >= 25);
 }
 
 TEST(UiDrawList, QuadsShareBatchesUntilAClipOrTextComesBetween) {

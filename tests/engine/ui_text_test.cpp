@@ -1,54 +1,19 @@
-// Label texts: the colour markup, the fixed-advance measure used without a font, and labels that size
-// themselves to their text.
+// Label texts: the fixed-advance measure used without a font (markup takes no room), and labels that
+// size themselves to their text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/ui/text/LabelMarkup.h"
+#include "engine/render/text/Font.h"
+#include "engine/ui/text/FontMetrics.h"
 #include "engine/ui/text/TextMetrics.h"
 #include "engine/ui/widgets/Label.h"
 #include "ui_fixture.h"
 
 namespace {
-
-using engine::Color;
-using engine::MarkupSpan;
-
-constexpr Color kWhite{1, 1, 1, 0.5f};
-constexpr Color kCream{255 / 255.0f, 243 / 255.0f, 195 / 255.0f, 0.5f};  // fff3c3, alpha kept
-constexpr Color kRed{1, 0, 0, 0.5f};
-constexpr Color kSeeThroughGreen{0, 1, 0, 128 / 255.0f};
-
-TEST(UiLabelMarkup, ParsesColoursAndLeavesEverythingElseAsText) {
-    struct Case {
-        const char* text;
-        std::vector<MarkupSpan> spans;
-    };
-    const Case cases[] = {
-        {"plain", {{"plain", kWhite}}},
-        {"[fff3c3]15[-]/40", {{"15", kCream}, {"/40", kWhite}}},
-        {"[FF0000]a[fff3c3]b[-]c[-]d", {{"a", kRed}, {"b", kCream}, {"c", kRed}, {"d", kWhite}}},
-        {"[00ff0080]half[-]", {{"half", kSeeThroughGreen}}},
-        {"[-]no open", {{"no open", kWhite}}},
-        {"[ff0000]never closed", {{"never closed", kRed}}},
-        {"[xyz]x[12345]y", {{"[xyz]x[12345]y", kWhite}}},
-        {"[ff0000", {{"[ff0000", kWhite}}},
-        {"a[]b", {{"a[]b", kWhite}}},
-        {"[ff0000][-]", {}},
-        {"", {}},
-        {"[ff0000]关卡 [-]12", {{"关卡 ", kRed}, {"12", kWhite}}},
-        {"[[ff0000]x]", {{"[", kWhite}, {"x]", kRed}}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(engine::ParseLabelMarkup(c.text, kWhite), c.spans) << c.text;
-    }
-}
-
-TEST(UiLabelMarkup, StripKeepsOnlyTheShownText) {
-    EXPECT_EQ(engine::StripLabelMarkup("[fff3c3]15[-]/40"), "15/40");
-    EXPECT_EQ(engine::StripLabelMarkup("[oops]"), "[oops]");
-}
 
 TEST(UiTextMetrics, FixedAdvanceMeasuresShownCharacters) {
     const engine::FixedAdvanceMetrics metrics;
@@ -90,6 +55,25 @@ TEST(UiLabel, SizesItselfToItsTextWithTheCanvasMetrics) {
     label->SetSize({300, 50});
     EXPECT_FLOAT_EQ(label->Size().x, 300.0f);
     EXPECT_FLOAT_EQ(label->PrintedSize().x, 120.0f);
+}
+
+TEST(UiTextMetrics, FontMetricsMeasureTheShippedFont) {
+    std::string error;
+    std::shared_ptr<engine::Font> font = engine::Font::FromFile(
+        std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets/fonts/ringfall-ui.ttf", &error);
+    ASSERT_NE(font, nullptr) << error;
+    const engine::FontMetrics metrics(font);
+    const engine::Vector2 two = metrics.Measure("12", 40, 0);
+    const engine::Vector2 four = metrics.Measure("1212", 40, 0);
+    EXPECT_GT(two.x, 10.0f);
+    EXPECT_NEAR(four.x, 2 * two.x, 2.0f);
+    EXPECT_EQ(metrics.Measure("[fff3c3]12[-]", 40, 0), two);  // markup takes no room
+    EXPECT_NEAR(metrics.Measure("12", 80, 0).x, 2 * two.x, 1.0f);
+    EXPECT_GT(metrics.Measure("关卡 ", 40, 0).x, two.x);  // the font covers the Chinese labels
+    const engine::Vector2 lines = metrics.Measure("12\n12", 40, 10);
+    EXPECT_NEAR(lines.x, two.x, 1e-3f);
+    EXPECT_GT(lines.y, two.y + 40.0f);
+    EXPECT_EQ(metrics.Measure("", 40, 0), engine::Vector2(0.0f));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Panel.h"
 #include "engine/ui/widgets/Sprite.h"
@@ -347,6 +348,42 @@ TEST(UiScriptedTap, RefusesWhatAPlayerCouldNotTap) {
         EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
         EXPECT_EQ(hud.soundClicks + hud.ballClicks, 0);
     }
+}
+
+// The camera reads the scene's Input each frame: screen size, fingers by phase, taps by name.
+TEST(UiInput, FramesOfInputBecomeTouchEvents) {
+    Hud hud;
+    engine::Input input;
+    hud.canvas.scene.services().input = &input;
+    auto frame = [&] {
+        input.BeginFrame();
+        hud.canvas.Frame();
+    };
+    input.QueueScreenSize(1080, 2400);
+    frame();
+    EXPECT_EQ(hud.canvas.root->screenHeight(), 2400);
+    EXPECT_NEAR(hud.canvas.root->fit().VisibleSize().x, 360.0f, 1e-3f);
+
+    const Vector2 onSurface = hud.canvas.Screen({100, -300});
+    input.QueueTouch(4, engine::TouchPhase::Began, onSurface);
+    frame();
+    frame();  // held still: nothing new
+    input.QueueTouch(4, engine::TouchPhase::Moved, onSurface + Vector2(90, 0));
+    frame();
+    input.QueueTouch(4, engine::TouchPhase::Ended, onSurface + Vector2(90, 0));
+    frame();
+    EXPECT_EQ(hud.surfaceEvents->Names(), (Names{"press", "drag", "release"}));
+    EXPECT_EQ(hud.surfaceEvents->events[1].delta, Vector2(90, 0));  // 30 units: too far for a click
+
+    input.QueueTouch(5, engine::TouchPhase::Began, onSurface);
+    frame();
+    input.QueueTouch(5, engine::TouchPhase::Canceled, onSurface);
+    frame();
+    EXPECT_EQ(hud.surfaceEvents->Names(), (Names{"press", "drag", "release", "press", "release"}));
+
+    input.Queue(engine::InputEvent::MakeTap("BallBtn"));
+    frame();
+    EXPECT_EQ(hud.ballClicks, 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/ui/tween/HermiteCurve.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/ui/tween/TweenAlpha.h"
 #include "engine/ui/tween/TweenColor.h"
 #include "engine/ui/tween/TweenPosition.h"
@@ -169,7 +169,7 @@ TEST(UiTween, FinishedListenerMayPlayTheTweenAgain) {
 
 TEST(UiTween, CurveShapesTheProgress) {
     TweenRig rig;
-    rig.tween->curve = engine::HermiteCurve::EaseInOut();
+    rig.tween->curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     rig.tween->PlayForward();
     rig.Frames(1 + 2);
     EXPECT_NEAR(rig.scale(), 2.0f * (3 * 0.04f - 2 * 0.008f), 1e-4f);  // smoothstep at 0.2
@@ -211,17 +211,6 @@ TEST(UiTween, RotationBlendsAnglesOrTakesTheShortWay) {
     spin->quaternionLerp = true;  // 270 is -90 the short way
     spin->Sample(0.5f, false);
     EXPECT_NEAR(w->transform()->localEulerAngles().z, 315.0f, 1e-2f);
-}
-
-TEST(UiHermiteCurve, EvaluatesThroughItsKeysAndHoldsOutside) {
-    const engine::HermiteCurve bump({{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}});
-    struct Case {
-        float t, value;
-    };
-    const Case cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.6f}, {0.5f, 1.2f}, {0.75f, 1.1f}, {1, 1}, {2, 1}};
-    for (const Case& c : cases) EXPECT_NEAR(bump.Evaluate(c.t), c.value, 1e-5f) << c.t;
-    EXPECT_NEAR(engine::HermiteCurve::Linear().Evaluate(0.3f), 0.3f, 1e-6f);
-    EXPECT_FLOAT_EQ(engine::HermiteCurve().Evaluate(0.5f), 0.0f);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/text/LabelMarkup.h"
+#include "engine/render/text/ColorMarkup.h"
 
 namespace engine {
 
 Vector2 FixedAdvanceMetrics::Measure(std::string_view text, float fontSize, float lineSpacing) const {
-    const std::string shown = StripLabelMarkup(text);
+    const std::string shown = StripColorMarkup(text);
     float widest = 0.0f;
     float line = 0.0f;
     int lines = 1;

@@ -15,9 +15,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/tween/HermiteCurve.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ public:
     float duration = 1.0f;
     float delay = 0.0f;
     Style style = Style::Once;
-    HermiteCurve curve = HermiteCurve::Linear();
+    AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     bool ignoreTimeScale = true;
     std::vector<std::function<void()>> onFinished;
 
@@ -67,7 +67,7 @@ protected:
         t->factor_ = 0.0f;
         t->direction_ = 1.0f;
         t->style = Style::Once;
-        t->curve = HermiteCurve::Linear();
+        t->curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         t->onFinished.clear();
         return t;
     }

@@ -1,7 +1,5 @@
 #include "engine/ui/widgets/Sprite.h"
 
-#include <vector>
-
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiRoot.h"
@@ -9,7 +7,7 @@
 namespace engine {
 namespace {
 
-void BuildQuads(const Sprite& s, const Atlas& atlas, const AtlasSprite& entry, std::vector<SpriteQuad>& out) {
+void BuildQuads(const Sprite& s, const Atlas& atlas, const AtlasSprite& entry, SpriteQuads& out) {
     const UiRect rect = s.LocalRect();
     switch (s.type) {
         case SpriteType::Simple:
@@ -52,7 +50,7 @@ void Sprite::AddDraws(UiDrawList& list, const WidgetDraw& at) const {
     const Atlas* atlas = at.root.atlas.get();
     const AtlasSprite* entry = atlas ? atlas->Find(spriteName) : nullptr;
     if (!entry) return;
-    std::vector<SpriteQuad> quads;
+    SpriteQuads quads;
     BuildQuads(*this, *atlas, *entry, quads);
     for (const SpriteQuad& q : quads) {
         UiVertex corners[4];

@@ -23,8 +23,7 @@ SpriteQuad LinearQuad(const UiRect& rect, const Vector2 (&corners)[4]) {
 
 // One quarter of a radial fill. The quarter is the rectangle spanned from the centre `o` by `a` (the
 // edge the sweep starts along) and `b`; `amount` 0..1 sweeps from a towards b.
-void QuarterFill(const UiRect& rect, Vector2 o, Vector2 a, Vector2 b, float amount,
-                 std::vector<SpriteQuad>& out) {
+void QuarterFill(const UiRect& rect, Vector2 o, Vector2 a, Vector2 b, float amount, SpriteQuads& out) {
     if (amount <= 0.0f) return;
     const float angle = amount * std::numbers::pi_v<float> * 0.5f;
     Vector2 corners[4];
@@ -37,20 +36,19 @@ void QuarterFill(const UiRect& rect, Vector2 o, Vector2 a, Vector2 b, float amou
         corners[2] = o + a + b;
         corners[3] = o + b + a * std::tan(std::numbers::pi_v<float> * 0.5f - angle);
     }
-    out.push_back(LinearQuad(rect, corners));
+    out.Add(LinearQuad(rect, corners));
 }
 
 }  // namespace
 
-void SimpleQuads(const UiRect& rect, std::vector<SpriteQuad>& out) {
+void SimpleQuads(const UiRect& rect, SpriteQuads& out) {
     if (rect.Empty()) return;
     const Vector2 corners[4] = {
         {rect.xMin, rect.yMin}, {rect.xMax, rect.yMin}, {rect.xMax, rect.yMax}, {rect.xMin, rect.yMax}};
-    out.push_back(LinearQuad(rect, corners));
+    out.Add(LinearQuad(rect, corners));
 }
 
-void SlicedQuads(const UiRect& rect, const Vector4& borders, const Vector4& partBorders,
-                 std::vector<SpriteQuad>& out) {
+void SlicedQuads(const UiRect& rect, const Vector4& borders, const Vector4& partBorders, SpriteQuads& out) {
     if (rect.Empty()) return;
     Vector4 b = borders;
     const float across = b.x + b.z, up = b.y + b.w;
@@ -70,13 +68,12 @@ void SlicedQuads(const UiRect& rect, const Vector4& borders, const Vector4& part
                 q.position[i] = {xs[cx[i]], ys[cy[i]]};
                 q.part[i] = {us[cx[i]], vs[cy[i]]};
             }
-            out.push_back(q);
+            out.Add(q);
         }
     }
 }
 
-void FilledQuads(const UiRect& rect, FillDirection direction, float amount, bool invert,
-                 std::vector<SpriteQuad>& out) {
+void FilledQuads(const UiRect& rect, FillDirection direction, float amount, bool invert, SpriteQuads& out) {
     if (rect.Empty()) return;
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
@@ -93,7 +90,7 @@ void FilledQuads(const UiRect& rect, FillDirection direction, float amount, bool
                                     {shown.xMax, shown.yMin},
                                     {shown.xMax, shown.yMax},
                                     {shown.xMin, shown.yMax}};
-        out.push_back(LinearQuad(rect, corners));
+        out.Add(LinearQuad(rect, corners));
         return;
     }
     // Radial: four quarters in clockwise order from twelve o'clock, each filled by its share.
