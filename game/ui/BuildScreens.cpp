@@ -10,7 +10,6 @@
 #include "game/services/AdsController.h"
 #include "game/services/RateController.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UITouchInput.h"
 #include "game/ui/layout/ScreenLayouts.h"
 
 namespace {
@@ -28,7 +27,6 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     const engine::Resources* resources = scene.services().resources;
     if (resources && resources->Exists(kAtlasPath)) canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
     uiRoot->AddComponent<engine::UiCamera>();
-    uiRoot->AddComponent<UITouchInput>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
 
     // Later builders draw above earlier ones where their depths tie.

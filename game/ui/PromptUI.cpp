@@ -66,7 +66,7 @@ void PromptUI::Hide() {
         ts->ResetToBeginning();
         ta = TweenOn<engine::TweenAlpha>(*body);
         ta->duration = FadeSeconds;
-        ta->curve = engine::HermiteCurve::Linear();
+        ta->curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         ta->from = 1.0f;
         ta->to = 0.0f;
         ta->PlayForward();

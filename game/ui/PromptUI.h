@@ -4,7 +4,7 @@
 // no other prompt is open) and deactivates the screen at the end. Buttons do nothing while it closes, so
 // a double tap acts once.
 #include "engine/core/Ref.h"
-#include "engine/ui/tween/HermiteCurve.h"
+#include "engine/anim/AnimationCurve.h"
 #include "game/ui/BaseUI.h"
 
 namespace engine {
@@ -21,8 +21,8 @@ public:
     static constexpr float HideSeconds = 0.35f;
     static constexpr float FadeSeconds = 0.2f;
 
-    engine::HermiteCurve showAnimaCurve = engine::HermiteCurve::EaseInOut();
-    engine::HermiteCurve hideAnimaCurve = engine::HermiteCurve::EaseInOut();
+    engine::AnimationCurve showAnimaCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve hideAnimaCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::Ref<engine::GameObject> body;  // the pop-up that is animated
     engine::Ref<FitScale_Windows> fitScale_Windows;
     engine::Ref<engine::TweenScale> ts;

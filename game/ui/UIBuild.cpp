@@ -51,16 +51,17 @@ engine::Label* UILabel(engine::GameObject* parent, const std::string& name, cons
     return l;
 }
 
-engine::Button* UIButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+engine::Button* UIButton(engine::GameObject* parent, const std::string& name, ButtonLook look,
                          const std::string& caption, engine::Vector2 at, engine::Vector2 size, int depth,
-                         engine::Color color, std::function<void()> onClick) {
-    engine::Sprite* s = UISprite(parent, name, sprite, at, size, depth, color);
+                         std::function<void()> onClick) {
+    engine::Sprite* s = UISprite(parent, name, look.normal, at, size, depth);
     s->type = engine::SpriteType::Sliced;
     s->colliderEnabled = true;
     engine::Button* b = s->gameObject()->AddComponent<engine::Button>();
-    b->normalSprite = sprite;
+    b->normalSprite = look.normal;
+    b->pressedSprite = look.pressed;
     b->onClick.push_back(std::move(onClick));
-    if (!caption.empty()) UILabel(s->gameObject(), "Caption", caption, {}, size.y * 0.42f, depth + 1);
+    if (!caption.empty()) UILabel(s->gameObject(), "Caption", caption, {0.0f, 3.0f}, size.y * 0.4f, depth + 1);
     return b;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/ui/UISprites.h"
 
 namespace engine {
 class GameObject;
@@ -30,9 +31,9 @@ engine::Sprite* UISprite(engine::GameObject* parent, const std::string& name, co
 engine::Label* UILabel(engine::GameObject* parent, const std::string& name, const std::string& text,
                        engine::Vector2 at, float fontSize, int depth, engine::Color color = {});
 // A sprite button with a caption; `onClick` runs on every click the button takes.
-engine::Button* UIButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+engine::Button* UIButton(engine::GameObject* parent, const std::string& name, ButtonLook look,
                          const std::string& caption, engine::Vector2 at, engine::Vector2 size, int depth,
-                         engine::Color color, std::function<void()> onClick);
+                         std::function<void()> onClick);
 // A sprite that covers the whole visible screen, whatever its shape; with `blocking` it swallows touches.
 engine::Sprite* UIFullScreen(engine::GameObject* parent, const std::string& name, engine::Color color,
                              int depth, bool blocking);

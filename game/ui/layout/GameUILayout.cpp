@@ -22,18 +22,18 @@ constexpr float kBarLength = 250.0f;
 
 // A level number in a disc at one end of the progress bar.
 engine::Label* LevelBadge(engine::GameObject* parent, const char* name, float x, engine::Color disc) {
-    engine::Sprite* badge = UISprite(parent, name, UISprites::Circle, {x, 0.0f}, {52.0f, 52.0f}, 2, disc);
+    engine::Sprite* badge = UISprite(parent, name, UISprites::Badge, {x, 0.0f}, {56.0f, 56.0f}, 2, disc);
     return UILabel(badge->gameObject(), "Number", "1", {}, 26.0f, 3, UIPalette::Night());
 }
 
 void BuildProgress(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* data = UIObject(hud, "LevelData", {0.0f, 356.0f});
     ui.levelDataObj = data;
-    UISprite(data, "Track", UISprites::Bar, {}, {kBarLength, 16.0f}, 1, UIPalette::Track())->type =
+    UISprite(data, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 1)->type =
         engine::SpriteType::Sliced;
     engine::GameObject* bar = UIObject(data, "ProcessBar");
     engine::Sprite* fill =
-        UISprite(bar, "Fill", UISprites::Bar, {-kBarLength * 0.5f, 0.0f}, {kBarLength, 16.0f}, 2, UIPalette::Gold());
+        UISprite(bar, "Fill", UISprites::BarFill, {-kBarLength * 0.5f, 0.0f}, {kBarLength, 20.0f}, 2);
     fill->pivot = engine::Pivot::Left;
     fill->type = engine::SpriteType::Sliced;
     auto* slider = bar->AddComponent<engine::Slider>();
@@ -41,7 +41,7 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
     slider->length = kBarLength;
     slider->SetValue(0.0f);
     ui.precessUISlider = slider;
-    ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Gold());
+    ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Text());
     ui.nextLevelLabel = LevelBadge(data, "NextLevel", kBarLength * 0.5f + 36.0f, UIPalette::Dim());
     ui.level = UILabel(hud, "Level", "关卡 1", {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
 }
@@ -54,7 +54,7 @@ void BuildScore(engine::GameObject* hud, GameUI& ui) {
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
     score->bestLabel = UILabel(group, "Best", "最大:0", {12.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
     score->bestUISprite =
-        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {28.0f, 28.0f}, 2, UIPalette::Gold())
+        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {30.0f, 30.0f}, 2)
             ->gameObject();
     ui.scoreCon = score;
     ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 150.0f})->transform();
@@ -62,20 +62,20 @@ void BuildScore(engine::GameObject* hud, GameUI& ui) {
 
 void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* guide = UIObject(hud, "SlideGuide", {0.0f, -170.0f});
-    engine::Sprite* hand = UISprite(guide, "Hand", UISprites::Hand, {}, {64.0f, 64.0f}, 3, UIPalette::Text());
+    engine::Sprite* hand = UISprite(guide, "Hand", UISprites::Hand, {}, {64.0f, 64.0f}, 3);
     auto* swing = UITweenPosition(hand->gameObject(), {-90.0f, 0.0f}, {90.0f, 0.0f}, 1.1f);
     swing->style = engine::Tweener::Style::PingPong;
-    swing->curve = engine::HermiteCurve::EaseInOut();
+    swing->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     swing->SetEnabled(true);
     UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3, UIPalette::Text());
     ui.slideGuide = guide;
 }
 
 // A round HUD button: it holds the tower still while pressed.
-engine::Button* HudButton(engine::GameObject* parent, const char* name, const char* sprite, engine::Vector2 at,
-                          float size, GameUI& ui, std::function<void()> onClick) {
-    engine::Button* b =
-        UIButton(parent, name, sprite, "", at, {size, size}, 4, UIPalette::Text(), std::move(onClick));
+engine::Button* HudButton(engine::GameObject* parent, const char* name, ButtonLook look, const char* icon,
+                          engine::Vector2 at, float size, GameUI& ui, std::function<void()> onClick) {
+    engine::Button* b = UIButton(parent, name, look, "", at, {size, size}, 4, std::move(onClick));
+    if (icon) UISprite(b->gameObject(), "Icon", icon, {}, {size * 0.62f, size * 0.62f}, 5);
     b->gameObject()->GetComponent<engine::Sprite>()->type = engine::SpriteType::Simple;
     auto* press = b->gameObject()->AddComponent<UISinglePress>();
     press->onPress = [hud = engine::Ref<GameUI>(&ui)](bool pressed) {
@@ -91,12 +91,12 @@ engine::Button* HudButton(engine::GameObject* parent, const char* name, const ch
 
 void BuildButtons(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* bottom = UIObject(hud, "BottomButtons", {0.0f, -300.0f});
-    ui.ballBtn = HudButton(bottom, "BallBtn", UISprites::Ball, {0.0f, -7.0f}, 88.0f, ui,
+    ui.ballBtn = HudButton(bottom, "BallBtn", UISprites::Round, UISprites::Ball, {0.0f, -7.0f}, 88.0f, ui,
                            UICall(&ui, &GameUI::ClickBallBtn))
                      ->gameObject();
     engine::Button* change =
-        UIButton(bottom, "ChangeTypeBtn", UISprites::Button, "Endless", {122.0f, -7.0f}, {150.0f, 64.0f}, 4,
-                 UIPalette::Teal(), UICall(&ui, &GameUI::ClickChangeType));
+        UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, "Endless", {122.0f, -7.0f}, {150.0f, 64.0f}, 4,
+                 UICall(&ui, &GameUI::ClickChangeType));
     ui.changeTypeBtn = change->gameObject();
     ui.changeTypeBtn->SetActive(false);
 
@@ -105,7 +105,9 @@ void BuildButtons(engine::GameObject* hud, GameUI& ui) {
     corner->side = engine::Pivot::BottomLeft;
     corner->offset = {52.0f, 56.0f};
     ui.soundHoldBtn = hold;
-    ui.soundBtn = HudButton(hold, "SoundBtn", UISprites::SoundOn, {}, 60.0f, ui, UICall(&ui, &GameUI::ClickSoundOnOffBtn));
+    // The sound button is its icon; a press keeps the icon of the current state.
+    ui.soundBtn = HudButton(hold, "SoundBtn", {UISprites::SoundOn, ""}, nullptr, {}, 64.0f, ui,
+                            UICall(&ui, &GameUI::ClickSoundOnOffBtn));
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ CurtainPanels CurtainParts(engine::GameObject* curtain) {
     parts.bg01Tween = UITweenPosition(top->gameObject(), {0.0f, 640.0f}, {0.0f, 200.0f}, kCurtainSeconds);
     parts.bg02Tween = UITweenPosition(bottom->gameObject(), {0.0f, -640.0f}, {0.0f, -200.0f}, kCurtainSeconds);
     for (engine::TweenPosition* t : {parts.bg01Tween.get(), parts.bg02Tween.get()})
-        t->curve = engine::HermiteCurve::EaseInOut();
+        t->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::GameObject* loading = UIObject(curtain, "Loading");
     for (int i = 0; i < CurtainPanels::LoadingElementCount; ++i) {
         const float angle = static_cast<float>(i) * 6.2831853f / CurtainPanels::LoadingElementCount;
         engine::Vector2 at{std::sin(angle) * 36.0f, std::cos(angle) * 36.0f};
         parts.loadingElements.emplace_back(
-            UISprite(loading, "Dot" + std::to_string(i), UISprites::Circle, at, {14.0f, 14.0f}, 2, UIPalette::Text()));
+            UISprite(loading, "Dot" + std::to_string(i), UISprites::Dot, at, {14.0f, 14.0f}, 2, UIPalette::Text()));
     }
     parts.loadSingleColor = UIPalette::Gold();
     parts.loadOtherColor = Rgb(255, 255, 255, 0.3f);
@@ -95,13 +95,13 @@ void BuildAdOverlay(engine::GameObject& root) {
     auto* ads = holder->AddComponent<AdOverlayUI>();
     engine::GameObject* overlay = UIObject(holder, "Overlay");
     UIMask(overlay, "Shade", Rgb(6, 8, 18, 0.94f), 0);
-    engine::Sprite* card = UISprite(overlay, "Card", UISprites::Panel, {}, {380.0f, 300.0f}, 1, UIPalette::Card());
+    engine::Sprite* card = UISprite(overlay, "Card", UISprites::Panel, {}, {380.0f, 300.0f}, 1);
     card->type = engine::SpriteType::Sliced;
-    ads->title = UILabel(overlay, "Title", "Advertisement", {0.0f, 90.0f}, 34.0f, 2, UIPalette::Text());
-    UILabel(overlay, "Note", "(simulated by the dev host)", {0.0f, 48.0f}, 20.0f, 2, UIPalette::Dim());
-    ads->countdown = UILabel(overlay, "Countdown", "", {0.0f, -6.0f}, 48.0f, 2, UIPalette::Gold());
-    engine::Button* skip = UIButton(overlay, "AdSkipBtn", UISprites::Button, "Skip", {0.0f, -96.0f}, {160.0f, 60.0f},
-                                    2, UIPalette::Dim(), UICall(ads, &AdOverlayUI::ClickSkip));
+    ads->title = UILabel(overlay, "Title", "Advertisement", {0.0f, 90.0f}, 34.0f, 2, UIPalette::Night());
+    UILabel(overlay, "Note", "(simulated by the dev host)", {0.0f, 48.0f}, 20.0f, 2, UIPalette::Ink());
+    ads->countdown = UILabel(overlay, "Countdown", "", {0.0f, -6.0f}, 48.0f, 2, UIPalette::Night());
+    engine::Button* skip = UIButton(overlay, "AdSkipBtn", UISprites::Blue, "Skip", {0.0f, -96.0f}, {160.0f, 64.0f}, 2,
+                                    UICall(ads, &AdOverlayUI::ClickSkip));
     ads->skipBtn = skip->gameObject();
     ads->overlay = overlay;
     overlay->SetActive(false);

@@ -21,7 +21,7 @@ engine::GameObject* PromptBody(engine::GameObject* screen, PromptUI& ui, const c
     ui.bgMask = UIMask(screen, "BgMask", Rgb(0, 0, 0, 0.55f), 0)->gameObject();
     engine::GameObject* body = UIObject(screen, name);
     body->AddComponent<engine::Widget>()->SetSize(size);
-    engine::Sprite* card = UISprite(body, "Card", UISprites::Panel, {}, size, 1, UIPalette::Card());
+    engine::Sprite* card = UISprite(body, "Card", UISprites::Panel, {}, size, 1);
     card->type = engine::SpriteType::Sliced;
     ui.body = body;
     ui.fitScale_Windows = body->AddComponent<FitScale_Windows>();
@@ -35,10 +35,10 @@ void BuildQuitUI(engine::GameObject& root, UIManager& manager) {
     auto* ui = screen->AddComponent<QuitUI>();
     ui->state = {UIForm::QuitUI, UIType::Queue, UIBgMaskType::Transparent};
     engine::GameObject* body = PromptBody(screen, *ui, "QuitUIBg", {360.0f, 240.0f});
-    UILabel(body, "Title", "Leave the game?", {0.0f, 50.0f}, 34.0f, 2, UIPalette::Text());
-    UIButton(body, "QuitBtn", UISprites::Button, "Quit", {-86.0f, -50.0f}, kButtonSize, 2, UIPalette::Leave(),
+    UILabel(body, "Title", "Leave the game?", {0.0f, 50.0f}, 34.0f, 2, UIPalette::Night());
+    UIButton(body, "QuitBtn", UISprites::Yellow, "Quit", {-86.0f, -50.0f}, kButtonSize, 2,
              UICall(ui, &QuitUI::ClickQuitBtn));
-    UIButton(body, "QuitCloseBtn", UISprites::Button, "Play on", {86.0f, -50.0f}, kButtonSize, 2, UIPalette::Go(),
+    UIButton(body, "QuitCloseBtn", UISprites::Green, "Play on", {86.0f, -50.0f}, kButtonSize, 2,
              UICall(ui, &QuitUI::ClickCloseBtn));
     screen->SetActive(false);
     manager.closeUI = screen;
@@ -51,19 +51,19 @@ void BuildRateUI(engine::GameObject& root, UIManager& manager) {
     engine::GameObject* body = PromptBody(screen, *ui, "RateUIBg", {380.0f, 270.0f});
 
     engine::GameObject* first = UIObject(body, "Page1");
-    UILabel(first, "Title", "Enjoying the game?", {0.0f, 60.0f}, 34.0f, 2, UIPalette::Text());
-    UIButton(first, "RateYesBtn", UISprites::Button, "Yes!", {-88.0f, -60.0f}, kButtonSize, 2, UIPalette::Go(),
+    UILabel(first, "Title", "Enjoying the game?", {0.0f, 60.0f}, 34.0f, 2, UIPalette::Night());
+    UIButton(first, "RateYesBtn", UISprites::Green, "Yes!", {-88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickYesBtn));
-    UIButton(first, "RateCloseBtn", UISprites::Button, "Not really", {88.0f, -60.0f}, kButtonSize, 2,
-             UIPalette::Dim(), UICall(ui, &RateUI::ClickCloseBtn));
+    UIButton(first, "RateCloseBtn", UISprites::Blue, "Not really", {88.0f, -60.0f}, kButtonSize, 2,
+             UICall(ui, &RateUI::ClickCloseBtn));
     ui->obj1 = first;
 
     engine::GameObject* second = UIObject(body, "Page2");
-    UILabel(second, "Title", "Glad to hear it!", {0.0f, 78.0f}, 34.0f, 2, UIPalette::Gold());
-    UILabel(second, "Ask", "Would you rate us?", {0.0f, 34.0f}, 28.0f, 2, UIPalette::Text());
-    UIButton(second, "RateBtn", UISprites::Button, "Rate now", {-88.0f, -60.0f}, kButtonSize, 2, UIPalette::Go(),
+    UILabel(second, "Title", "Glad to hear it!", {0.0f, 78.0f}, 34.0f, 2, UIPalette::Night());
+    UILabel(second, "Ask", "Would you rate us?", {0.0f, 34.0f}, 28.0f, 2, UIPalette::Ink());
+    UIButton(second, "RateBtn", UISprites::Green, "Rate now", {-88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickRateBtn));
-    UIButton(second, "RateLaterBtn", UISprites::Button, "Later", {88.0f, -60.0f}, kButtonSize, 2, UIPalette::Dim(),
+    UIButton(second, "RateLaterBtn", UISprites::Blue, "Later", {88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickCloseBtn));
     ui->obj2 = second;
     second->SetActive(false);

@@ -22,7 +22,7 @@ void BuildBanner(engine::GameObject* screen, SuccessUI& ui) {
     ui.passTA = UITweenAlpha(banner, 0.0f, 1.0f, 0.3f);
     ui.passTP = UITweenPosition(banner, {0.0f, 310.0f}, {0.0f, 250.0f}, 0.35f);
     ui.passTS = UITweenScale(banner, 0.5f, 1.0f, 0.35f);
-    engine::Sprite* bg = UISprite(banner, "SucessLabelBg", UISprites::Panel, {}, {380.0f, 128.0f}, 1, UIPalette::Card());
+    engine::Sprite* bg = UISprite(banner, "SucessLabelBg", UISprites::Ribbon, {}, {400.0f, 128.0f}, 1);
     bg->type = engine::SpriteType::Sliced;
     ui.sucessLabelBg = bg;
     engine::Label* glow = UILabel(banner, "PassLevel02", "LEVEL 1", {0.0f, 14.0f}, 58.0f, 2, Rgb(255, 214, 92, 0.35f));
@@ -42,7 +42,7 @@ void BuildBanner(engine::GameObject* screen, SuccessUI& ui) {
 void BuildScores(engine::GameObject* screen, SuccessUI& ui) {
     ui.currScore = UILabel(screen, "Score", "0", {0.0f, 70.0f}, 84.0f, 2, UIPalette::Text());
     engine::GameObject* bestGroup = UIObject(screen, "BestGroup");
-    UISprite(bestGroup, "BestIcon", UISprites::Crown, {-46.0f, 0.0f}, {30.0f, 30.0f}, 2, UIPalette::Gold());
+    UISprite(bestGroup, "BestIcon", UISprites::Crown, {-46.0f, 0.0f}, {32.0f, 32.0f}, 2);
     ui.bestScore = UILabel(bestGroup, "BestScore", "0", {16.0f, 0.0f}, 32.0f, 2, UIPalette::Gold());
     ui.bestScoreLabel = UILabel(screen, "BestScoreLabel", "最大:0", {0.0f, -100.0f}, 24.0f, 2, UIPalette::Dim());
 
@@ -66,8 +66,8 @@ void BuildSuccessUI(engine::GameObject& root, UIManager& manager) {
     ui->bgMask = UIMask(screen, "BgMask", UIPalette::Night(0.86f), 0)->gameObject();
     BuildBanner(screen, *ui);
     BuildScores(screen, *ui);
-    engine::Button* next = UIButton(screen, "NextLevelBtn", UISprites::Button, "Next level", {0.0f, -250.0f},
-                                    {250.0f, 76.0f}, 4, UIPalette::Go(), UICall(ui, &SuccessUI::ClickNextLevel));
+    engine::Button* next = UIButton(screen, "NextLevelBtn", UISprites::Green, "Next level", {0.0f, -250.0f},
+                                    {250.0f, 80.0f}, 4, UICall(ui, &SuccessUI::ClickNextLevel));
     ui->nextLevelBtn = next->gameObject();
     ui->nextLevelTA = UITweenAlpha(next->gameObject(), 0.0f, 1.0f, 0.5f);
     next->gameObject()->SetActive(false);

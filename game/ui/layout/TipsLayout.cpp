@@ -51,7 +51,7 @@ void BuildToast(engine::GameObject& root) {
 void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> hazards) {
     engine::GameObject* holder = UIPanel(&root, "TipMask", 50)->gameObject();
     engine::Widget* mask = UIMask(holder, "Mask", Rgb(0, 0, 0, 0.72f), 0);
-    engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {56.0f, 56.0f}, 2, UIPalette::Gold());
+    engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {64.0f, 48.0f}, 2);
     UILabel(tip->gameObject(), "Text", "Avoid the dark keys!", {0.0f, -52.0f}, 28.0f, 3, UIPalette::Text());
     engine::Label* hint = UILabel(holder, "ContinueTip", "Tap to continue", {0.0f, -300.0f}, 30.0f, 3,
                                   UIPalette::Gold());
