@@ -1,6 +1,7 @@
 #pragma once
-// The component types the pooled UI assets ("PoolManager/UI/...") are made of, for the prefab loader:
-// labels, sprites and tweens with the fields those assets set, and the floating score and smash labels.
+// The screens' own component types in the pooled UI assets ("PoolManager/UI/..."), for the prefab loader:
+// the floating score label and the smash label. The widgets and tweens they are made of are the UI
+// toolkit's (engine::RegisterUiComponents).
 namespace engine {
 class ComponentRegistry;
 }
