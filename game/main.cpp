@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
@@ -27,6 +28,8 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/scene/Renderer.h"
+#include "game/bot/BotSession.h"
+#include "game/bot/GameBench.h"
 #include "game/core/TraceConnection.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
@@ -169,20 +172,72 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     return code;
 }
 
+// The options of `ringfall bot`, filled in while the command line is read.
+struct CommandOptions {
+    BotOptions bot;
+    GameBenchOptions bench;
+    engine::CommandOptionsHook Hook() {
+        return [this](engine::AppCommand command, engine::OptionParser& parser) {
+            if (command == engine::AppCommand::Bench) {
+                parser.AddValue("--level", "N", "story level the bench plays (default 20)",
+                                [this](std::string_view value, std::string& error) {
+                                    BotOptions range;
+                                    if (!ParseLevelRange(std::string(value), range, error)) return false;
+                                    bench.level = range.firstLevel;
+                                    return true;
+                                });
+            }
+            if (command != engine::AppCommand::Bot) return;
+            parser.AddValue("--levels", "A-B",
+                            "story levels the bot plays, each from a fresh data folder (default 1)",
+                            [this](std::string_view value, std::string& error) {
+                                return ParseLevelRange(std::string(value), bot, error);
+                            });
+        };
+    }
+};
+
+int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char* argv0) {
+    std::optional<fs::path> assets = ChooseAssets(options, argv0);
+    if (!assets) return 1;
+    bot.assets = *assets;
+    bot.seed = options.seed;
+    std::unique_ptr<engine::Trace> trace;
+    if (options.trace) {
+        std::string error;
+        trace = engine::Trace::Open(*options.trace, error);
+        if (!trace) return Fail(error);
+        bot.trace = trace.get();
+    }
+    return RunBot(bot, std::cout);
+}
+
+int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const char* argv0) {
+    std::optional<fs::path> assets = ChooseAssets(options, argv0);
+    if (!assets) return 1;
+    bench.assets = *assets;
+    bench.seed = options.seed;
+    if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
+    return RunGameBench(bench, std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
-    std::optional<engine::AppOptions> options = engine::ParseAppOptions(args, error);
+    CommandOptions extra;
+    std::optional<engine::AppOptions> options = engine::ParseAppOptions(args, error, extra.Hook());
     if (!options) {
         std::cerr << "ringfall: " << error << "\nTry 'ringfall --help' for the options.\n";
         return 2;
     }
     if (options->help) {
-        std::cout << engine::AppHelpText();
+        std::cout << engine::AppHelpText(extra.Hook());
         return 0;
     }
+    if (options->command == engine::AppCommand::Bot) return RunBotCommand(*options, extra.bot, argv[0]);
+    if (options->command == engine::AppCommand::Bench) return RunBenchCommand(*options, extra.bench, argv[0]);
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");

@@ -49,7 +49,7 @@ TEST(AppCli, ExitCodesAndMessages) {
          1,
          "",
          "cannot write trace file no-such-folder/t.jsonl"},
-        {{"bot", "--data-dir", "DATA"}, 1, "", "'ringfall bot' is not available in this build yet"},
+        {{"bot", "--levels", "1", "--data-dir", "DATA"}, 0, "level 1: won", ""},
     };
     for (const Case& c : cases) {
         TempFolder work;

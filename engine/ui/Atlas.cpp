@@ -1,0 +1,131 @@
+#include "engine/ui/Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+bool ReadInts(const json& j, const char* key, int* out, size_t count, std::string& error) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != count) {
+        error = std::string("\"") + key + "\" must be a list of " + std::to_string(count) + " integers";
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!(*it)[i].is_number_integer()) {
+            error = std::string("\"") + key + "\" must hold integers";
+            return false;
+        }
+        out[i] = (*it)[i].get<int>();
+    }
+    return true;
+}
+
+std::optional<AtlasSprite> ReadSprite(const json& j, int imageWidth, int imageHeight, std::string& error) {
+    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
+        error = "a sprite without a name";
+        return std::nullopt;
+    }
+    AtlasSprite s;
+    s.name = j["name"].get<std::string>();
+    int rect[4];
+    int border[4] = {0, 0, 0, 0};
+    if (!ReadInts(j, "rect", rect, 4, error) ||
+        (j.contains("border") && !ReadInts(j, "border", border, 4, error))) {
+        error = "sprite \"" + s.name + "\": " + error;
+        return std::nullopt;
+    }
+    s.x = rect[0], s.y = rect[1], s.width = rect[2], s.height = rect[3];
+    s.borderLeft = border[0], s.borderBottom = border[1], s.borderRight = border[2], s.borderTop = border[3];
+    if (s.x < 0 || s.y < 0 || s.width <= 0 || s.height <= 0 || s.x + s.width > imageWidth ||
+        s.y + s.height > imageHeight) {
+        error = "sprite \"" + s.name + "\" lies outside the image";
+        return std::nullopt;
+    }
+    const bool bordersFit = s.borderLeft >= 0 && s.borderRight >= 0 && s.borderBottom >= 0 &&
+                            s.borderTop >= 0 && s.borderLeft + s.borderRight <= s.width &&
+                            s.borderBottom + s.borderTop <= s.height;
+    if (!bordersFit) {
+        error = "sprite \"" + s.name + "\" has borders larger than itself";
+        return std::nullopt;
+    }
+    return s;
+}
+
+}  // namespace
+
+std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source, std::string& error) {
+    const std::string where(source);
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = where + ": not a JSON object";
+        return std::nullopt;
+    }
+    Atlas atlas;
+    if (!j.contains("image") || !j["image"].is_string() || !j.contains("width") ||
+        !j["width"].is_number_integer() || !j.contains("height") || !j["height"].is_number_integer()) {
+        error = where + ": needs \"image\", \"width\" and \"height\"";
+        return std::nullopt;
+    }
+    atlas.image_ = j["image"].get<std::string>();
+    atlas.width_ = j["width"].get<int>();
+    atlas.height_ = j["height"].get<int>();
+    atlas.pixelsPerUnit_ = j.value("pixelsPerUnit", 1.0f);
+    if (atlas.width_ <= 0 || atlas.height_ <= 0 || !(atlas.pixelsPerUnit_ > 0.0f)) {
+        error = where + ": the image size and pixelsPerUnit must be positive";
+        return std::nullopt;
+    }
+    if (!j.contains("sprites") || !j["sprites"].is_array()) {
+        error = where + ": needs a list \"sprites\"";
+        return std::nullopt;
+    }
+    for (const auto& item : j["sprites"]) {
+        auto sprite = ReadSprite(item, atlas.width_, atlas.height_, error);
+        if (!sprite) {
+            error = where + ": " + error;
+            return std::nullopt;
+        }
+        if (atlas.byName_.count(sprite->name)) {
+            error = where + ": sprite \"" + sprite->name + "\" is listed twice";
+            return std::nullopt;
+        }
+        atlas.byName_[sprite->name] = atlas.sprites_.size();
+        atlas.sprites_.push_back(std::move(*sprite));
+    }
+    return atlas;
+}
+
+std::shared_ptr<const Atlas> Atlas::Load(const Resources& resources, std::string_view path) {
+    const std::string name(path);
+    auto text = resources.LoadText(path);
+    if (!text) {
+        Log::Error("UI atlas " + name + ": file not found");
+        return nullptr;
+    }
+    std::string error;
+    auto file = resources.Find(path);
+    auto atlas = Parse(*text, file ? file->string() : name, error);
+    if (!atlas) {
+        Log::Error("UI atlas " + error);
+        return nullptr;
+    }
+    return std::make_shared<const Atlas>(std::move(*atlas));
+}
+
+const AtlasSprite* Atlas::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : &sprites_[it->second];
+}
+
+Vector2 Atlas::Uv(const AtlasSprite& s, Vector2 part) const {
+    return {(static_cast<float>(s.x) + part.x * static_cast<float>(s.width)) / static_cast<float>(width_),
+            (static_cast<float>(s.y) + (1.0f - part.y) * static_cast<float>(s.height)) /
+                static_cast<float>(height_)};
+}
+
+}  // namespace engine
