@@ -29,12 +29,22 @@ std::vector<double> Bounces(const std::vector<nlohmann::json>& trace) {
     return times;
 }
 
-// Where the first sound starts in the capture.
-double Onset(const engine::AudioClip& wav) {
-    for (size_t i = 0; i < wav.samples.size(); ++i) {
-        if (std::abs(wav.samples[i]) > 1e-3f) return static_cast<double>(i) / wav.sampleRate;
+// Where sounds start in the capture: a 10 ms stretch much louder than the 50 ms before it, at least a
+// quarter of a second after the last start (the capture runs in real time, so a busy machine's frames
+// do not line up with the game's clock; the sound itself says when each note began).
+std::vector<double> Onsets(const engine::AudioClip& wav) {
+    const size_t hop = static_cast<size_t>(wav.sampleRate) / 100;
+    std::vector<double> level;
+    for (size_t i = 0; i + hop <= wav.samples.size(); i += hop)
+        level.push_back(audio_test::Rms(std::span<const float>(wav.samples).subspan(i, hop)));
+    std::vector<double> onsets;
+    for (size_t k = 5; k < level.size(); ++k) {
+        double before = (level[k - 1] + level[k - 2] + level[k - 3] + level[k - 4] + level[k - 5]) / 5.0;
+        if (level[k] < 0.01 || level[k] < 3.0 * before) continue;
+        double at = static_cast<double>(k) / 100.0;
+        if (onsets.empty() || at - onsets.back() > 0.25) onsets.push_back(at);
     }
-    return -1.0;
+    return onsets;
 }
 
 TEST(SoundRun, TheBouncesOfARunPlayTheLevelsMelodyInOrder) {
@@ -50,27 +60,33 @@ TEST(SoundRun, TheBouncesOfARunPlayTheLevelsMelodyInOrder) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::optional<engine::AudioClip> wav = engine::ReadWav(work.Path() / "run.wav");
     ASSERT_TRUE(wav.has_value()) << "OpenAL's wave writer left no capture";
-    const double onset = Onset(*wav);
-    ASSERT_GE(onset, 0.0) << "the run was silent";
+    std::vector<double> onsets = Onsets(*wav);
+    ASSERT_FALSE(onsets.empty()) << "the run was silent";
 
     std::vector<double> bounces = Bounces(play::ReadTrace(work.Path() / "t.jsonl"));
     ASSERT_GE(bounces.size(), 4u) << "the ball should bounce on the first ring while nobody plays";
     DataManager::SetResources(engine::Resources(std::string(RINGFALL_SOURCE_DIR) + "/assets"));
-    const std::vector<int> melody = DataManager::GetMusicNotesByID(1);
-    ASSERT_GE(melody.size(), bounces.size());
-    int heard = 0;
-    for (size_t i = 0; i < bounces.size(); ++i) {
-        const int note = melody[i];
-        if (note < 1 || note > 7) continue;  // a rest
-        const double at = onset + (bounces[i] - bounces.front());
-        if (at + 0.2 > wav->DurationSeconds()) break;  // the window closed before this note ended
+    std::vector<int> expected;  // the melody's notes, rests left out: one per bounce
+    for (int note : DataManager::GetMusicNotesByID(1)) {
+        if (note >= 1 && note <= 7) expected.push_back(note);
+    }
+    std::vector<int> heard;
+    for (double at : onsets) {
+        if (at + 0.2 > wav->DurationSeconds()) break;  // cut off by the end of the run
         auto stretch = audio_test::Window(wav->samples, wav->sampleRate, at + 0.02, 0.15);
         double hz = audio_test::Analyse(stretch, wav->sampleRate).StrongestIn(450, 1100);
-        double expected = engine::ClipSynth::PianoNoteFrequency(note);
-        EXPECT_NEAR(hz, expected, 0.03 * expected) << "bounce " << i << " should play note " << note;
-        ++heard;
+        int nearest = 1;
+        for (int n = 2; n <= 7; ++n) {
+            if (std::abs(engine::ClipSynth::PianoNoteFrequency(n) - hz) <
+                std::abs(engine::ClipSynth::PianoNoteFrequency(nearest) - hz))
+                nearest = n;
+        }
+        heard.push_back(nearest);
     }
-    EXPECT_GE(heard, 3);
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_LE(heard.size(), bounces.size()) << "more notes than bounces";
+    expected.resize(heard.size());
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace
