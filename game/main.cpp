@@ -138,6 +138,9 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     TraceConnection connection(*trace, settings);
 
     int code = 0;
+    // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window. Like
+    // the window's device it outlives the scene, whose players stop their sounds as it goes.
+    engine::NullAudioDevice silent;
     {
         engine::Scene scene(options.seed);
         engine::Services& services = scene.services();
@@ -147,8 +150,6 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         services.systemInfo = &systemInfo;
         services.trace = trace.get();
         trace->SetClock(&scene.time());
-        // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window.
-        engine::NullAudioDevice silent;
         services.audio = desktop.audio ? desktop.audio.get() : &silent;
         GameAssets gameAssets(resources);
         services.prefabs = &gameAssets.prefabs();
