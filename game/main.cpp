@@ -41,6 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// 2019-03-05 12:00:00 UTC: the wall clock of every headless run starts here.
+constexpr int64_t kHeadlessEpoch = 1551787200;
+
 int Fail(const std::string& message) {
     std::cerr << "ringfall: " << message << "\n";
     return 1;
@@ -149,6 +152,10 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         services.input = &input;
         services.systemInfo = &systemInfo;
         services.trace = trace.get();
+        // A headless run's calendar starts at a fixed moment and moves with its frames.
+        services.wallClock = [&scene] {
+            return kHeadlessEpoch + static_cast<int64_t>(scene.time().realtimeSinceStartup);
+        };
         trace->SetClock(&scene.time());
         services.audio = desktop.audio ? desktop.audio.get() : &silent;
         GameAssets gameAssets(resources);

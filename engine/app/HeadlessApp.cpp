@@ -23,6 +23,7 @@ int HeadlessApp::Run(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (script_) script_->Feed(*services.input, scene_.time().frameCount + 1);
         AppFrame::Run(scene_, kFrameSeconds);  // a failed save is retried each frame and checked below
+        if (scene_.quitRequested()) break;
     }
     scene_.Quit();
     bool saved = services.settings ? services.settings->Flush() : true;

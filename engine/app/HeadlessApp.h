@@ -5,8 +5,8 @@
 // points the trace at the scene's clock.
 //
 // Each frame: the script's events for that frame are queued on the scene's Input, then AppFrame::Run
-// (input, scene, settings flush). After the last frame the scene gets OnApplicationQuit and the
-// settings are flushed once more.
+// (input, scene, settings flush). After the last frame (or the frame in which the game asked to quit)
+// the scene gets OnApplicationQuit and the settings are flushed once more.
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {

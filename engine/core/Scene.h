@@ -79,6 +79,9 @@ public:
     void RunFrame(float deltaSeconds);
     // Sends OnApplicationQuit to every running behaviour.
     void Quit();
+    // Game code asks the app to end after the current frame (the player chose to quit).
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Behaviours call these when their running state changes.
     void AddRunning(Behaviour& b);
@@ -97,6 +100,7 @@ private:
 
     Kind kind_;
     bool tearingDown_ = false;
+    bool quitRequested_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> running_;  // enabled and active; null slots are compacted at frame end
     std::vector<Behaviour*> pendingStart_;

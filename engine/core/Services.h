@@ -1,6 +1,9 @@
 #pragma once
 // Services: the engine facilities a scene's behaviours reach through scene().services(). The app fills in
 // what exists (a headless run has no audio device and a null renderer); each pointer may be null.
+#include <cstdint>
+#include <functional>
+
 namespace engine {
 
 class Resources;
@@ -19,6 +22,9 @@ struct Services {
     PrefabLibrary* prefabs = nullptr;
     const SystemInfo* systemInfo = nullptr;
     Trace* trace = nullptr;  // the run's trace; the app always gives one (a null trace without --trace)
+    // The wall clock in seconds since the epoch. Headless runs give a simulated one so they stay
+    // reproducible; when empty, the system clock.
+    std::function<int64_t()> wallClock;
 };
 
 }  // namespace engine

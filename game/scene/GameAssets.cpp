@@ -3,8 +3,10 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/tower/TowerComponents.h"
+#include "game/ui/UIComponentTypes.h"
 
 GameAssets::GameAssets(const engine::Resources& resources) {
     // Materials first: prefabs name them, and an unknown name refuses the prefab.
@@ -13,5 +15,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);
     RegisterTowerComponents(registry_);
+    engine::RegisterUiComponents(registry_);
+    RegisterScreenComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }

@@ -23,6 +23,7 @@
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
 #include "game/tower/PlatformManager.h"
+#include "game/ui/BuildScreens.h"
 
 namespace {
 
@@ -133,6 +134,9 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     engine::Transform* camera = BuildCamera(scene);
     // After the tower builder exists (the theme writes its column height) and before the first run.
     BuildPianoLook(scene, assets, camera);
-    // Last, so that every listener of the first run start is in place when it starts the run.
+    // Last but the screens, so that every listener of the first run start is in place when it starts the
+    // run; the screens come after it because they read the run state it has just updated (the level a win
+    // has moved on).
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
+    BuildScreens(scene, assets);
 }

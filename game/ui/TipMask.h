@@ -1,15 +1,69 @@
 #pragma once
-// TipMask: after the player's first death, darkens the screen and highlights the hazard that killed the
-// ball; a tap continues the run. Empty for now: filled in with the tips.
+// TipMask: after the player's very first death, darkens the screen, draws the hazard piece that killed the
+// ball above the darkness (the tip camera sees only the "tip" layer), blinks its colour and points at it.
+// After 2 s a tap on the mask continues the run for free.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+class Material;
+class Sprite;
+class TweenAlpha;
+class UiRoot;
+class Widget;
+}  // namespace engine
 
 class TipMask : public MSingleton<TipMask> {
     ENGINE_COMPONENT(TipMask)
 
-    // The hazard piece the ball died on, to highlight while the mask is open.
-    void SetMaskPos(engine::GameObject* /*target*/) {}
+    static constexpr int TipLayer = 9;  // the "tip" layer: drawn by the tip camera only
+    static constexpr float DarkenDelay = 0.5f;
+    static constexpr float TapDelay = 2.0f;
+    static constexpr float TipBelowPiece = 170.0f;  // canvas units from the piece down to the tip graphic
+    static constexpr const char* TopColor = "_TopColor";
+
+    engine::Ref<engine::Sprite> tipUI;
+    engine::Ref<engine::Widget> tipMask;  // full screen, takes the tap
+    engine::Ref<engine::TweenAlpha> ta;
+    engine::Ref<engine::Camera> mainCamera;  // the tip camera
+    engine::Ref<engine::UiRoot> uiCamera;
+    // The hazards' shared material; the one the piece that killed the ball draws with, once it is known.
+    std::shared_ptr<engine::Material> failAreaMat;
+    engine::Color oriColor;  // the hazard colour before the blink, taken when the piece is shown
+    engine::Color toColor{1.0f, 0.25f, 0.3f, 1.0f};
+    engine::Ref<engine::GameObject> targetObj;
+    float showTime = 0.0f;
+    bool isGetTime = false;
+    engine::Ref<engine::GameObject> continueTip;
+    float timer = 0.0f;
+    engine::Color currColor;
+    float blindDelta = 0.5f;
+
+    void Awake() override;
+    void Update() override;
+
+    bool GetIsOpen() const { return isOpen; }
+    void OpenTipMask();
+    void SetMaskPos(engine::GameObject* target);
+    void InitMethod();
+    void ContinueTip();
+    void ClickMask();
+
+    // The hazard colour `timer` seconds into a blink of half period `blindDelta`; `last` is the colour
+    // shown before, which holds at the turning point.
+    static engine::Color BlinkColor(float timer, float blindDelta, const engine::Color& ori,
+                                    const engine::Color& to, const engine::Color& last);
+
+private:
+    void SetPieceColor(const engine::Color& color);
+    void ShowMask(bool visible, float alpha);
+    void PlaceTip(engine::GameObject& target);
+
+    bool isOpen = false;
+    int targetLayer_ = 0;  // the piece's own layer, given back when the tip closes
 };

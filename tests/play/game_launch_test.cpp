@@ -1,6 +1,7 @@
 // A first launch of the game and the launch after it, seen through the trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,15 @@
 
 namespace {
 
-// "kind/name" of every trace line, with the analytics name or the prefs key as the name.
+// "kind/name" of every trace line, with the analytics name, the prefs key or the screen as the name.
 std::vector<std::string> Kinds(const std::vector<nlohmann::json>& trace) {
     std::vector<std::string> out;
     for (const auto& line : trace) {
         std::string kind = line["kind"];
-        std::string name = kind == "prefs" ? line["key"] : line["name"];
+        std::string name = kind == "prefs" ? line["key"].get<std::string>()
+                           : line.contains("name") ? line["name"].get<std::string>()
+                           : line.contains("screen") ? line["screen"].get<std::string>()
+                                                      : "";
         out.push_back(kind + "/" + name);
     }
     return out;
@@ -33,8 +37,10 @@ TEST(GameLaunch, FirstLaunchEventsHappenOnceAcrossLaunches) {
         return Kinds(play::ReadTrace(work.Path() / trace));
     };
     std::vector<std::string> first = run("first.jsonl");
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.front(), "message/Messenger_StartGame");
+    auto firstMessage = std::find_if(first.begin(), first.end(),
+                                     [](const std::string& k) { return k.rfind("message/", 0) == 0; });
+    ASSERT_NE(firstMessage, first.end());
+    EXPECT_EQ(*firstMessage, "message/Messenger_StartGame");
     EXPECT_TRUE(Has(first, "analytics/login_successful"));
     EXPECT_TRUE(Has(first, "analytics/GoodPhone") || Has(first, "analytics/MiddlePhone") ||
                 Has(first, "analytics/BadPhone"));

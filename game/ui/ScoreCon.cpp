@@ -1,0 +1,24 @@
+#include "game/ui/ScoreCon.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/widgets/Label.h"
+#include "game/core/ABTest.h"
+
+void ScoreCon::ShowScore(int score) {
+    if (scoreLabel) scoreLabel->text = std::to_string(score);
+}
+
+void ScoreCon::ShowBestScore(int best) {
+    if (!bestLabel) return;
+    bestLabel->text = (ABTest::IsBestHasEmpty() ? "最高 : " : "最大:") + std::to_string(best);
+}
+
+void ScoreCon::ShowBestScore() {
+    preStr.clear();
+    if (bestUISprite) bestUISprite->SetActive(true);
+}
+
+void ScoreCon::ShowGameScore() {
+    preStr.clear();
+    if (bestUISprite) bestUISprite->SetActive(false);
+}

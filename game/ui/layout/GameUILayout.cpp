@@ -1,0 +1,132 @@
+// The HUD: level progress along the top, the score under it, the drag guide and the start-of-run buttons
+// at the bottom, the sound button in the bottom-left corner.
+#include "engine/core/GameObject.h"
+#include "engine/ui/tween/TweenPosition.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Panel.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "engine/ui/widgets/UiAnchor.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/ScoreCon.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UISinglePress.h"
+#include "game/ui/UISprites.h"
+#include "game/ui/layout/ScreenLayouts.h"
+#include "game/ui/layout/UIPalette.h"
+
+namespace {
+
+constexpr float kBarLength = 250.0f;
+
+// A level number in a disc at one end of the progress bar.
+engine::Label* LevelBadge(engine::GameObject* parent, const char* name, float x, engine::Color disc) {
+    engine::Sprite* badge = UISprite(parent, name, UISprites::Badge, {x, 0.0f}, {56.0f, 56.0f}, 2, disc);
+    return UILabel(badge->gameObject(), "Number", "1", {}, 26.0f, 3, UIPalette::Night());
+}
+
+void BuildProgress(engine::GameObject* hud, GameUI& ui) {
+    engine::GameObject* data = UIObject(hud, "LevelData", {0.0f, 356.0f});
+    ui.levelDataObj = data;
+    UISprite(data, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 1)->type =
+        engine::SpriteType::Sliced;
+    engine::GameObject* bar = UIObject(data, "ProcessBar");
+    engine::Sprite* fill =
+        UISprite(bar, "Fill", UISprites::BarFill, {-kBarLength * 0.5f, 0.0f}, {kBarLength, 20.0f}, 2);
+    fill->pivot = engine::Pivot::Left;
+    fill->type = engine::SpriteType::Sliced;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->foreground = fill;
+    slider->length = kBarLength;
+    slider->SetValue(0.0f);
+    ui.precessUISlider = slider;
+    ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Text());
+    ui.nextLevelLabel = LevelBadge(data, "NextLevel", kBarLength * 0.5f + 36.0f, UIPalette::Dim());
+    ui.level = UILabel(hud, "Level", "关卡 1", {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
+}
+
+void BuildScore(engine::GameObject* hud, GameUI& ui) {
+    engine::Label* heading = UILabel(hud, "BestTittle", "BEST SCORE", {0.0f, 280.0f}, 24.0f, 1, UIPalette::Gold());
+    ui.bestScoreTittle = heading->gameObject();
+    engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 228.0f});
+    auto* score = group->AddComponent<ScoreCon>();
+    score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
+    score->bestLabel = UILabel(group, "Best", "最大:0", {12.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    score->bestUISprite =
+        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {30.0f, 30.0f}, 2)
+            ->gameObject();
+    ui.scoreCon = score;
+    ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 150.0f})->transform();
+}
+
+void BuildGuide(engine::GameObject* hud, GameUI& ui) {
+    engine::GameObject* guide = UIObject(hud, "SlideGuide", {0.0f, -170.0f});
+    engine::Sprite* hand = UISprite(guide, "Hand", UISprites::Hand, {}, {64.0f, 64.0f}, 3);
+    auto* swing = UITweenPosition(hand->gameObject(), {-90.0f, 0.0f}, {90.0f, 0.0f}, 1.1f);
+    swing->style = engine::Tweener::Style::PingPong;
+    swing->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    swing->SetEnabled(true);
+    UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3, UIPalette::Text());
+    ui.slideGuide = guide;
+}
+
+// A round HUD button: it holds the tower still while pressed.
+engine::Button* HudButton(engine::GameObject* parent, const char* name, ButtonLook look, const char* icon,
+                          engine::Vector2 at, float size, GameUI& ui, std::function<void()> onClick) {
+    engine::Button* b = UIButton(parent, name, look, "", at, {size, size}, 4, std::move(onClick));
+    if (icon) UISprite(b->gameObject(), "Icon", icon, {}, {size * 0.62f, size * 0.62f}, 5);
+    b->gameObject()->GetComponent<engine::Sprite>()->type = engine::SpriteType::Simple;
+    auto* press = b->gameObject()->AddComponent<UISinglePress>();
+    press->onPress = [hud = engine::Ref<GameUI>(&ui)](bool pressed) {
+        if (!hud) return;
+        if (pressed) {
+            hud->ClickGameUIBtn();
+        } else {
+            hud->ReleaseGameUIBtn();
+        }
+    };
+    return b;
+}
+
+void BuildButtons(engine::GameObject* hud, GameUI& ui) {
+    engine::GameObject* bottom = UIObject(hud, "BottomButtons", {0.0f, -300.0f});
+    ui.ballBtn = HudButton(bottom, "BallBtn", UISprites::Round, UISprites::Ball, {0.0f, -7.0f}, 88.0f, ui,
+                           UICall(&ui, &GameUI::ClickBallBtn))
+                     ->gameObject();
+    engine::Button* change =
+        UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, "Endless", {122.0f, -7.0f}, {150.0f, 64.0f}, 4,
+                 UICall(&ui, &GameUI::ClickChangeType));
+    ui.changeTypeBtn = change->gameObject();
+    ui.changeTypeBtn->SetActive(false);
+
+    engine::GameObject* hold = UIObject(hud, "SoundHold");
+    auto* corner = hold->AddComponent<engine::UiAnchor>();
+    corner->side = engine::Pivot::BottomLeft;
+    corner->offset = {52.0f, 56.0f};
+    ui.soundHoldBtn = hold;
+    // The sound button is its icon; a press keeps the icon of the current state.
+    ui.soundBtn = HudButton(hold, "SoundBtn", {UISprites::SoundOn, ""}, nullptr, {}, 64.0f, ui,
+                            UICall(&ui, &GameUI::ClickSoundOnOffBtn));
+}
+
+}  // namespace
+
+void BuildGameUI(engine::GameObject& root, UIManager& manager) {
+    engine::Panel* panel = UIPanel(&root, "GameUI", 0);
+    engine::GameObject* hud = panel->gameObject();
+    auto* ui = hud->AddComponent<GameUI>();
+    ui->state = {UIForm::GameUI, UIType::FullScreen, UIBgMaskType::Transparent};
+    BuildProgress(hud, *ui);
+    BuildScore(hud, *ui);
+    BuildGuide(hud, *ui);
+    BuildButtons(hud, *ui);
+    engine::Label* test = UILabel(hud, "TestTypeAorB", "", {}, 16.0f, 1, UIPalette::Dim());
+    auto* testCorner = test->gameObject()->AddComponent<engine::UiAnchor>();
+    testCorner->side = engine::Pivot::Bottom;
+    testCorner->offset = {0.0f, 14.0f};
+    test->gameObject()->SetActive(false);  // a diagnostic line, off in play
+    ui->testTypeAorB = test;
+    hud->SetActive(false);
+    manager.gameUI = hud;
+}
