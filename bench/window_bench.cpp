@@ -1,7 +1,7 @@
 // The desktop window at 1080 x 1920 on an X server of the benchmark's own (Xvfb, Mesa's software GL):
 // CPU time of one frame's simulation (input, scene, settings) and of its render submission (gathering,
-// culling, sorting and issuing the draws of the piano look's tower), draws per frame, and the time from
-// start (window, assets, scene, sound) to the first frame on screen.
+// culling, sorting and issuing the draws of the game scene in the piano look), draws per frame, and the
+// time from start (window, assets, scene, sound) to the first frame on screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +12,6 @@
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/MemorySettingsStore.h"
@@ -22,8 +21,6 @@
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
-#include "game/theme/PianoLook.h"
-#include "game/theme/ThemePreview.h"
 #include "tests/engine/xvfb_server.h"
 
 using namespace engine;
@@ -50,10 +47,9 @@ WindowOptions FullHd() {
     return options;
 }
 
-// The game scene as the program builds it, with the piano look's tower in it: what a frame of play
+// The game scene as the program builds it, a few frames into its first run: what a frame of play
 // simulates and draws.
 struct Game {
-    LogCapture quiet;  // the stand-ins warn about every field they ignore
     Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
     MemorySettingsStore settings;
     Input input;
@@ -62,7 +58,7 @@ struct Game {
     Scene scene{1};
     std::unique_ptr<GameSession> session;
 
-    Game() {
+    explicit Game(int warmUpFrames = 30) {
         Services& services = scene.services();
         services.resources = &resources;
         services.settings = &settings;
@@ -72,12 +68,7 @@ struct Game {
         input.SetScreenSize(kWidth, kHeight);
         session = std::make_unique<GameSession>(scene);
         BuildGameScene(scene, assets);
-        RegisterPreviewStandIns(assets.registry());
-        ThemePreview preview =
-            BuildThemePreview(scene, assets.prefabs(), assets.materials(), assets.meshes());
-        PianoLookLinks links;
-        links.camera = preview.camera->transform();
-        AddPianoLook(scene, assets.materials(), assets.meshes(), links);
+        for (int i = 0; i < warmUpFrames; ++i) AppFrame::Run(scene, 1.0f / 60.0f);
     }
 };
 
@@ -138,7 +129,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         auto start = WindowApp::Clock::now();
         Screen screen;
         if (!screen.Open(state)) return;
-        Game game;
+        Game game(0);
         WindowApp app(*screen.window, game.scene, *screen.renderer);
         WindowRunOptions run;
         run.frames = 1;

@@ -141,10 +141,11 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     TraceConnection connection(*trace, settings);
 
     int code = 0;
+    // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window. Like
+    // the window's device it outlives the scene, whose players stop their sounds as it goes.
+    engine::NullAudioDevice silent;
     {
-        // The sound device and the game's assets outlive the scene: its objects stop their sounds and let
-        // go of their meshes while it is torn down.
-        engine::NullAudioDevice silent;
+        // The game's assets outlive the scene too: its objects let go of their meshes as it is torn down.
         GameAssets gameAssets(resources);
         engine::Scene scene(options.seed);
         engine::Services& services = scene.services();
@@ -158,7 +159,6 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
             return kHeadlessEpoch + static_cast<int64_t>(scene.time().realtimeSinceStartup);
         };
         trace->SetClock(&scene.time());
-        // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window.
         services.audio = desktop.audio ? desktop.audio.get() : &silent;
         services.prefabs = &gameAssets.prefabs();
         GameSession session(scene);

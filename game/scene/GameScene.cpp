@@ -79,8 +79,9 @@ engine::Transform* BuildCamera(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("Main Camera");
     object->SetTag("MainCamera");
     object->transform()->SetPosition(Ball::CameraStartPos);
-    // Looking slightly down onto the ring under the ball.
-    object->transform()->SetLocalEulerAngles({12.0f, 0.0f, 0.0f});
+    // Looking down onto the ring under the ball, so the ball sits a little above the middle of the screen
+    // with the rings it is heading for below it.
+    object->transform()->SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
     auto* camera = object->AddComponent<engine::Camera>();
     camera->fieldOfView = 50.0f;
     camera->farClipPlane = 400.0f;

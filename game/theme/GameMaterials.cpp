@@ -51,8 +51,9 @@ void AddKeys(MaterialLibrary& library) {
     shock->SetColor("_BottomColor", {0.8f, 0.2f, 0.3f, 1});
 }
 
-// The column is dark and warm, so the keys stand out against it, with a rim of warm light; it sits in a
-// see-through queue so the "_Color" alpha fade of a passed segment shows.
+// The column is dark and warm, so the keys stand out against it, with a rim of warm light. It is drawn
+// opaque (a see-through column shows its segments' caps through its walls); a fading segment's own copy
+// goes to the see-through queue for its "_Color" alpha fade.
 void AddColumn(MaterialLibrary& library) {
     auto column = library.Create(Name(kColumnPiano), "RimColumn");
     column->SetColor("_Color", engine::colors::white);
@@ -60,7 +61,6 @@ void AddColumn(MaterialLibrary& library) {
     column->SetColor("_RimColor", {1.0f, 0.8f, 0.55f, 0.8f});
     column->SetColor("_ReflectColor", {1, 1, 1, 0.12f});
     column->SetFloat("_RimPower", 2.2f);
-    column->SetRenderQueue(engine::render_queue::transparent - 10);
 
     auto stave = library.Create(Name(kStave), "UnlitTransparent");
     stave->SetColor("_Color", {0.1f, 0.08f, 0.12f, 1});

@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/material/ShaderCatalogue.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "game/audio/PianoKey.h"
 #include "game/ball/Ball.h"
@@ -242,6 +244,9 @@ void SetAlpha(const engine::Ref<engine::MeshRenderer>& renderer, engine::Color c
     if (!m) return;
     color.a = alpha;
     m->SetColor("_Color", color);
+    // The column is drawn opaque; a fading segment's own copy moves to the see-through queue so its alpha
+    // shows.
+    if (alpha < 1.0f) m->SetRenderQueue(engine::render_queue::transparent);
 }
 
 }  // namespace
