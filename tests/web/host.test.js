@@ -26,14 +26,14 @@ test('an interstitial and a rewarded video play in the page and the game hears h
   const browser = await launch();
   try {
     const { page } = browser;
-    await openGame(page, gameUrl('?trace=1&adDelay=1&interstitialLength=0.5&videoLength=30'), 5);
+    await openGame(page, gameUrl('?trace=1&adDelay=1&interstitialLength=3&videoLength=30'), 5);
 
     await page.waitForFunction(() => window.ringfallHost.IsInterstitialAdReady());
     await host(page, 'internalShowAdsInterstitial');
     assert.deepEqual(await overlay(page), {
       shown: true,
       kind: 'Advertisement',
-      countdown: 'Closes in 1 s',
+      countdown: 'Closes in 3 s',
       skip: false,
     });
     assert.equal(await host(page, 'showing'), 'interstitial');

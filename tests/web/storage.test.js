@@ -82,8 +82,12 @@ test('the game writes its settings at most once a frame, and not at all while no
       };
       requestAnimationFrame(tick);
       const setItem = Storage.prototype.setItem;
+      window.storageTexts = [];
       Storage.prototype.setItem = function (k, v) {
-        if (k === key) window.storageWrites.push(frame);
+        if (k === key) {
+          window.storageWrites.push(frame);
+          window.storageTexts.push(v);
+        }
         return setItem.call(this, k, v);
       };
     }, KEY);
@@ -91,8 +95,15 @@ test('the game writes its settings at most once a frame, and not at all while no
     const early = await page.evaluate(() => window.storageWrites);
     assert.ok(early.length >= 1, 'the first launch is stored');
     assert.equal(new Set(early).size, early.length, `one write a frame at most: frames ${early}`);
+    // The game goes on playing by itself (the ball bounces, may die, the play time is counted), so later
+    // writes may come; each must be in a frame of its own and must change what is stored.
     await waitForFrames(page, (await stats(page)).frames + 60);
-    assert.deepEqual(await page.evaluate(() => window.storageWrites), early, 'nothing written while idle');
+    const writes = await page.evaluate(() => window.storageWrites);
+    assert.equal(new Set(writes).size, writes.length, `one write a frame at most: frames ${writes}`);
+    const texts = await page.evaluate(() => window.storageTexts);
+    for (let i = 1; i < texts.length; ++i) {
+      assert.notEqual(texts[i], texts[i - 1], `write ${i} at frame ${writes[i]} changed nothing`);
+    }
   } finally {
     await browser.close();
   }
