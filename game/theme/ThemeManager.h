@@ -10,12 +10,14 @@ class ThemeManager : public MSingleton<ThemeManager> {
 
     ThemeType themeType = ThemeType::Glow01;
     bool isShowPlatformEffect = false;
+    bool isShowProcessEffect = false;
     bool isShowBreakEffect = false;
     bool isExitCylinder = false;
     bool isShowDropEffect = false;
     bool isFixedHeightCylinder = false;
 
     bool IsShowPlatformEffect() const { return isShowPlatformEffect; }
+    bool IsShowProcessEffect() const { return isShowProcessEffect; }
     bool IsShowBreakEffect() const { return isShowBreakEffect; }
     bool IsExitCylinder() const { return isExitCylinder; }
     bool IsShowDropEffect() const { return isShowDropEffect; }
