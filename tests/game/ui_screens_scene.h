@@ -1,6 +1,6 @@
 #pragma once
-// A game scene for the screens' tests: the pools, the game controller and every screen as the game
-// builds them (BuildScreens), over an in-memory settings store, a host whose ads the test controls, real
+// A game scene for the screens' tests: the pools, the host pump, the game controller and every screen as
+// the game builds them (BuildScreens), over an in-memory settings store, a host whose ads the test controls, real
 // input (taps by widget name, the back key) and a trace the test can read. The run's messages that the
 // ball and the tower would send are broadcast by the tests themselves.
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@
 #include "game/pool/PoolManager.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameSession.h"
+#include "game/scene/HostPump.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
 #include "game/ui/BuildScreens.h"
@@ -85,7 +86,7 @@ class ScreensScene {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ScreensScene(engine::MemorySettingsStore& store, TestHost* host = nullptr)
+    explicit ScreensScene(engine::MemorySettingsStore& store, Host* host = nullptr)
         : resources_(std::string(RINGFALL_SOURCE_DIR) + "/assets"), assets_(resources_) {
         std::string error;
         trace_ = engine::Trace::Open(folder_.Path() / "trace.jsonl", error);
@@ -105,6 +106,7 @@ public:
         session_.emplace(scene);
         scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         scene.Find("PoolManager")->AddComponent<PoolController>();
+        scene.CreateGameObject("Platform")->AddComponent<HostPump>();
         scene.CreateGameObject("GameController")->AddComponent<GameController>();
         BuildScreens(scene, assets_);
         manager = UIManager::Instance();
