@@ -66,7 +66,8 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
     auto* canvas = uiRoot->AddComponent<engine::UiRoot>();
     const engine::Resources* resources = scene.services().resources;
-    if (resources && resources->Exists(kAtlasPath)) canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
+    if (resources && resources->Exists(kAtlasPath))
+        canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
     uiRoot->AddComponent<engine::UiCamera>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
 

@@ -3,10 +3,10 @@
 // draws 3D effects over the UI shows them at the bar's current end, between the two level labels; a wind
 // zone follows the same way in the main scene. The sparks stop 3 s after the last pass, and at a death,
 // a win or a change of game type. Only themes that ask for it show them.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameType.h"
-#include "engine/core/Behaviour.h"
 
 namespace engine {
 class Camera;

@@ -24,7 +24,8 @@ std::string DifficultyNumbers() {
 }
 
 void PlayButtonSound() {
-    if (SoundController* sound = SoundController::InstanceOrNull()) sound->PlayEffect(SoundsType::Button, false, 1.0f);
+    if (SoundController* sound = SoundController::InstanceOrNull())
+        sound->PlayEffect(SoundsType::Button, false, 1.0f);
 }
 
 // The sound controller in this build plays no sound and has no switch yet: sound counts as on and the

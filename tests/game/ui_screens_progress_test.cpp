@@ -23,7 +23,8 @@ engine::Slider* Bar(WholeGame& g) {
 // Puts the tower's current entry where the level's progress is `process` and tells the HUD.
 void ProgressTo(float process) {
     PlatformManager* tower = PlatformManager::Instance();
-    const float entries = process / tower->GetProcess() * static_cast<float>(PlatformManager::currPlatformIndex);
+    const float entries =
+        process / tower->GetProcess() * static_cast<float>(PlatformManager::currPlatformIndex);
     PlatformManager::currPlatformIndex = static_cast<int>(entries + 0.5f);
     Messenger::Broadcast(ConstantVar::Messenger_PassPlatform, 0);
 }

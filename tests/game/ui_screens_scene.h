@@ -1,7 +1,7 @@
 #pragma once
 // A game scene for the screens' tests: the pools, the host pump, the game controller and every screen as
-// the game builds them (BuildScreens), over an in-memory settings store, a host whose ads the test controls, real
-// input (taps by widget name, the back key) and a trace the test can read. The run's messages that the
+// the game builds them (BuildScreens), over an in-memory settings store, a host whose ads the test controls,
+// real input (taps by widget name, the back key) and a trace the test can read. The run's messages that the
 // ball and the tower would send are broadcast by the tests themselves.
 #include <gtest/gtest.h>
 
@@ -69,10 +69,13 @@ struct TestHost : Host {
 struct MessageLog {
     std::vector<std::string> names;
     MessageLog() {
-        Messenger::SetObserver([this](std::string_view name, const nlohmann::json&) { names.emplace_back(name); });
+        Messenger::SetObserver(
+            [this](std::string_view name, const nlohmann::json&) { names.emplace_back(name); });
     }
     ~MessageLog() { Messenger::SetObserver({}); }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
 };
 
 // One launch of the game: a new scene on the same settings store (a new process), "first" or not.
@@ -165,7 +168,8 @@ public:
     std::vector<std::string> ScreenEvents() const {
         std::vector<std::string> out;
         for (const auto& l : Trace()) {
-            if (l["kind"] == "ui") out.push_back(l["screen"].get<std::string>() + (l["open"].get<bool>() ? "+" : "-"));
+            if (l["kind"] == "ui")
+                out.push_back(l["screen"].get<std::string>() + (l["open"].get<bool>() ? "+" : "-"));
         }
         return out;
     }

@@ -1,7 +1,6 @@
 // Touches and the whole game scene: a finger on the screens' widgets belongs to the UI, not to the tower.
 #include <gtest/gtest.h>
 
-
 #include "game/tower/PlatformControl.h"
 #include "game/ui/QuitUI.h"
 #include "ui_screens_game.h"
