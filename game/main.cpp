@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Trace.h"
+#include "engine/app/WindowApp.h"
+#include "engine/app/window/Window.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -20,6 +24,12 @@
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/render/Image.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/scene/Renderer.h"
+#include "game/bot/BotSession.h"
+#include "game/bot/GameBench.h"
 #include "game/core/TraceConnection.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
@@ -62,7 +72,44 @@ std::unique_ptr<Host> MakeHost(const engine::AppOptions& options, const fs::path
     return std::make_unique<DevHost>(dev);
 }
 
-int RunHeadless(const engine::AppOptions& options, const char* argv0) {
+// The desktop's window, its renderer and sound; none of these in a headless run.
+struct Desktop {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::gl::GlBackend> backend;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::AudioDevice> audio;
+
+    // False (and *error says why) when no window with OpenGL ES 3.0 can be had. Sound never fails: without
+    // a sound card the game plays silently.
+    bool Open(std::string* error) {
+        window = engine::Window::Open(engine::WindowOptions{}, error);
+        if (!window) return false;
+        backend = std::make_unique<engine::gl::GlBackend>(engine::gl::GlBackend::Target::Window);
+        if (!backend->Valid()) {
+            *error = "the window has no usable OpenGL ES context";
+            return false;
+        }
+        renderer = std::make_unique<engine::Renderer>(*backend);
+        audio = engine::OpenAudioDevice();
+        return true;
+    }
+};
+
+// A headless run draws its last frame offscreen (EGL needs no display) for --screenshot.
+bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const fs::path& file) {
+    std::string error;
+    std::unique_ptr<engine::gl::OffscreenContext> context = engine::gl::OffscreenContext::Create(&error);
+    if (!context) {
+        std::cerr << "ringfall: no screenshot: " << error << "\n";
+        return false;
+    }
+    engine::gl::GlBackend backend(engine::gl::GlBackend::Target::Offscreen);
+    engine::Renderer renderer(backend);
+    renderer.Render(scene, input.screenWidth(), input.screenHeight());
+    return engine::WritePng(renderer.Screenshot(), file);
+}
+
+int RunGame(const engine::AppOptions& options, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -79,6 +126,9 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
         trace = engine::Trace::Open(*options.trace, error);
         if (!trace) return Fail(error);
     }
+
+    Desktop desktop;
+    if (!options.headless && !desktop.Open(&error)) return Fail(error);
 
     engine::Resources resources(*assets);
     engine::FileSettingsStore settings(*dataDir);
@@ -105,18 +155,77 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
         };
         trace->SetClock(&scene.time());
         // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window.
-        engine::NullAudioDevice audio;
-        services.audio = &audio;
+        engine::NullAudioDevice silent;
+        services.audio = desktop.audio ? desktop.audio.get() : &silent;
         GameAssets gameAssets(resources);
         services.prefabs = &gameAssets.prefabs();
         GameSession session(scene);
         BuildGameScene(scene, gameAssets);
-        engine::HeadlessApp app(scene, script ? &*script : nullptr);
-        code = app.Run(*options.frames);
+        if (options.headless) {
+            engine::HeadlessApp app(scene, script ? &*script : nullptr);
+            code = app.Run(*options.frames);
+            if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
+        } else {
+            engine::WindowRunOptions run;
+            run.frames = options.frames;
+            run.screenshot = options.screenshot;
+            run.script = script ? &*script : nullptr;
+            engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
+            code = app.Run(run);
+        }
     }
     trace->SetClock(nullptr);  // the scene's clock is gone
     Platform::Bind(nullptr);
     return code;
+}
+
+// The options of `ringfall bot`, filled in while the command line is read.
+struct CommandOptions {
+    BotOptions bot;
+    GameBenchOptions bench;
+    engine::CommandOptionsHook Hook() {
+        return [this](engine::AppCommand command, engine::OptionParser& parser) {
+            if (command == engine::AppCommand::Bench) {
+                parser.AddValue("--level", "N", "story level the bench plays (default 20)",
+                                [this](std::string_view value, std::string& error) {
+                                    BotOptions range;
+                                    if (!ParseLevelRange(std::string(value), range, error)) return false;
+                                    bench.level = range.firstLevel;
+                                    return true;
+                                });
+            }
+            if (command != engine::AppCommand::Bot) return;
+            parser.AddValue("--levels", "A-B",
+                            "story levels the bot plays, each from a fresh data folder (default 1)",
+                            [this](std::string_view value, std::string& error) {
+                                return ParseLevelRange(std::string(value), bot, error);
+                            });
+        };
+    }
+};
+
+int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char* argv0) {
+    std::optional<fs::path> assets = ChooseAssets(options, argv0);
+    if (!assets) return 1;
+    bot.assets = *assets;
+    bot.seed = options.seed;
+    std::unique_ptr<engine::Trace> trace;
+    if (options.trace) {
+        std::string error;
+        trace = engine::Trace::Open(*options.trace, error);
+        if (!trace) return Fail(error);
+        bot.trace = trace.get();
+    }
+    return RunBot(bot, std::cout);
+}
+
+int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const char* argv0) {
+    std::optional<fs::path> assets = ChooseAssets(options, argv0);
+    if (!assets) return 1;
+    bench.assets = *assets;
+    bench.seed = options.seed;
+    if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
+    return RunGameBench(bench, std::cout);
 }
 
 }  // namespace
@@ -124,21 +233,20 @@ int RunHeadless(const engine::AppOptions& options, const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
-    std::optional<engine::AppOptions> options = engine::ParseAppOptions(args, error);
+    CommandOptions extra;
+    std::optional<engine::AppOptions> options = engine::ParseAppOptions(args, error, extra.Hook());
     if (!options) {
         std::cerr << "ringfall: " << error << "\nTry 'ringfall --help' for the options.\n";
         return 2;
     }
     if (options->help) {
-        std::cout << engine::AppHelpText();
+        std::cout << engine::AppHelpText(extra.Hook());
         return 0;
     }
+    if (options->command == engine::AppCommand::Bot) return RunBotCommand(*options, extra.bot, argv[0]);
+    if (options->command == engine::AppCommand::Bench) return RunBenchCommand(*options, extra.bench, argv[0]);
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    if (!options->headless)
-        return Fail("the window build is not available yet; run headless with --headless --frames N");
-    if (options->screenshot)
-        return Fail("--screenshot needs the renderer, which this build does not have yet");
-    return RunHeadless(*options, argv[0]);
+    return RunGame(*options, argv[0]);
 }

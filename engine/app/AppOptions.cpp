@@ -58,11 +58,12 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                     PathSetter(o.assets));
     parser.AddValue("--data-dir", "DIR", "folder of the saved progress (default: $XDG_DATA_HOME/ringfall)",
                     PathSetter(o.dataDir));
-    parser.AddValue("--input", "FILE", "scripted input for a headless run (see the README)",
+    parser.AddValue("--input", "FILE", "scripted input, fed by frame number (see the README)",
                     PathSetter(o.input));
     parser.AddValue("--trace", "FILE", "write messages, analytics and settings writes as JSON lines",
                     PathSetter(o.trace));
-    parser.AddValue("--screenshot", "FILE", "write a PNG of the last frame", PathSetter(o.screenshot));
+    parser.AddValue("--screenshot", "FILE", "write a PNG of the last frame (needs --frames N)",
+                    PathSetter(o.screenshot));
     parser.AddValue("--host", "none|dev", "host application: none (fallback values) or dev (simulated ads)",
                     [&o](std::string_view v, std::string& error) {
                         static constexpr std::string_view kChoices[] = {"none", "dev"};
@@ -100,6 +101,10 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
     if (options.help) return options;
     if (options.command == AppCommand::Play && options.headless && !options.frames) {
         error = "a headless run needs --frames N";
+        return std::nullopt;
+    }
+    if (options.screenshot && !options.frames) {
+        error = "--screenshot needs --frames N (the shot is of the last frame)";
         return std::nullopt;
     }
     return options;

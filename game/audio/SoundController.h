@@ -1,10 +1,65 @@
 #pragma once
-// SoundController: plays every sound of the game. Empty for now: filled in with the sound controller.
+// SoundController: plays every sound of the game: the effects of bounces, passes, smashes, death, the win
+// and buttons, and the level's melody one note per piano key the ball lands on, so the bounces perform the
+// tune. It keeps the two volumes and the sound switch in the settings, and a pool of players that only
+// grows while every player is busy.
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Ref.h"
+#include "game/audio/PianoType.h"
 #include "game/audio/SoundsType.h"
 #include "game/core/Singletons.h"
+
+namespace engine {
+class AudioSource;
+}
 
 class SoundController : public MSingleton<SoundController> {
     ENGINE_COMPONENT(SoundController)
 
-    void PlayEffect(SoundsType /*type*/, bool /*isLoop*/, float /*pitch*/) {}
+public:
+    static constexpr const char* PlayerPrefs_VolumeBg = "PlayerPrefs_VolumeBg";
+    static constexpr const char* PlayerPrefs_VolumeEffect = "PlayerPrefs_VolumeEffect";
+    static constexpr int MusicCount = 100;
+    static constexpr float PianoKeyInterval = 0.1f;    // unscaled seconds: key hits closer than this are one
+    static constexpr float DropEffectInterval = 0.2f;  // game seconds between two bounce sounds
+    static constexpr float BreakPitchStep = 0.06f;
+
+    // Scene data: the effect clips by SoundsType (0 to 7) and the seven piano notes. Left empty, they are
+    // synthesised and uploaded to the scene's audio device when the controller comes up.
+    std::vector<engine::ClipHandle> audioClipArray;
+    std::vector<engine::ClipHandle> pianoAudiolClips;
+
+    std::map<SoundsType, engine::ClipHandle> audioDic;
+    std::vector<engine::Ref<engine::AudioSource>> audioSourceEffectList;
+    float volumeBg = 1.0f;
+    float volumeEffect = 1.0f;
+    std::vector<std::vector<int>> musicArrList;
+    std::vector<int> currMusic = BuiltInMusic();
+    int currIndex = 0;
+    float lastPlayTime = -10.0f;
+    float lastPlayDropEffectTime = -10.0f;
+    float m_pitch = 1.0f;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void PlayEffect(SoundsType type, bool isLoop = false, float pitch = 1.0f);
+    void PlayPianoKey(PianoType pianoType);
+    void ResetMusic();
+    void AdjustBg(float v);
+    void AdjustEffect(float v);
+    void ClickSoundOnOffBtn();
+    bool IsSoundOn() const { return volumeBg > 0.0f; }
+    // There is no background music.
+    void PlayBg(SoundsType) {}
+
+    // The melody played before the first run picks one: 42 notes.
+    static std::vector<int> BuiltInMusic();
+
+private:
+    engine::AudioSource* IdleSource();
+    engine::AudioSource* AddSource();
 };

@@ -19,10 +19,14 @@
 namespace {
 
 // A pooled effect, or none when there is no pool front end or the effect is not among the shipped assets.
+// Once the effect's pool holds it, spawning goes no further than the pool.
 engine::Transform* SpawnEffect(const engine::Scene& scene, std::string_view path) {
     PoolController* pools = PoolController::InstanceOrNull();
+    if (!pools) return nullptr;
+    const SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Particle);
+    const bool registered = pool && pool->HasPrefabPool(PoolController::AssetName(path));
     const engine::Resources* resources = scene.services().resources;
-    if (!pools || !resources || !resources->Exists(path)) return nullptr;
+    if (!registered && !(resources && resources->Exists(path))) return nullptr;
     return pools->SpawnItem(path, ConstantVar::Pool_Particle);
 }
 

@@ -19,6 +19,7 @@
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
 #include "game/scene/TouchSurface.h"
+#include "game/theme/PianoLook.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
 #include "game/tower/PlatformManager.h"
@@ -40,9 +41,9 @@ void BuildTower(engine::Scene& scene, GameAssets& assets) {
     tower->normalPlatformMat = materials.Find("Piano_White");
     tower->failPlatformMat = materials.Find("Piano_Black_Fail");
     tower->triggerPlatformMat = materials.Find("Trigger_Invisible");
-    tower->beShockPlatformMat = materials.Find("Piano_Goal");
+    tower->beShockPlatformMat = materials.Find("Platform_BeShock");
     tower->pianoKeyOriMat = materials.Find("Piano_White");
-    tower->pianoKeyBeHitMat = materials.Find("Piano_Goal");
+    tower->pianoKeyBeHitMat = materials.Find("Piano_White_Hit");
     scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
 
     // The whole screen is the turning surface; it turns the tower's root.
@@ -74,7 +75,7 @@ void BuildBall(engine::Scene& scene, GameAssets& assets) {
     ball->ballEntity = entity;
 }
 
-void BuildCamera(engine::Scene& scene) {
+engine::Transform* BuildCamera(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("Main Camera");
     object->SetTag("MainCamera");
     object->transform()->SetPosition(Ball::CameraStartPos);
@@ -88,6 +89,33 @@ void BuildCamera(engine::Scene& scene) {
     engine::GameObject* light = scene.CreateGameObject("Directional Light");
     light->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     light->AddComponent<engine::Light>();
+    return object->transform();
+}
+
+// The theme, the colour sets and the background, the sound, the stave and the note decorations, tied to
+// the tower, the ball and the camera.
+void BuildPianoLook(engine::Scene& scene, GameAssets& assets, engine::Transform* camera) {
+    PianoLookLinks links;
+    links.camera = camera;
+    if (PlatformManager* tower = PlatformManager::InstanceOrNull()) {
+        links.cylindersParent = tower->cylindersParent.get();
+        links.beShockPlatformMat = tower->beShockPlatformMat;
+    }
+    links.setCylinderHeight = [](float height) {
+        if (PlatformManager* tower = PlatformManager::InstanceOrNull()) tower->CylinderHeight(height);
+    };
+    links.getProcess = [] {
+        PlatformManager* tower = PlatformManager::InstanceOrNull();
+        return tower ? tower->GetProcess() : 0.0f;
+    };
+    links.currentRingHeight = [] {
+        PlatformManager* tower = PlatformManager::InstanceOrNull();
+        return tower ? tower->GetCurrPlatformPos().y : 0.0f;
+    };
+    links.setBallEffects = [](int set) {
+        if (Ball* ball = Ball::InstanceOrNull()) ball->dropEffectIndex = set;
+    };
+    AddPianoLook(scene, assets.materials(), assets.meshes(), links);
 }
 
 }  // namespace
@@ -102,7 +130,9 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     scene.CreateGameObject("DifficultyLevelController")->AddComponent<DifficultyLevelController>();
     BuildTower(scene, assets);
     BuildBall(scene, assets);
-    BuildCamera(scene);
+    engine::Transform* camera = BuildCamera(scene);
+    // After the tower builder exists (the theme writes its column height) and before the first run.
+    BuildPianoLook(scene, assets, camera);
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win
     // has moved on).

@@ -2,61 +2,107 @@
 
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/material/ShaderCatalogue.h"
+#include "game/theme/ColorSets.h"
+#include "game/theme/StaveTexture.h"
 
 namespace {
 
-engine::Color Rgb(int r, int g, int b, float a = 1.0f) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+using engine::Color;
+using engine::MaterialLibrary;
+using namespace game_materials;
+
+std::string Name(std::string_view name) {
+    return std::string(name);
+}
+
+// Ivory keys: bright on top where the light falls, a cool grey on their fronts, a soft sheen along the
+// rounded front edge.
+void AddKeys(MaterialLibrary& library) {
+    auto white = library.Create(Name(kPianoWhite), "RimColumn");
+    white->SetColor("_MainColor", {0.97f, 0.95f, 0.9f, 1});
+    white->SetColor("_RimColor", {0.55f, 0.6f, 0.7f, 0.35f});
+    white->SetColor("_ReflectColor", {1, 1, 1, 0.35f});
+    white->SetFloat("_RimPower", 3.0f);
+
+    // Pressed: a warm glow, as if lit from inside.
+    auto hit = library.Create(Name(kPianoWhiteHit), "RimColumn");
+    hit->SetColor("_MainColor", {1.0f, 0.92f, 0.72f, 1});
+    hit->SetColor("_RimColor", {1.0f, 0.75f, 0.3f, 0.9f});
+    hit->SetColor("_ReflectColor", {1, 1, 1, 0.4f});
+    hit->SetFloat("_RimPower", 1.8f);
+
+    // Hazards: black keys whose sides glow red: the faces turn from black on top to red as they turn
+    // away from the light, so every edge of a hazard burns red and it reads as danger at a glance.
+    auto black = library.Create(Name(kPianoBlackFail), "RingGradient");
+    black->SetColor("_TopColor", {0.06f, 0.045f, 0.06f, 1});
+    black->SetColor("_BottomColor", {1.0f, 0.04f, 0.08f, 1});
+
+    auto goal = library.Create(Name(kPianoGoal), "RimColumn");
+    goal->SetColor("_MainColor", {1.0f, 0.78f, 0.28f, 1});
+    goal->SetColor("_RimColor", {1.0f, 0.95f, 0.6f, 0.9f});
+    goal->SetColor("_ReflectColor", {1.0f, 1.0f, 0.85f, 0.5f});
+    goal->SetFloat("_RimPower", 2.0f);
+
+    auto line = library.Create(Name(kPianoLightLine), "Additive");
+    line->SetColor("_TintColor", {1.0f, 0.85f, 0.5f, 0.6f});
+
+    auto shock = library.Create(Name(kBeShockPlatform), "RingGradient");
+    shock->SetColor("_TopColor", {1.0f, 0.45f, 0.35f, 1});
+    shock->SetColor("_BottomColor", {0.8f, 0.2f, 0.3f, 1});
+}
+
+// The column is dark and warm, so the keys stand out against it, with a rim of warm light; it sits in a
+// see-through queue so the "_Color" alpha fade of a passed segment shows.
+void AddColumn(MaterialLibrary& library) {
+    auto column = library.Create(Name(kColumnPiano), "RimColumn");
+    column->SetColor("_Color", engine::colors::white);
+    column->SetColor("_MainColor", {0.2f, 0.17f, 0.24f, 1});
+    column->SetColor("_RimColor", {1.0f, 0.8f, 0.55f, 0.8f});
+    column->SetColor("_ReflectColor", {1, 1, 1, 0.12f});
+    column->SetFloat("_RimPower", 2.2f);
+    column->SetRenderQueue(engine::render_queue::transparent - 10);
+
+    auto stave = library.Create(Name(kStave), "UnlitTransparent");
+    stave->SetColor("_Color", {0.1f, 0.08f, 0.12f, 1});
+    stave->SetTexture("_MainTex", MakeStaveTexture());
+
+    auto pillar = library.Create(Name(kPillarPiano), "RimColumn");
+    pillar->SetColor("_MainColor", {0.1f, 0.07f, 0.08f, 1});
+    pillar->SetColor("_RimColor", {0.8f, 0.55f, 0.35f, 0.6f});
+    pillar->SetColor("_ReflectColor", {1, 0.9f, 0.8f, 0.3f});
+
+    // A soft dark band under the collar, fading out towards its lower edge; "_MainColor" is the colour
+    // set's shadow tint.
+    auto shadow = library.Create(Name(kPillarShadow), "BackgroundGradient");
+    shadow->SetColor("_MainColor", {0.05f, 0.02f, 0.06f, 1});
+    shadow->SetColor("_TopColor", {1, 1, 1, 0.6f});
+    shadow->SetColor("_BottomColor", {1, 1, 1, 0});
+    shadow->SetRenderQueue(engine::render_queue::transparent);
+
+    // Trigger rings are felt, not seen.
+    auto trigger = library.Create(Name(kTriggerInvisible), "UnlitTransparent");
+    trigger->SetColor("_Color", engine::colors::clear);
+}
+
+void AddBallAndBackground(MaterialLibrary& library) {
+    auto ball = library.Create(Name(kBall), "RingGradient");
+    ball->SetColor("_TopColor", {1.0f, 0.36f, 0.59f, 1});
+    ball->SetColor("_BottomColor", {0.78f, 0.12f, 0.43f, 1});
+
+    auto trail = library.Create(Name(kBallTrail), "Additive");
+    trail->SetColor("_TintColor", {1.0f, 0.5f, 0.7f, 0.5f});
+
+    auto background = library.Create(Name(kBackground), "BackgroundGradient");
+    background->SetColor("_MainColor", engine::colors::white);
+    background->SetColor("_TopColor", {0.06f, 0.08f, 0.25f, 1});
+    background->SetColor("_BottomColor", {0.33f, 0.44f, 0.8f, 1});
 }
 
 }  // namespace
 
-void DefineGameMaterials(engine::MaterialLibrary& materials) {
-    // Ivory keys lit from above, a little cooler underneath.
-    auto white = materials.Create("Piano_White", "RingGradient");
-    white->SetColor("_Color", Rgb(255, 255, 255));
-    white->SetColor("_TopColor", Rgb(252, 250, 244));
-    white->SetColor("_BottomColor", Rgb(178, 182, 196));
-
-    // Hazards: glossy black keys with a red glow, readable at a glance.
-    auto fail = materials.Create("Piano_Black_Fail", "RingGradient");
-    fail->SetColor("_Color", Rgb(255, 255, 255));
-    fail->SetColor("_TopColor", Rgb(40, 30, 36));
-    fail->SetColor("_BottomColor", Rgb(150, 18, 30));
-
-    auto goal = materials.Create("Piano_Goal", "RingGradient");
-    goal->SetColor("_Color", Rgb(255, 255, 255));
-    goal->SetColor("_TopColor", Rgb(255, 214, 92));
-    goal->SetColor("_BottomColor", Rgb(230, 128, 40));
-
-    auto line = materials.Create("Piano_LightLine", "Additive");
-    line->SetColor("_TintColor", Rgb(255, 236, 160, 0.8f));
-
-    // Trigger rings are never seen.
-    auto trigger = materials.Create("Trigger_Invisible", "UnlitTransparent");
-    trigger->SetColor("_Color", {1, 1, 1, 0});
-
-    auto column = materials.Create("Column_Piano", "RimColumn");
-    column->SetColor("_MainColor", Rgb(38, 42, 64));
-    column->SetColor("_RimColor", Rgb(120, 140, 230));
-
-    auto stave = materials.Create("Stave", "UnlitTransparent");
-    stave->SetColor("_Color", Rgb(255, 255, 255, 0.35f));
-
-    auto pillar = materials.Create("Pillar_Piano", "RingGradient");
-    pillar->SetColor("_Color", Rgb(255, 255, 255));
-    pillar->SetColor("_TopColor", Rgb(214, 180, 110));
-    pillar->SetColor("_BottomColor", Rgb(120, 92, 50));
-
-    auto shadow = materials.Create("Pillar_Shadow", "UnlitTransparent");
-    shadow->SetColor("_Color", Rgb(0, 0, 0, 0.35f));
-
-    auto ball = materials.Create("Ball_Default", "RingGradient");
-    ball->SetColor("_Color", Rgb(255, 255, 255));
-    ball->SetColor("_TopColor", Rgb(255, 120, 80));
-    ball->SetColor("_BottomColor", Rgb(200, 40, 60));
-
-    auto background = materials.Create("Background_Piano", "BackgroundGradient");
-    background->SetColor("_TopColor", Rgb(34, 40, 84));
-    background->SetColor("_BottomColor", Rgb(10, 12, 28));
+void DefineGameMaterials(MaterialLibrary& library) {
+    AddKeys(library);
+    AddColumn(library);
+    AddBallAndBackground(library);
+    AddColorSetMaterials(library);
 }

@@ -54,7 +54,7 @@ TEST(AppOptions, ValidCommandLines) {
          [](const AppOptions& o) { return o.seed == UINT64_MAX; },
          "largest seed"},
         {{"--assets", "a", "--data-dir", "d", "--input", "i.txt", "--trace", "t.jsonl", "--screenshot",
-          "s.png"},
+          "s.png", "--frames", "3"},
          [](const AppOptions& o) {
              return o.assets == "a" && o.dataDir == "d" && o.input == "i.txt" && o.trace == "t.jsonl" &&
                     o.screenshot == "s.png";
@@ -94,6 +94,7 @@ TEST(AppOptions, UsageErrorsNameTheArgument) {
         {{"play"}, "unknown command 'play' (the commands are bot and bench)"},
         {{"--seed", "1", "bot"}, "unexpected argument 'bot'"},
         {{"--headless"}, "a headless run needs --frames N"},
+        {{"--screenshot", "s.png"}, "--screenshot needs --frames N (the shot is of the last frame)"},
         {{"--frames"}, "option --frames needs a value: --frames N"},
         {{"--frames", "--headless"}, "option --frames needs a value: --frames N"},
         {{"--input"}, "option --input needs a value: --input FILE"},

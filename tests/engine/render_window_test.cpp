@@ -2,69 +2,15 @@
 // portrait window that the GL backend can draw into. Without Xvfb the test fails rather than skips.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdlib>
 #include <string>
 
 #include "engine/app/window/Window.h"
 #include "engine/render/gl/GlBackend.h"
+#include "tests/engine/xvfb_server.h"
 
 using namespace engine;
 
-namespace {
-
-// An Xvfb of our own; it tells us its display number through a pipe (-displayfd).
-class XvfbServer {
-public:
-    bool Start(std::string* error) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            *error = "pipe failed";
-            return false;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten",
-                   "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            *error = "Xvfb did not start (is the xvfb package installed?)";
-            return false;
-        }
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-        return true;
-    }
-    ~XvfbServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
-// Closing GLFW unloads Mesa's driver while memory it still owns is live; LeakSanitizer then reports that
-// memory as leaked from an unknown module. Keeping the driver mapped (as a long-running game does)
-// leaves it reachable, so the sanitizer run stays meaningful without a blanket suppression.
-void KeepMesaDriverLoaded() {
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(RenderWindow, OpensAPortraitGlesWindowTheBackendDrawsInto) {
     KeepMesaDriverLoaded();
@@ -94,8 +40,10 @@ TEST(RenderWindow, OpensAPortraitGlesWindowTheBackendDrawsInto) {
     window->SwapBuffers();
 
     window->PollEvents();
-    EXPECT_TRUE(window->TakeTouches().empty());
-    EXPECT_FALSE(window->TakeBackPressed());
+    for (const InputEvent& e : window->TakeEvents()) {  // the pointer may be reported where it is
+        EXPECT_EQ(e.type, InputEvent::Type::Touch);
+        EXPECT_EQ(e.phase, TouchPhase::Moved) << "no finger went down";
+    }
     EXPECT_FALSE(window->ShouldClose());
     window->SetShouldClose(true);
     EXPECT_TRUE(window->ShouldClose());

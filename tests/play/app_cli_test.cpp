@@ -32,11 +32,11 @@ TEST(AppCli, ExitCodesAndMessages) {
         {{"--frobnicate"}, 2, "", "ringfall: unknown option '--frobnicate'"},
         {{"--headless"}, 2, "", "a headless run needs --frames N"},
         {{"--frames", "0", "--headless"}, 2, "", "'0' is out of range"},
-        {{"--data-dir", "DATA"}, 1, "", "the window build is not available yet"},
-        {{"--headless", "--frames", "1", "--screenshot", "s.png", "--data-dir", "DATA"},
+        {{"--headless", "--frames", "1", "--screenshot", "no-such-folder/s.png", "--data-dir", "DATA"},
          1,
          "",
-         "--screenshot needs the renderer"},
+         "could not write no-such-folder/s.png"},
+        {{"--screenshot", "s.png", "--data-dir", "DATA"}, 2, "", "--screenshot needs --frames N"},
         {{"--headless", "--frames", "1", "--assets", "no-such-folder", "--data-dir", "DATA"},
          1,
          "",
@@ -49,7 +49,7 @@ TEST(AppCli, ExitCodesAndMessages) {
          1,
          "",
          "cannot write trace file no-such-folder/t.jsonl"},
-        {{"bot", "--data-dir", "DATA"}, 1, "", "'ringfall bot' is not available in this build yet"},
+        {{"bot", "--levels", "1", "--data-dir", "DATA"}, 0, "level 1: won", ""},
     };
     for (const Case& c : cases) {
         TempFolder work;
@@ -68,6 +68,14 @@ TEST(AppCli, ExitCodesAndMessages) {
             EXPECT_EQ(r.err.find("[error]"), std::string::npos) << what << "\n" << r.err;
         }
     }
+}
+
+TEST(AppCli, WithoutADisplayTheWindowedGameSaysSoAndFails) {
+    TempFolder work;
+    RunResult r = RunRingfall({"--frames", "5", "--data-dir", "data"}, work.Path(),
+                              "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("ringfall: cannot open a"), std::string::npos) << r.err;
 }
 
 TEST(AppCli, HelpListsEveryOption) {

@@ -34,9 +34,11 @@ inline std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// Runs build/ringfall with `args` in `workDir`, capturing both streams.
-inline RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir) {
-    std::string command = "cd " + Quote(workDir.string()) + " && " + Quote(RINGFALL_BINARY);
+// Runs build/ringfall with `args` in `workDir`, capturing both streams. `env` goes before the program
+// ("env -u DISPLAY").
+inline RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir,
+                             const std::string& env = "") {
+    std::string command = "cd " + Quote(workDir.string()) + " && " + env + " " + Quote(RINGFALL_BINARY);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " >" + Quote((workDir / "out.txt").string()) + " 2>" + Quote((workDir / "err.txt").string());
     int status = std::system(command.c_str());

@@ -3,11 +3,33 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <string_view>
+
 namespace engine {
 namespace {
 
 Window* Owner(GLFWwindow* handle) {
     return static_cast<Window*>(glfwGetWindowUserPointer(handle));
+}
+
+// Mesa's GL driver leaves memory it still owns behind when it is unloaded (at glfwTerminate), which
+// leak checkers then report from an unknown module. Keeping every loaded driver mapped for the life of the
+// process, as a long-running game does anyway, leaves that memory reachable.
+void PinGlDrivers() {
+#ifndef __EMSCRIPTEN__
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 std::string LastGlfwError() {
@@ -29,7 +51,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     std::string local;
     if (!error) error = &local;
     if (!glfwInit()) {
-        *error = "cannot start GLFW: " + LastGlfwError();
+        *error = "cannot open a window: " + LastGlfwError();
         return nullptr;
     }
     glfwDefaultWindowHints();
@@ -57,6 +79,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     glfwSetCursorPosCallback(handle, OnCursor);
     glfwSetKeyCallback(handle, OnKey);
     glfwMakeContextCurrent(handle);
+    PinGlDrivers();
     glfwSwapInterval(options.vsync ? 1 : 0);
     return window;
 }
@@ -104,16 +127,10 @@ float Window::ContentScale() const {
 #endif
 }
 
-std::vector<WindowTouch> Window::TakeTouches() {
-    std::vector<WindowTouch> out;
-    out.swap(touches_);
+std::vector<InputEvent> Window::TakeEvents() {
+    std::vector<InputEvent> out;
+    out.swap(events_);
     return out;
-}
-
-bool Window::TakeBackPressed() {
-    bool pressed = backPressed_;
-    backPressed_ = false;
-    return pressed;
 }
 
 Vector2 Window::CursorPoint(double x, double y) const {
@@ -129,21 +146,23 @@ void Window::OnMouseButton(GLFWwindow* handle, int button, int action, int) {
     glfwGetCursorPos(handle, &x, &y);
     if (action == GLFW_PRESS && !self->pressed_) {
         self->pressed_ = true;
-        self->touches_.push_back({0, TouchPhase::Began, self->CursorPoint(x, y)});
+        self->events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Began, self->CursorPoint(x, y)));
     } else if (action == GLFW_RELEASE && self->pressed_) {
         self->pressed_ = false;
-        self->touches_.push_back({0, TouchPhase::Ended, self->CursorPoint(x, y)});
+        self->events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Ended, self->CursorPoint(x, y)));
     }
 }
 
 void Window::OnCursor(GLFWwindow* handle, double x, double y) {
     Window* self = Owner(handle);
-    if (self && self->pressed_) self->touches_.push_back({0, TouchPhase::Moved, self->CursorPoint(x, y)});
+    // Moves without the button only move the pointer; Input tells the two apart.
+    if (self) self->events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Moved, self->CursorPoint(x, y)));
 }
 
 void Window::OnKey(GLFWwindow* handle, int key, int, int action, int) {
     Window* self = Owner(handle);
-    if (self && key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) self->backPressed_ = true;
+    if (!self || key != GLFW_KEY_ESCAPE || action == GLFW_REPEAT) return;
+    self->events_.push_back(InputEvent::MakeKey(KeyCode::Escape, action == GLFW_PRESS));
 }
 
 }  // namespace engine

@@ -1,13 +1,14 @@
 #pragma once
 // Window: the desktop game window (the browser build gets emscripten's canvas through the same calls).
 // It opens an OpenGL ES 3.0 context, portrait 9:16 by default and resizable, follows the monitor's
-// content scale, and turns the mouse into touch 0 and Escape into the back key. The game loop that
-// polls it lives elsewhere.
+// content scale, and turns the mouse into touch 0 and Escape into the back key: what it reads is queued
+// as engine input events, which the game loop (WindowApp) hands to engine::Input each frame.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 struct GLFWwindow;
 
@@ -20,14 +21,6 @@ struct WindowOptions {
     bool resizable = true;
     bool vsync = true;
     bool visible = true;
-};
-
-enum class TouchPhase { Began, Moved, Ended };
-
-struct WindowTouch {
-    int fingerId = 0;
-    TouchPhase phase = TouchPhase::Began;
-    Vector2 position{0.0f};  // framebuffer pixels from the lower left, like screen points
 };
 
 // A cursor position in window coordinates (from the top left, in window units) as a screen point in
@@ -44,7 +37,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     void MakeCurrent();
-    // Reads pending input into the touch and back-key queues.
+    // Reads pending input into the event queue.
     void PollEvents();
     void SwapBuffers();
 
@@ -55,9 +48,9 @@ public:
     int FramebufferHeight() const;
     float ContentScale() const;
 
-    // Touches and back presses since the last call.
-    std::vector<WindowTouch> TakeTouches();
-    bool TakeBackPressed();
+    // What happened since the last call, in order: touch 0 from the left mouse button (positions in
+    // framebuffer pixels from the lower left), Escape down and up as the back key.
+    std::vector<InputEvent> TakeEvents();
 
 private:
     Window() = default;
@@ -68,8 +61,7 @@ private:
 
     GLFWwindow* handle_ = nullptr;
     bool pressed_ = false;
-    bool backPressed_ = false;
-    std::vector<WindowTouch> touches_;
+    std::vector<InputEvent> events_;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ void main() {
 )";
 
 const char* kRimColumn = R"(
+uniform vec4 _Color;
 uniform vec4 _MainColor;
 uniform vec4 _RimColor;
 uniform vec4 _ReflectColor;
@@ -73,7 +74,7 @@ void main() {
     float band = pow(clamp(mirrored.y, 0.0, 1.0), 4.0);
     vec4 base = _MainColor * v_color * texture(_MainTex, v_uv);
     vec3 color = base.rgb * Lighting(n) + _RimColor.rgb * _RimColor.a * rim + _ReflectColor.rgb * _ReflectColor.a * band;
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(color, base.a) * _Color;
 }
 )";
 

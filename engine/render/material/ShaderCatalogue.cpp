@@ -15,13 +15,17 @@ const std::vector<ShaderInfo>& Shaders() {
          {{"_Color", colors::white}, {"_TopColor", colors::white}, {"_BottomColor", {0.55f, 0.55f, 0.6f, 1}}},
          {}},
         // The column: a base colour with a rim that glows where the surface turns away from the eye, and a
-        // soft band of reflected colour.
+        // soft band of reflected colour; "_Color" tints the whole (its alpha fades a column segment out when
+        // the material sits in a see-through queue).
         {"RimColumn",
          geometry,
          BlendMode::Opaque,
          true,
          true,
-         {{"_MainColor", colors::white}, {"_RimColor", colors::white}, {"_ReflectColor", colors::clear}},
+         {{"_Color", colors::white},
+          {"_MainColor", colors::white},
+          {"_RimColor", colors::white},
+          {"_ReflectColor", colors::clear}},
          {{"_RimPower", 2.5f}}},
         // Plain lit surface, the phone engine's fallback look.
         {"Diffuse", geometry, BlendMode::Opaque, true, true, {{"_Color", colors::white}}, {}},

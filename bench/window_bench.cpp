@@ -1,0 +1,152 @@
+// The desktop window at 1080 x 1920 on an X server of the benchmark's own (Xvfb, Mesa's software GL):
+// CPU time of one frame's simulation (input, scene, settings) and of its render submission (gathering,
+// culling, sorting and issuing the draws of the piano look's tower), draws per frame, and the time from
+// start (window, assets, scene, sound) to the first frame on screen.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/app/AppFrame.h"
+#include "engine/app/WindowApp.h"
+#include "engine/app/window/Window.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/MemorySettingsStore.h"
+#include "engine/io/Resources.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/scene/Renderer.h"
+#include "game/scene/GameAssets.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
+#include "game/theme/PianoLook.h"
+#include "game/theme/ThemePreview.h"
+#include "tests/engine/xvfb_server.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+// One X server for all the window benchmarks of the run.
+bool StartDisplay(benchmark::State& state) {
+    static XvfbServer server;
+    static std::string error;
+    static bool started = server.Start(&error, 1200, 2000);
+    if (!started) state.SkipWithError(("no Xvfb: " + error).c_str());
+    return started;
+}
+
+WindowOptions FullHd() {
+    WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.vsync = false;  // measure the work, not the wait for the screen
+    return options;
+}
+
+// The game scene as the program builds it, with the piano look's tower in it: what a frame of play
+// simulates and draws.
+struct Game {
+    LogCapture quiet;  // the stand-ins warn about every field they ignore
+    Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
+    MemorySettingsStore settings;
+    Input input;
+    std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
+    GameAssets assets{resources};
+    Scene scene{1};
+    std::unique_ptr<GameSession> session;
+
+    Game() {
+        Services& services = scene.services();
+        services.resources = &resources;
+        services.settings = &settings;
+        services.input = &input;
+        services.audio = audio.get();
+        services.prefabs = &assets.prefabs();
+        input.SetScreenSize(kWidth, kHeight);
+        session = std::make_unique<GameSession>(scene);
+        BuildGameScene(scene, assets);
+        RegisterPreviewStandIns(assets.registry());
+        ThemePreview preview =
+            BuildThemePreview(scene, assets.prefabs(), assets.materials(), assets.meshes());
+        PianoLookLinks links;
+        links.camera = preview.camera->transform();
+        AddPianoLook(scene, assets.materials(), assets.meshes(), links);
+    }
+};
+
+struct Screen {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<gl::GlBackend> backend;
+    std::unique_ptr<Renderer> renderer;
+
+    bool Open(benchmark::State& state) {
+        std::string error;
+        window = Window::Open(FullHd(), &error);
+        if (!window) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        backend = std::make_unique<gl::GlBackend>(gl::GlBackend::Target::Window);
+        renderer = std::make_unique<Renderer>(*backend);
+        return true;
+    }
+};
+
+void BM_WindowFrameSimulation(benchmark::State& state) {
+    if (!StartDisplay(state)) return;
+    Screen screen;
+    if (!screen.Open(state)) return;
+    Game game;
+    for (auto _ : state) AppFrame::Run(game.scene, 1.0f / 60.0f);
+}
+BENCHMARK(BM_WindowFrameSimulation)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowFrameRenderSubmission(benchmark::State& state) {
+    if (!StartDisplay(state)) return;
+    Screen screen;
+    if (!screen.Open(state)) return;
+    Game game;
+    const int w = screen.window->FramebufferWidth(), h = screen.window->FramebufferHeight();
+    screen.renderer->Render(game.scene, w, h);  // first uploads out of the way
+    screen.backend->ResetStats();
+    for (auto _ : state) {
+        screen.renderer->Render(game.scene, w, h);
+        state.PauseTiming();
+        screen.window->SwapBuffers();  // the GPU's work (on the CPU with Mesa) is not submission
+        state.ResumeTiming();
+    }
+    const RenderStats& stats = screen.backend->Stats();
+    state.counters["draws_per_frame"] =
+        stats.frames ? static_cast<double>(stats.drawCalls) / stats.frames : 0.0;
+    state.counters["culled_per_frame"] = screen.renderer->LastFrame().culled;
+    state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
+}
+BENCHMARK(BM_WindowFrameRenderSubmission)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first frame shown: the window and its GL context, the game's assets and scene,
+// the sound device with its synthesised clips, one frame and its buffer swap.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    if (!StartDisplay(state)) return;
+    for (auto _ : state) {
+        auto start = WindowApp::Clock::now();
+        Screen screen;
+        if (!screen.Open(state)) return;
+        Game game;
+        WindowApp app(*screen.window, game.scene, *screen.renderer);
+        WindowRunOptions run;
+        run.frames = 1;
+        app.Run(run);
+        auto shown = app.FirstFrameShownAt().value_or(start);
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

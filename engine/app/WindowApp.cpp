@@ -1,0 +1,76 @@
+#include "engine/app/WindowApp.h"
+
+#include <algorithm>
+
+#include "engine/app/AppFrame.h"
+#include "engine/app/Trace.h"
+#include "engine/app/window/Window.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/render/Image.h"
+#include "engine/render/scene/Renderer.h"
+
+namespace engine {
+
+bool WindowApp::ReadWindow(int& width, int& height) {
+    window_.PollEvents();
+    Input* input = scene_.services().input;
+    std::vector<InputEvent> events = window_.TakeEvents();
+    int w = window_.FramebufferWidth(), h = window_.FramebufferHeight();
+    if (input) {
+        for (InputEvent& e : events) input->Queue(std::move(e));
+        // A minimised window reports no size; the game keeps the last one it saw.
+        if ((w != width || h != height) && w > 0 && h > 0) input->QueueScreenSize(w, h);
+    }
+    width = w;
+    height = h;
+    return !window_.ShouldClose();
+}
+
+float WindowApp::FrameSeconds(Clock::time_point& last, float maxSeconds) const {
+    Clock::time_point now = Clock::now();
+    float seconds = std::chrono::duration<float>(now - last).count();
+    last = now;
+    return std::clamp(seconds, 0.0f, maxSeconds);
+}
+
+int WindowApp::Run(const WindowRunOptions& options) {
+    Services& services = scene_.services();
+    framesShown_ = 0;
+    firstShown_.reset();
+    int width = window_.FramebufferWidth(), height = window_.FramebufferHeight();
+    if (services.input && width > 0 && height > 0) services.input->SetScreenSize(width, height);
+
+    bool shotTaken = false, shotWritten = !options.screenshot;
+    Clock::time_point last = Clock::now() - std::chrono::microseconds(16667);  // the first frame: 1/60 s
+    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (!ReadWindow(width, height)) break;
+        if (options.script && services.input)
+            options.script->Feed(*services.input, scene_.time().frameCount + 1);
+        float seconds = FrameSeconds(last, options.maxFrameSeconds);
+        AppFrame::Run(scene_, seconds);  // a failed save is retried each frame and checked below
+        if (services.audio) services.audio->Update(seconds);
+        if (width <= 0 || height <= 0) continue;  // minimised: nothing to draw into
+        renderer_.Render(scene_, width, height);
+        bool lastFrame = options.frames && frame + 1 == *options.frames;
+        if (lastFrame && options.screenshot) {
+            shotTaken = true;
+            shotWritten = WritePng(renderer_.Screenshot(), *options.screenshot);  // logs a failure itself
+        }
+        window_.SwapBuffers();
+        if (!firstShown_) firstShown_ = Clock::now();
+        ++framesShown_;
+    }
+    if (options.screenshot && !shotTaken)
+        Log::Error("No screenshot: the window closed or was minimised before the last frame");
+    scene_.Quit();
+    bool saved = services.settings ? services.settings->Flush() : true;
+    bool traced = services.trace ? !services.trace->Failed() : true;
+    return saved && traced && shotWritten ? 0 : 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// WindowApp: the desktop main loop. Each frame it reads the window's input into the scene's Input, runs
+// the same AppFrame::Run as the headless loop with the real time since the last frame, lets the audio
+// device reclaim finished voices, draws the scene through the Renderer and shows it. Closing the window
+// ends the loop; the scene then gets OnApplicationQuit and the settings are flushed.
+//
+// A run may be cut short after a number of frames (scripted runs, screenshots under Xvfb): the script's
+// events are fed by frame number as in a headless run, and the last frame can be written as a PNG.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class ScriptedInput;
+class Window;
+
+struct WindowRunOptions {
+    std::optional<int> frames;                        // none: until the window is closed
+    std::optional<std::filesystem::path> screenshot;  // the last frame drawn, as a PNG
+    const ScriptedInput* script = nullptr;            // fed by frame number; must outlive the run
+    // A frame never counts as longer than this, so a stall (a dragged window, a breakpoint) does not
+    // throw the ball through several rings at once.
+    float maxFrameSeconds = 0.1f;
+};
+
+class WindowApp {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The window's GL context must be current and the renderer must draw into the window.
+    WindowApp(Window& window, Scene& scene, Renderer& renderer)
+        : window_(window), scene_(scene), renderer_(renderer) {}
+
+    // Runs the loop and returns the exit code: 0, or 1 when the settings could not be saved, the trace
+    // failed or the screenshot could not be written.
+    int Run(const WindowRunOptions& options);
+
+    // Frames shown by the last Run, and when the first of them reached the screen (after its buffer swap).
+    int FramesShown() const { return framesShown_; }
+    std::optional<Clock::time_point> FirstFrameShownAt() const { return firstShown_; }
+
+private:
+    // The window's new input and size go to the scene's Input; false once the window wants to close.
+    bool ReadWindow(int& width, int& height);
+    float FrameSeconds(Clock::time_point& last, float maxSeconds) const;
+
+    Window& window_;
+    Scene& scene_;
+    Renderer& renderer_;
+    int framesShown_ = 0;
+    std::optional<Clock::time_point> firstShown_;
+};
+
+}  // namespace engine

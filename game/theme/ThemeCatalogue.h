@@ -1,0 +1,13 @@
+#pragma once
+// ThemeCatalogue: the records of the game's 19 themes in ThemeType order (entry i describes theme i),
+// with their piece roots, effect paths, column heights and switches. The scene objects of each record
+// (light, ball, trail, light point) are the scene's to fill in. Only the piano theme's pieces ship.
+#include <vector>
+
+#include "game/theme/ThemeData.h"
+
+inline constexpr int kThemeCount = 19;
+
+std::vector<ThemeData> MakeThemeCatalogue();
+// The name of a theme as the enum spells it ("piano", "Glow01", ...).
+const char* ThemeTypeName(ThemeType type);

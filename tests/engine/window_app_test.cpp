@@ -1,0 +1,214 @@
+// The desktop main loop in a real window on an X server of the test's own, driven by xdotool as a
+// player would drive it: the mouse becomes touch 0 with its origin at the bottom left, Escape the back
+// key, a resize the new screen size; closing the window ends the loop with the settings saved; a run cut
+// after N frames writes the last frame as a PNG.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/app/WindowApp.h"
+#include "engine/app/window/Window.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/io/FileSettingsStore.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/mesh/MeshBuilders.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/MeshRenderer.h"
+#include "engine/render/scene/Renderer.h"
+#include "tests/engine/png_file.h"
+#include "tests/engine/settings_temp_folder.h"
+#include "tests/engine/xvfb_server.h"
+
+using namespace engine;
+
+namespace {
+
+// Runs a shell command and returns what it printed, trimmed.
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// What the game saw of the player in one frame.
+struct Seen {
+    std::vector<Touch> touches;
+    bool backReleased = false;
+    int screenWidth = 0, screenHeight = 0;
+};
+
+// Records the input of every frame and runs the scripted player's actions at their frames.
+class InputProbe : public Behaviour {
+    ENGINE_COMPONENT(InputProbe)
+
+public:
+    std::map<int, std::function<void()>> actions;  // by frame number
+    std::vector<Seen> frames;
+    bool quitSeen = false;
+    SettingsStore* settings = nullptr;
+
+    void Update() override {
+        const Input& input = *scene().services().input;
+        frames.push_back(
+            {input.touches(), input.BackKeyReleased(), input.screenWidth(), input.screenHeight()});
+        auto it = actions.find(scene().time().frameCount);
+        if (it != actions.end()) it->second();
+    }
+    void OnApplicationQuit() override {
+        quitSeen = true;
+        if (settings) settings->SetInt("SavedOnQuit", 7);
+    }
+};
+
+class WindowAppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        KeepMesaDriverLoaded();
+        std::string error;
+        ASSERT_TRUE(xvfb_.Start(&error)) << error;
+        window_ = Window::Open(WindowOptions{}, &error);
+        ASSERT_NE(window_, nullptr) << error;
+        backend_ = std::make_unique<gl::GlBackend>(gl::GlBackend::Target::Window);
+        ASSERT_TRUE(backend_->Valid());
+        renderer_ = std::make_unique<Renderer>(*backend_);
+        windowId_ = Shell("xdotool search --sync --name '^Ringfall$' | head -1");
+        ASSERT_FALSE(windowId_.empty()) << "xdotool cannot find the window (is xdotool installed?)";
+        scene_.services().input = &input_;
+        probe_ = scene_.CreateGameObject("probe")->AddComponent<InputProbe>();
+    }
+
+    void Xdo(const std::string& args) {
+        std::string command = "xdotool " + args;
+        size_t at;
+        while ((at = command.find("WIN")) != std::string::npos) command.replace(at, 3, windowId_);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    // The first frame, from `from` on, in which `test` holds; -1 when none.
+    int FirstFrame(const std::function<bool(const Seen&)>& test, int from = 0) const {
+        for (size_t i = static_cast<size_t>(from); i < probe_->frames.size(); ++i) {
+            if (test(probe_->frames[i])) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    XvfbServer xvfb_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<gl::GlBackend> backend_;
+    std::unique_ptr<Renderer> renderer_;
+    std::string windowId_;
+    Scene scene_;
+    Input input_;
+    InputProbe* probe_ = nullptr;
+};
+
+TEST_F(WindowAppTest, TheMouseIsFingerZeroEscapeIsBackAndAResizeIsTheNewScreen) {
+    const int height = window_->FramebufferHeight();
+    probe_->actions[3] = [&] { Xdo("mousemove --window WIN 100 200 mousedown 1"); };
+    probe_->actions[8] = [&] { Xdo("mousemove --window WIN 300 250"); };
+    probe_->actions[13] = [&] { Xdo("mouseup 1"); };
+    probe_->actions[18] = [&] { Xdo("key --window WIN Escape"); };
+    probe_->actions[23] = [&] { Xdo("windowsize WIN 360 640"); };
+    WindowApp app(*window_, scene_, *renderer_);
+    WindowRunOptions run;
+    run.frames = 60;
+    ASSERT_EQ(app.Run(run), 0);
+    ASSERT_EQ(app.FramesShown(), 60);
+
+    EXPECT_EQ(probe_->frames.front().screenWidth, 450);
+    EXPECT_EQ(probe_->frames.front().screenHeight, 800);
+    auto phaseOf0 = [](TouchPhase phase) {
+        return [phase](const Seen& s) { return !s.touches.empty() && s.touches[0].phase == phase; };
+    };
+    int began = FirstFrame(phaseOf0(TouchPhase::Began));
+    ASSERT_GE(began, 3) << "no touch began";
+    const Touch& down = probe_->frames[began].touches[0];
+    EXPECT_EQ(down.fingerId, 0);
+    EXPECT_FLOAT_EQ(down.position.x, 100);
+    EXPECT_FLOAT_EQ(down.position.y, static_cast<float>(height - 200)) << "the origin is the bottom left";
+
+    int moved = FirstFrame(phaseOf0(TouchPhase::Moved), began);
+    ASSERT_GT(moved, began) << "the drag was not seen";
+    int ended = FirstFrame(phaseOf0(TouchPhase::Ended), moved);
+    ASSERT_GT(ended, moved) << "the release was not seen";
+    EXPECT_FLOAT_EQ(probe_->frames[ended].touches[0].position.x, 300);
+    EXPECT_FLOAT_EQ(probe_->frames[ended].touches[0].position.y, static_cast<float>(height - 250));
+    for (int i = began; i < ended; ++i)
+        EXPECT_EQ(probe_->frames[i].touches.size(), 1u) << "the finger lifted early in frame " << i;
+    EXPECT_TRUE(probe_->frames[ended + 1].touches.empty());
+
+    int back = FirstFrame([](const Seen& s) { return s.backReleased; });
+    EXPECT_GE(back, 18) << "Escape was not the back key";
+    EXPECT_EQ(FirstFrame([](const Seen& s) { return s.backReleased; }, back + 1), -1)
+        << "one press, one back";
+
+    int resized = FirstFrame([](const Seen& s) { return s.screenWidth == 360 && s.screenHeight == 640; });
+    EXPECT_GE(resized, 23) << "the resize did not reach the game";
+}
+
+TEST_F(WindowAppTest, ClosingTheWindowEndsTheLoopAndSavesWhatTheQuitWrote) {
+    TempFolder data;
+    {
+        FileSettingsStore settings(data.Path());
+        scene_.services().settings = &settings;
+        probe_->settings = &settings;
+        probe_->actions[10] = [&] { window_->SetShouldClose(true); };
+        WindowApp app(*window_, scene_, *renderer_);
+        EXPECT_EQ(app.Run({}), 0);  // no frame limit: only the close ends it
+        EXPECT_EQ(app.FramesShown(), 10);
+        EXPECT_TRUE(probe_->quitSeen);
+        ASSERT_TRUE(app.FirstFrameShownAt().has_value());
+        scene_.services().settings = nullptr;
+    }
+    FileSettingsStore reloaded(data.Path());
+    EXPECT_EQ(reloaded.GetInt("SavedOnQuit"), 7);
+}
+
+TEST_F(WindowAppTest, TheLastFrameOfACutRunIsWrittenAsAPng) {
+    GameObject* eye = scene_.CreateGameObject("camera");
+    eye->transform()->SetLocalPosition({0, 0, -10});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = {0, 0, 1, 1};
+    GameObject* quad = scene_.CreateGameObject("quad");
+    auto* renderer = quad->AddComponent<MeshRenderer>();
+    renderer->SetMesh(std::make_shared<Mesh>(BuildQuad({2, 2})));
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainColor({1, 0, 0, 1});
+    renderer->SetSharedMaterial(material);
+    probe_->actions[2] = [&] { material->SetMainColor({0, 1, 0, 1}); };  // the last frame is green
+
+    TempFolder out;
+    WindowApp app(*window_, scene_, *renderer_);
+    WindowRunOptions run;
+    run.frames = 4;
+    run.screenshot = out.Path() / "shot.png";
+    ASSERT_EQ(app.Run(run), 0);
+    ASSERT_TRUE(std::filesystem::exists(*run.screenshot));
+    std::optional<Image> shown = ReadPngFile(*run.screenshot);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->width, 450);
+    EXPECT_EQ(shown->height, 800);
+    Color middle = shown->At(shown->width / 2, shown->height / 2);
+    EXPECT_GT(middle.g, 0.9f);
+    EXPECT_LT(middle.r, 0.1f);
+    Color corner = shown->At(2, 2);
+    EXPECT_GT(corner.b, 0.9f);
+
+    run.screenshot = out.Path() / "no-such-folder" / "shot.png";
+    EXPECT_EQ(app.Run(run), 1) << "a screenshot that cannot be written fails the run";
+}
+
+}  // namespace
