@@ -1,6 +1,12 @@
-// Touches and the whole game scene: a finger on the screens' widgets belongs to the UI, not to the tower.
+// Touches and the whole game scene: a finger on the screens' widgets belongs to the UI, not to the tower;
+// the HUD's sound button.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "game/audio/SoundController.h"
 #include "game/tower/PlatformControl.h"
 #include "game/ui/QuitUI.h"
 #include "ui_screens_game.h"
@@ -33,6 +39,21 @@ TEST(ScreensTouch, ADragOnTheQuitPromptDoesNotTurnTheTower) {
     ASSERT_TRUE(g.scene.FindObjectOfType<QuitUI>()->IsOpen());
     Drag(g);
     EXPECT_EQ(control->currentAngle, turned) << "the paused game stays as it was";
+}
+
+TEST(ScreensTouch, TheSoundButtonSwitchesTheSoundAndShowsItsState) {
+    screens_test::WholeGame g;
+    g.Frame();
+    auto* sound = g.scene.Find("UIRoot/GameUI/SoundHold/SoundBtn")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(sound->spriteName, "shengYin_01");
+    for (const char* shown : {"shengYin_02", "shengYin_01"}) {
+        g.input.Queue(engine::InputEvent::MakeTap("SoundBtn"));
+        g.Frame();
+        g.Frame();  // the release
+        EXPECT_EQ(sound->spriteName, shown);
+        EXPECT_EQ(SoundController::Instance()->IsSoundOn(), std::string(shown) == "shengYin_01");
+    }
+    EXPECT_EQ(g.store.GetFloat("PlayerPrefs_VolumeBg", -1.0f), 1.0f);
 }
 
 }  // namespace
