@@ -142,6 +142,10 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
 
     int code = 0;
     {
+        // The sound device and the game's assets outlive the scene: its objects stop their sounds and let
+        // go of their meshes while it is torn down.
+        engine::NullAudioDevice silent;
+        GameAssets gameAssets(resources);
         engine::Scene scene(options.seed);
         engine::Services& services = scene.services();
         services.resources = &resources;
@@ -155,9 +159,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         };
         trace->SetClock(&scene.time());
         // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window.
-        engine::NullAudioDevice silent;
         services.audio = desktop.audio ? desktop.audio.get() : &silent;
-        GameAssets gameAssets(resources);
         services.prefabs = &gameAssets.prefabs();
         GameSession session(scene);
         BuildGameScene(scene, gameAssets);
