@@ -53,6 +53,7 @@ int WindowApp::Run(const WindowRunOptions& options) {
             options.script->Feed(*services.input, scene_.time().frameCount + 1);
         float seconds = FrameSeconds(last, options.maxFrameSeconds);
         AppFrame::Run(scene_, seconds);  // a failed save is retried each frame and checked below
+        if (scene_.quitRequested()) break;  // the player chose to leave
         if (services.audio) services.audio->Update(seconds);
         if (width <= 0 || height <= 0) continue;  // minimised: nothing to draw into
         renderer_.Render(scene_, width, height);

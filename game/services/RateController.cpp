@@ -53,7 +53,8 @@ void RateController::Awake() {
 }
 
 void RateController::OnDestroy() {
-    if (listening_) Messenger::RemoveListener(ConstantVar::Messenger_ClickRateBtn, this, &RateController::ClickRate);
+    if (listening_)
+        Messenger::RemoveListener(ConstantVar::Messenger_ClickRateBtn, this, &RateController::ClickRate);
     listening_ = false;
 }
 
@@ -87,8 +88,8 @@ bool RateController::CheckCondition() {
         Prefs::SetInt(PP_IsCompletedCondition_2, 1);
         return true;
     }
-    const bool scoreReached = UIManager::GetCurrScore() >= MilestoneScore ||
-                              PlayerPrefsManger::BESTSCORE_STORY() >= MilestoneScore;
+    const bool scoreReached =
+        UIManager::GetCurrScore() >= MilestoneScore || PlayerPrefsManger::BESTSCORE_STORY() >= MilestoneScore;
     if (!isCompletedCondition_3 && scoreReached) {
         isCompletedCondition_3 = true;
         Prefs::SetInt(PP_IsCompletedCondition_3, 1);

@@ -44,7 +44,8 @@ void AdMaskTransit::AfterFadeIn() {
     if (ads && ads->IsShowInterstitial()) {
         if (!waitingForAd_) {
             waitingForAd_ = true;
-            Messenger::AddListener(ConstantVar::Messenger_CloseInterstitialAd, this, &AdMaskTransit::AdBeClosed);
+            Messenger::AddListener(ConstantVar::Messenger_CloseInterstitialAd, this,
+                                   &AdMaskTransit::AdBeClosed);
         }
         return;
     }
@@ -71,6 +72,8 @@ void AdMaskTransit::AfterFadeOut() {
 }
 
 void AdMaskTransit::OnDestroy() {
-    if (waitingForAd_) Messenger::RemoveListener(ConstantVar::Messenger_CloseInterstitialAd, this, &AdMaskTransit::AdBeClosed);
+    if (waitingForAd_)
+        Messenger::RemoveListener(ConstantVar::Messenger_CloseInterstitialAd, this,
+                                  &AdMaskTransit::AdBeClosed);
     waitingForAd_ = false;
 }

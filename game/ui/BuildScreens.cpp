@@ -3,18 +3,59 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/render/scene/ParticleRenderer.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
 #include "game/scene/GameAssets.h"
 #include "game/services/AdsController.h"
 #include "game/services/RateController.h"
+#include "game/ui/LevelProcessEffect.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/layout/ScreenLayouts.h"
 
 namespace {
 
 constexpr const char* kAtlasPath = "UI/atlas";
+constexpr int kUiEffectLayer = 10;  // 3D effects drawn over the UI by their own camera
+
+engine::ParticleRenderer* Sparks(engine::GameObject* parent, const char* name, float size, float rate,
+                                 const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject* o = parent->scene().CreateGameObject(name, parent->transform());
+    o->SetLayer(kUiEffectLayer);
+    auto* p = o->AddComponent<engine::ParticleRenderer>();
+    p->playOnAwake = false;
+    p->startLifetime = 0.6f;
+    p->startSpeed = 2.0f;
+    p->startSize = size;
+    p->emissionRate = rate;
+    p->spreadAngle = 60.0f;
+    p->startColor = {1.0f, 0.86f, 0.45f, 1.0f};
+    p->SetSharedMaterial(material);
+    return p;
+}
+
+// The sparks along the HUD's progress bar, and the camera that draws them over the UI.
+void BuildProcessEffect(engine::Scene& scene, engine::GameObject& uiRoot, GameAssets& assets) {
+    engine::GameObject* cameraObject = scene.CreateGameObject("UIEffectCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->cullingMask = 1 << kUiEffectLayer;
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->depth = 20.0f;
+
+    engine::GameObject* effect = scene.CreateGameObject("LevelProcessEffect");
+    effect->SetActive(false);
+    auto* sparks = effect->AddComponent<LevelProcessEffect>();
+    const auto material = assets.materials().Find("Piano_LightLine");
+    sparks->ps = Sparks(effect, "Sparks", 0.5f, 30.0f, material);
+    sparks->ps2 = Sparks(effect, "Glow", 1.4f, 6.0f, material);
+    sparks->uiRoot2DCamera = uiRoot.GetComponent<engine::UiRoot>();
+    sparks->uiRoot3DCamera = camera;
+    sparks->windZone = scene.CreateGameObject("WindZone");
+    effect->SetActive(true);
+}
 
 }  // namespace
 
@@ -25,7 +66,8 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
     auto* canvas = uiRoot->AddComponent<engine::UiRoot>();
     const engine::Resources* resources = scene.services().resources;
-    if (resources && resources->Exists(kAtlasPath)) canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
+    if (resources && resources->Exists(kAtlasPath))
+        canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
     uiRoot->AddComponent<engine::UiCamera>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
 
@@ -40,4 +82,5 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     BuildCurtains(*uiRoot, *manager);
     BuildBlackMasks(*uiRoot);
     BuildAdOverlay(*uiRoot);
+    BuildProcessEffect(scene, *uiRoot, assets);
 }

@@ -18,9 +18,9 @@
 #include "game/services/AdsController.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Platform.h"
+#include "game/ui/RunLinks.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/RunLinks.h"
 
 namespace {
 
@@ -141,7 +141,8 @@ void DeadUI::OfferContinue(bool offer) {
 
 void DeadUI::ShowBestOrNewBest() {
     const int score = UIManager::GetCurrScore();
-    const int stored = IsStory() ? PlayerPrefsManger::BESTSCORE_STORY() : PlayerPrefsManger::BESTSCORE_Endless();
+    const int stored =
+        IsStory() ? PlayerPrefsManger::BESTSCORE_STORY() : PlayerPrefsManger::BESTSCORE_Endless();
     if (score < stored) {
         if (bestScoreUILabel) bestScoreUILabel->gameObject()->SetActive(true);
         Show(bestUISprite, true);
@@ -246,6 +247,7 @@ void DeadUI::Hide() {
 }
 
 void DeadUI::OnDestroy() {
-    if (isAddAdsListener) Messenger::RemoveListener(ConstantVar::Messenger_AdsSkip, this, &DeadUI::HideContinueBtn);
+    if (isAddAdsListener)
+        Messenger::RemoveListener(ConstantVar::Messenger_AdsSkip, this, &DeadUI::HideContinueBtn);
     isAddAdsListener = false;
 }

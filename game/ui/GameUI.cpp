@@ -19,12 +19,12 @@
 #include "game/services/FlurryManager.h"
 #include "game/ui/BlackMaskTransit.h"
 #include "game/ui/GoalLabel.h"
+#include "game/ui/RunLinks.h"
 #include "game/ui/ScoreCon.h"
 #include "game/ui/ShockEffect.h"
 #include "game/ui/ToastLabel.h"
-#include "game/ui/RunLinks.h"
-#include "game/ui/UISprites.h"
 #include "game/ui/UIPool.h"
+#include "game/ui/UISprites.h"
 #include "game/ui/UITrace.h"
 
 namespace {
@@ -89,8 +89,9 @@ void GameUI::Init() {
         const bool offerSwitch = PlayerPrefsManger::CURRLEVEL() > 4 && ABTest::IsEndlessEnable();
         Show(changeTypeBtn, offerSwitch);
         if (ballBtn) ballBtn->transform()->SetLocalPosition({offerSwitch ? -122.0f : 0.0f, -7.0f, 0.0f});
-        bestScore = GameController::CurrGameType() == GameType::Endless ? PlayerPrefsManger::BESTSCORE_Endless()
-                                                                         : PlayerPrefsManger::BESTSCORE_STORY();
+        bestScore = GameController::CurrGameType() == GameType::Endless
+                        ? PlayerPrefsManger::BESTSCORE_Endless()
+                        : PlayerPrefsManger::BESTSCORE_STORY();
         // A player without a best score yet is not told about beating it.
         isShowNewBestTip = bestScore == 0;
         isShowBestEffect = false;
@@ -121,7 +122,8 @@ void GameUI::Hide() {
 
 void GameUI::OnDestroy() {
     Subscribe(false);
-    if (turnSubscribed_) Messenger::RemoveListener(ConstantVar::Messenger_TurnCylinder, this, &GameUI::TurnCylinder);
+    if (turnSubscribed_)
+        Messenger::RemoveListener(ConstantVar::Messenger_TurnCylinder, this, &GameUI::TurnCylinder);
     turnSubscribed_ = false;
 }
 
@@ -207,8 +209,10 @@ void GameUI::UpdateProcess() {
 void GameUI::ScorePass(int continuousCount) {
     const int perRing = TriggerPlatformCount() + 1;
     if (index % perRing != 0) return;
-    const int score = RingScore(continuousCount, GameController::CurrGameType(), PlayerPrefsManger::CURRLEVEL());
-    if (engine::GameObject* label = SpawnFromUIPool(ConstantVar::ResourcePath_UI_GoalLabel, topUITrans.get())) {
+    const int score =
+        RingScore(continuousCount, GameController::CurrGameType(), PlayerPrefsManger::CURRLEVEL());
+    if (engine::GameObject* label =
+            SpawnFromUIPool(ConstantVar::ResourcePath_UI_GoalLabel, topUITrans.get())) {
         if (auto* goal = label->GetComponent<GoalLabel>()) goal->Init(score);
     }
     SetCurrScore(currScore + score);
@@ -227,7 +231,8 @@ void GameUI::Pass(int continuousCount) {
     ScorePass(continuousCount);
     index += 1;
     if (!isShowNewBestTip && bestScore < currScore) {
-        if (ToastLabel* toast = ToastLabel::InstanceOrNull()) toast->ShowLabel(ToastLabel::ToastType::NewBest);
+        if (ToastLabel* toast = ToastLabel::InstanceOrNull())
+            toast->ShowLabel(ToastLabel::ToastType::NewBest);
         isShowNewBestTip = true;
         isShowBestEffect = true;
     }
@@ -236,7 +241,8 @@ void GameUI::Pass(int continuousCount) {
 void GameUI::PassPlatform_Shock(int continuousCount, bool /*ignored*/) {
     ScorePass(continuousCount);
     const int perRing = TriggerPlatformCount() + 1;
-    if (engine::GameObject* fx = SpawnFromUIPool(ConstantVar::ResourcePath_UI_ShockEffect, topUITrans.get())) {
+    if (engine::GameObject* fx =
+            SpawnFromUIPool(ConstantVar::ResourcePath_UI_ShockEffect, topUITrans.get())) {
         if (auto* shock = fx->GetComponent<ShockEffect>()) shock->Init(continuousCount / perRing);
     }
     index += 1;
@@ -270,7 +276,8 @@ void GameUI::ClickChangeType() {
         Messenger::Broadcast(ConstantVar::Messenger_ChangeGameType, GameType::Endless);
         Messenger::Broadcast(ConstantVar::Messenger_StartGame);
         Show(levelDataObj, false);
-        if (ToastLabel* toast = ToastLabel::InstanceOrNull()) toast->ShowLabel(ToastLabel::ToastType::Endless);
+        if (ToastLabel* toast = ToastLabel::InstanceOrNull())
+            toast->ShowLabel(ToastLabel::ToastType::Endless);
         FlurryManager::RecordFlurry(FlurryManager::Event_UI::Button_Clicks, "Normal");
     }
     ShowBestOfGameType();

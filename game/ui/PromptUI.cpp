@@ -5,8 +5,8 @@
 #include "engine/ui/tween/TweenAlpha.h"
 #include "engine/ui/tween/TweenScale.h"
 #include "game/ui/LayoutFit.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/RunLinks.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // scale animation and pauses the game; closing shrinks and fades it away, lets the game run again (once
 // no other prompt is open) and deactivates the screen at the end. Buttons do nothing while it closes, so
 // a double tap acts once.
-#include "engine/core/Ref.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Ref.h"
 #include "game/ui/BaseUI.h"
 
 namespace engine {

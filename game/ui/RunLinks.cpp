@@ -24,13 +24,15 @@ std::string DifficultyNumbers() {
 }
 
 void PlayButtonSound() {
-    if (SoundController* sound = SoundController::InstanceOrNull()) sound->PlayEffect(SoundsType::Button, false, 1.0f);
+    if (SoundController* sound = SoundController::InstanceOrNull())
+        sound->PlayEffect(SoundsType::Button, false, 1.0f);
 }
 
-// The sound controller in this build plays no sound and has no switch yet: sound counts as on and the
-// button changes nothing until it has one.
 bool IsSoundOn() {
-    return true;
+    const SoundController* sound = SoundController::InstanceOrNull();
+    return !sound || sound->IsSoundOn();
 }
 
-void ToggleSound() {}
+void ToggleSound() {
+    if (SoundController* sound = SoundController::InstanceOrNull()) sound->ClickSoundOnOffBtn();
+}

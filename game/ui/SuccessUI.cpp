@@ -13,9 +13,9 @@
 #include "game/core/Messenger.h"
 #include "game/core/PlayerPrefsManger.h"
 #include "game/services/RateController.h"
+#include "game/ui/RunLinks.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/RunLinks.h"
 
 namespace {
 
@@ -88,9 +88,9 @@ void SuccessUI::CheckRate() {
 
 void SuccessUI::ShowLevelPassTween() {
     if (passTA) passTA->gameObject()->SetActive(true);
-    for (engine::Tweener* t : {static_cast<engine::Tweener*>(passTA.get()),
-                               static_cast<engine::Tweener*>(passTP.get()),
-                               static_cast<engine::Tweener*>(passTS.get())}) {
+    for (engine::Tweener* t :
+         {static_cast<engine::Tweener*>(passTA.get()), static_cast<engine::Tweener*>(passTP.get()),
+          static_cast<engine::Tweener*>(passTS.get())}) {
         if (!t) continue;
         t->SetEnabled(false);
         t->ResetToBeginning();

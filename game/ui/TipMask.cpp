@@ -14,8 +14,8 @@
 #include "game/core/Messenger.h"
 #include "game/ui/UITrace.h"
 
-engine::Color TipMask::BlinkColor(float timer, float blindDelta, const engine::Color& ori, const engine::Color& to,
-                                  const engine::Color& last) {
+engine::Color TipMask::BlinkColor(float timer, float blindDelta, const engine::Color& ori,
+                                  const engine::Color& to, const engine::Color& last) {
     if (timer < blindDelta) return engine::Lerp(ori, to, timer / blindDelta);
     if (timer < 2.0f * blindDelta) return engine::Lerp(to, ori, (timer - blindDelta) / blindDelta);
     if (timer == 2.0f * blindDelta) return last;

@@ -9,8 +9,10 @@
 
 const std::array<engine::Vector3, 3> ToastLabel::typePosition = {
     engine::Vector3(0, -14, 0), engine::Vector3(0, -14, 0), engine::Vector3(0, 220, 0)};
-const std::array<engine::Color, 3> ToastLabel::typeColor = {Rgb(0, 234, 255), Rgb(7, 255, 0), Rgb(255, 233, 108)};
-const std::array<engine::Color, 3> ToastLabel::typeEffectColor = {Rgb(0, 50, 66), Rgb(43, 73, 1), Rgb(88, 35, 0)};
+const std::array<engine::Color, 3> ToastLabel::typeColor = {Rgb(0, 234, 255), Rgb(7, 255, 0),
+                                                            Rgb(255, 233, 108)};
+const std::array<engine::Color, 3> ToastLabel::typeEffectColor = {Rgb(0, 50, 66), Rgb(43, 73, 1),
+                                                                  Rgb(88, 35, 0)};
 
 void ToastLabel::Awake() {
     MSingleton<ToastLabel>::Awake();
@@ -65,9 +67,9 @@ void ToastLabel::Despawn() {
 void ToastLabel::OnDisable() {
     Despawn();
     if (newBestUIWidget) newBestUIWidget->SetAlpha(0.0f);
-    for (engine::Tweener* tween : {static_cast<engine::Tweener*>(newBestTP.get()),
-                                   static_cast<engine::Tweener*>(newBestTS.get()),
-                                   static_cast<engine::Tweener*>(newBestTA.get())}) {
+    for (engine::Tweener* tween :
+         {static_cast<engine::Tweener*>(newBestTP.get()), static_cast<engine::Tweener*>(newBestTS.get()),
+          static_cast<engine::Tweener*>(newBestTA.get())}) {
         if (tween) tween->SetEnabled(false);
     }
 }

@@ -24,12 +24,14 @@ void TransitionUI::AfterClose() {
     InvokeRepeating("Blink", 0.0f, CurtainPanels::BlinkSeconds, &TransitionUI::Blink);
     if (!waitingForAd_) {
         waitingForAd_ = true;
-        Messenger::AddListener(ConstantVar::Messenger_CloseInterstitialAd, this, &TransitionUI::OnInterstitialAdClosed);
+        Messenger::AddListener(ConstantVar::Messenger_CloseInterstitialAd, this,
+                               &TransitionUI::OnInterstitialAdClosed);
     }
 }
 
 void TransitionUI::OnInterstitialAdClosed() {
-    Messenger::RemoveListener(ConstantVar::Messenger_CloseInterstitialAd, this, &TransitionUI::OnInterstitialAdClosed);
+    Messenger::RemoveListener(ConstantVar::Messenger_CloseInterstitialAd, this,
+                              &TransitionUI::OnInterstitialAdClosed);
     waitingForAd_ = false;
     CancelInvoke("OpenCurtain");
     Invoke("OpenCurtain", AfterAdDelay, &TransitionUI::OpenCurtain);
@@ -53,6 +55,7 @@ void TransitionUI::Blink() {
 
 void TransitionUI::OnDestroy() {
     if (waitingForAd_)
-        Messenger::RemoveListener(ConstantVar::Messenger_CloseInterstitialAd, this, &TransitionUI::OnInterstitialAdClosed);
+        Messenger::RemoveListener(ConstantVar::Messenger_CloseInterstitialAd, this,
+                                  &TransitionUI::OnInterstitialAdClosed);
     waitingForAd_ = false;
 }

@@ -61,7 +61,8 @@ engine::Button* UIButton(engine::GameObject* parent, const std::string& name, Bu
     b->normalSprite = look.normal;
     b->pressedSprite = look.pressed;
     b->onClick.push_back(std::move(onClick));
-    if (!caption.empty()) UILabel(s->gameObject(), "Caption", caption, {0.0f, 3.0f}, size.y * 0.4f, depth + 1);
+    if (!caption.empty())
+        UILabel(s->gameObject(), "Caption", caption, {0.0f, 3.0f}, size.y * 0.4f, depth + 1);
     return b;
 }
 
@@ -103,14 +104,16 @@ T* StoppedTween(engine::GameObject* object, float duration, float delay) {
 
 }  // namespace
 
-engine::TweenAlpha* UITweenAlpha(engine::GameObject* object, float from, float to, float duration, float delay) {
+engine::TweenAlpha* UITweenAlpha(engine::GameObject* object, float from, float to, float duration,
+                                 float delay) {
     auto* t = StoppedTween<engine::TweenAlpha>(object, duration, delay);
     t->from = from;
     t->to = to;
     return t;
 }
 
-engine::TweenScale* UITweenScale(engine::GameObject* object, float from, float to, float duration, float delay) {
+engine::TweenScale* UITweenScale(engine::GameObject* object, float from, float to, float duration,
+                                 float delay) {
     auto* t = StoppedTween<engine::TweenScale>(object, duration, delay);
     t->from = engine::Vector3(from);
     t->to = engine::Vector3(to);

@@ -46,8 +46,10 @@ void ReplayTween(engine::Tweener* tween);
 engine::Widget* UIMask(engine::GameObject* parent, const std::string& name, engine::Color color, int depth);
 
 // Tweens on `object`, stopped until played (an enabled tween plays by itself).
-engine::TweenAlpha* UITweenAlpha(engine::GameObject* object, float from, float to, float duration, float delay = 0.0f);
-engine::TweenScale* UITweenScale(engine::GameObject* object, float from, float to, float duration, float delay = 0.0f);
+engine::TweenAlpha* UITweenAlpha(engine::GameObject* object, float from, float to, float duration,
+                                 float delay = 0.0f);
+engine::TweenScale* UITweenScale(engine::GameObject* object, float from, float to, float duration,
+                                 float delay = 0.0f);
 engine::TweenPosition* UITweenPosition(engine::GameObject* object, engine::Vector2 from, engine::Vector2 to,
                                        float duration, float delay = 0.0f);
 

@@ -51,14 +51,30 @@ int UIManager::GetCurrScore() {
 BaseUI* UIManager::ScreenOf(UIForm form) const {
     const engine::Ref<engine::GameObject>* object = nullptr;
     switch (form) {
-        case UIForm::GameUI: object = &gameUI; break;
-        case UIForm::DeadUI: object = &failUI; break;
-        case UIForm::SuccessUI: object = &successUI; break;
-        case UIForm::BallUI: object = &ballUI; break;
-        case UIForm::BallStateUI: object = &ballStateUI; break;
-        case UIForm::RateUI: object = &rateUI; break;
-        case UIForm::QuitUI: object = &closeUI; break;
-        case UIForm::TransitionUI: object = &transitionUI; break;
+        case UIForm::GameUI:
+            object = &gameUI;
+            break;
+        case UIForm::DeadUI:
+            object = &failUI;
+            break;
+        case UIForm::SuccessUI:
+            object = &successUI;
+            break;
+        case UIForm::BallUI:
+            object = &ballUI;
+            break;
+        case UIForm::BallStateUI:
+            object = &ballStateUI;
+            break;
+        case UIForm::RateUI:
+            object = &rateUI;
+            break;
+        case UIForm::QuitUI:
+            object = &closeUI;
+            break;
+        case UIForm::TransitionUI:
+            object = &transitionUI;
+            break;
     }
     return object && *object ? (*object)->GetComponent<BaseUI>() : nullptr;
 }

@@ -22,13 +22,15 @@ struct Events {
         });
     }
     ~Events() { Platform::SetAnalyticsObserver({}); }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(seen.begin(), seen.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(seen.begin(), seen.end(), e));
+    }
 };
 
 struct Request {
-    float at;     // game clock, seconds
-    bool ready;   // the host has an interstitial
-    bool shown;   // expected: the request put one on screen
+    float at;    // game clock, seconds
+    bool ready;  // the host has an interstitial
+    bool shown;  // expected: the request put one on screen
 };
 
 struct PacingCase {
@@ -40,17 +42,28 @@ struct PacingCase {
 TEST(AdsPacing, InterstitialRequestsFollowTheRules) {
     const PacingCase cases[] = {
         {"first launch: the first half minute is dropped without counting",
-         true, {{10, true, false}, {20, true, false}, {35, true, true}}},
-        {"later launch: the third request in a row passes", false, {{5, true, false}, {8, true, false}, {12, true, true}}},
+         true,
+         {{10, true, false}, {20, true, false}, {35, true, true}}},
+        {"later launch: the third request in a row passes",
+         false,
+         {{5, true, false}, {8, true, false}, {12, true, true}}},
         {"after an ad: two refused, the third passes, then the count starts again",
-         false, {{100, true, true}, {110, true, false}, {120, true, false}, {125, true, true}, {126, true, false}}},
+         false,
+         {{100, true, true}, {110, true, false}, {120, true, false}, {125, true, true}, {126, true, false}}},
         {"after an ad: 30 s later a request passes on time and resets the count",
-         false, {{100, true, true}, {110, true, false}, {131, true, true}, {132, true, false}, {133, true, false},
-                 {134, true, true}}},
+         false,
+         {{100, true, true},
+          {110, true, false},
+          {131, true, true},
+          {132, true, false},
+          {133, true, false},
+          {134, true, true}}},
         {"no ad ready: nothing changes, so the next request passes as well",
-         false, {{50, false, false}, {51, true, true}}},
+         false,
+         {{50, false, false}, {51, true, true}}},
         {"first launch: a request past the delay with no ad ready leaves the count alone",
-         true, {{40, false, false}, {41, true, true}, {42, true, false}}},
+         true,
+         {{40, false, false}, {41, true, true}, {42, true, false}}},
     };
     for (const PacingCase& c : cases) {
         SCOPED_TRACE(c.name);

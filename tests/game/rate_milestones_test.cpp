@@ -47,7 +47,8 @@ TEST(RateMilestones, EachMilestoneOffersThePromptOnceInOrder) {
         launch.store.SetInt(ConstantVar::PlayerPrefs_StoryBestScore, c.bestStory);
         ScreensScene s(launch.store, &launch.host);
         GameUI::currScore = c.runScore;
-        for (size_t i = 0; i < c.answers.size(); ++i) EXPECT_EQ(Rate().CheckCondition(), c.answers[i]) << "call " << i;
+        for (size_t i = 0; i < c.answers.size(); ++i)
+            EXPECT_EQ(Rate().CheckCondition(), c.answers[i]) << "call " << i;
     }
 }
 
@@ -119,7 +120,8 @@ TEST(RateMilestones, PlayTimeCountsInStepsOfFiveSeconds) {
     EXPECT_FLOAT_EQ(launch.store.GetFloat(RateController::Rate_PlayTime), 18000.0f);
     EXPECT_TRUE(Rate().isMeetPlayTimeCondition);
     s.RunUntil(20.0f);
-    EXPECT_FLOAT_EQ(launch.store.GetFloat(RateController::Rate_PlayTime), 18000.0f) << "the count has stopped";
+    EXPECT_FLOAT_EQ(launch.store.GetFloat(RateController::Rate_PlayTime), 18000.0f)
+        << "the count has stopped";
     EXPECT_TRUE(Rate().CheckCondition());
 }
 
@@ -136,11 +138,10 @@ TEST(RateMilestones, PlayTimeStopsWhileTheGameIsPaused) {
 TEST(RateMilestones, TheFirstLaunchTimeIsStoredOnceWithoutLeadingZeros) {
     const std::regex plain("([1-9][0-9]*|0)(:([1-9][0-9]*|0)){5}");
     for (int64_t t : {int64_t{0}, int64_t{1551777421}, int64_t{1700000000}})
-        EXPECT_TRUE(std::regex_match(RateController::LocalTimeText(t), plain)) << RateController::LocalTimeText(t);
+        EXPECT_TRUE(std::regex_match(RateController::LocalTimeText(t), plain))
+            << RateController::LocalTimeText(t);
     Launch launch;
-    {
-        ScreensScene s(launch.store, &launch.host);
-    }
+    { ScreensScene s(launch.store, &launch.host); }
     const std::string first = launch.store.GetString(RateController::Rate_FirstLoadTime);
     EXPECT_EQ(first, RateController::LocalTimeText(1551787200)) << "the scene's wall clock";
     launch.store.SetString(RateController::Rate_FirstLoadTime, "2019:3:5:9:7:1");

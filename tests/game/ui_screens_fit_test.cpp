@@ -28,7 +28,10 @@ struct FitCanvas {
 TEST(LayoutFit, TheWindowRatioShrinksPromptsOnScreensNarrowerThanNineSixteen) {
     struct Case {
         float w, h, ratio;
-    } cases[] = {{1080, 1920, 1.0f}, {720, 1280, 1.0f}, {1080, 2400, 0.8f}, {1080, 2340, 0.8205128f},
+    } cases[] = {{1080, 1920, 1.0f},
+                 {720, 1280, 1.0f},
+                 {1080, 2400, 0.8f},
+                 {1080, 2340, 0.8205128f},
                  {1536, 2048, 1.0f}};
     for (const Case& c : cases) EXPECT_NEAR(FitWindowsRatio(c.w, c.h), c.ratio, 1e-5f) << c.w << "x" << c.h;
 }
@@ -46,7 +49,8 @@ TEST(LayoutFit, EachFitterAppliesItsRule) {
         c.object->SetActive(true);
         EXPECT_NEAR(c.widget->width, 266.66667f, 1e-3f) << "squat: wider";
     }
-    for (auto type : {FitScaleWidget::Type::Top, FitScaleWidget::Type::Bottom, FitScaleWidget::Type::Center}) {
+    for (auto type :
+         {FitScaleWidget::Type::Top, FitScaleWidget::Type::Bottom, FitScaleWidget::Type::Center}) {
         FitCanvas c(1080, 2400);
         c.object->SetActive(false);
         auto* fit = c.object->AddComponent<FitScaleWidget>();
@@ -54,7 +58,9 @@ TEST(LayoutFit, EachFitterAppliesItsRule) {
         fit->type = type;
         c.object->SetActive(true);
         EXPECT_NEAR(c.object->transform()->localScale().x, 0.8f, 1e-5f) << "tall: smaller";
-        const float shift = type == FitScaleWidget::Type::Top ? 10.0f : type == FitScaleWidget::Type::Bottom ? -10.0f : 0.0f;
+        const float shift = type == FitScaleWidget::Type::Top      ? 10.0f
+                            : type == FitScaleWidget::Type::Bottom ? -10.0f
+                                                                   : 0.0f;
         EXPECT_NEAR(c.object->transform()->localPosition().y, shift, 1e-4f) << "kept against its edge";
     }
     {

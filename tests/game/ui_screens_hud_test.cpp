@@ -133,8 +133,8 @@ TEST_F(HudTest, HoldingAHudButtonHoldsTheTower) {
     engine::GameObject* sound = s.Find("UIRoot/GameUI/SoundHold/SoundBtn");
     ASSERT_NE(sound, nullptr);
     auto* camera = s.Find("UIRoot")->GetComponent<engine::UiCamera>();
-    const engine::Vector2 at = s.Find("UIRoot")->GetComponent<engine::UiRoot>()->WorldToScreenPoint(
-        sound->transform()->position());
+    const engine::Vector2 at =
+        s.Find("UIRoot")->GetComponent<engine::UiRoot>()->WorldToScreenPoint(sound->transform()->position());
     camera->Press(3, at);
     EXPECT_TRUE(GameUI::IsPressGameUIBtn());
     camera->Press(4, at);  // a second finger changes nothing

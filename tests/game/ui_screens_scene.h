@@ -1,7 +1,7 @@
 #pragma once
-// A game scene for the screens' tests: the pools, the game controller and every screen as the game
-// builds them (BuildScreens), over an in-memory settings store, a host whose ads the test controls, real
-// input (taps by widget name, the back key) and a trace the test can read. The run's messages that the
+// A game scene for the screens' tests: the pools, the host pump, the game controller and every screen as
+// the game builds them (BuildScreens), over an in-memory settings store, a host whose ads the test controls,
+// real input (taps by widget name, the back key) and a trace the test can read. The run's messages that the
 // ball and the tower would send are broadcast by the tests themselves.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "game/pool/PoolManager.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameSession.h"
+#include "game/scene/HostPump.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
 #include "game/ui/BuildScreens.h"
@@ -68,10 +69,13 @@ struct TestHost : Host {
 struct MessageLog {
     std::vector<std::string> names;
     MessageLog() {
-        Messenger::SetObserver([this](std::string_view name, const nlohmann::json&) { names.emplace_back(name); });
+        Messenger::SetObserver(
+            [this](std::string_view name, const nlohmann::json&) { names.emplace_back(name); });
     }
     ~MessageLog() { Messenger::SetObserver({}); }
-    int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
 };
 
 // One launch of the game: a new scene on the same settings store (a new process), "first" or not.
@@ -85,7 +89,7 @@ class ScreensScene {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ScreensScene(engine::MemorySettingsStore& store, TestHost* host = nullptr)
+    explicit ScreensScene(engine::MemorySettingsStore& store, Host* host = nullptr)
         : resources_(std::string(RINGFALL_SOURCE_DIR) + "/assets"), assets_(resources_) {
         std::string error;
         trace_ = engine::Trace::Open(folder_.Path() / "trace.jsonl", error);
@@ -105,6 +109,7 @@ public:
         session_.emplace(scene);
         scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         scene.Find("PoolManager")->AddComponent<PoolController>();
+        scene.CreateGameObject("Platform")->AddComponent<HostPump>();
         scene.CreateGameObject("GameController")->AddComponent<GameController>();
         BuildScreens(scene, assets_);
         manager = UIManager::Instance();
@@ -163,7 +168,8 @@ public:
     std::vector<std::string> ScreenEvents() const {
         std::vector<std::string> out;
         for (const auto& l : Trace()) {
-            if (l["kind"] == "ui") out.push_back(l["screen"].get<std::string>() + (l["open"].get<bool>() ? "+" : "-"));
+            if (l["kind"] == "ui")
+                out.push_back(l["screen"].get<std::string>() + (l["open"].get<bool>() ? "+" : "-"));
         }
         return out;
     }

@@ -91,7 +91,8 @@ TEST(TipMask, TheBlinkPulsesOncePerSecond) {
         float timer;
         float grey;
     } cases[] = {{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {0.75f, 0.5f}, {1.0f, 0.3f}, {1.1f, 0.0f}};
-    for (const Case& c : cases) EXPECT_NEAR(TipMask::BlinkColor(c.timer, 0.5f, ori, to, last).r, c.grey, 1e-5f) << c.timer;
+    for (const Case& c : cases)
+        EXPECT_NEAR(TipMask::BlinkColor(c.timer, 0.5f, ori, to, last).r, c.grey, 1e-5f) << c.timer;
 }
 
 TEST(ShockEffect, TheTextGrowsWithTheStreakAndStopsAtTheLast) {

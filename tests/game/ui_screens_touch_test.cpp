@@ -1,66 +1,59 @@
-// Touches and the whole game scene: a finger on the screens' widgets belongs to the UI, not to the tower.
+// Touches and the whole game scene: a finger on the screens' widgets belongs to the UI, not to the tower;
+// the HUD's sound button.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "engine/app/AppFrame.h"
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
-#include "game/scene/GameAssets.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "game/audio/SoundController.h"
 #include "game/tower/PlatformControl.h"
 #include "game/ui/QuitUI.h"
+#include "ui_screens_game.h"
 
 namespace {
 
-struct GameScene {
-    engine::MemorySettingsStore store;
-    engine::Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    GameAssets assets{resources};
-    engine::Input input;
-    engine::Scene scene;
-    std::optional<GameSession> session;
-    GameScene() {
-        engine::Services& s = scene.services();
-        s.resources = &resources;
-        s.settings = &store;
-        s.input = &input;
-        s.prefabs = &assets.prefabs();
-        session.emplace(scene);
-        BuildGameScene(scene, assets);
+// A sideways drag across half the screen, one step a frame.
+void Drag(screens_test::WholeGame& g) {
+    g.input.QueueMouseDown({300.0f, 900.0f});
+    g.Frame();
+    for (int i = 1; i <= 10; ++i) {
+        g.input.QueueMouseMove({300.0f + i * 50.0f, 900.0f});
+        g.Frame();
     }
-    void Frame() { engine::AppFrame::Run(scene, 1.0f / 60.0f); }
-    // A sideways drag across half the screen, one step a frame.
-    void Drag() {
-        input.QueueMouseDown({300.0f, 900.0f});
-        Frame();
-        for (int i = 1; i <= 10; ++i) {
-            input.QueueMouseMove({300.0f + i * 50.0f, 900.0f});
-            Frame();
-        }
-        input.QueueMouseUp({800.0f, 900.0f});
-        Frame();
-    }
-};
+    g.input.QueueMouseUp({800.0f, 900.0f});
+    g.Frame();
+}
 
 TEST(ScreensTouch, ADragOnTheQuitPromptDoesNotTurnTheTower) {
-    GameScene g;
+    screens_test::WholeGame g;
     g.Frame();
     auto* control = g.scene.FindObjectOfType<PlatformControl>();
     ASSERT_NE(control, nullptr);
-    g.Drag();
+    Drag(g);
     const float turned = control->currentAngle;
     EXPECT_NE(turned, 0.0f) << "a drag on the HUD turns the tower";
     g.input.QueueKey(engine::KeyCode::Escape, true);
     g.input.QueueKey(engine::KeyCode::Escape, false);
     g.Frame();
     ASSERT_TRUE(g.scene.FindObjectOfType<QuitUI>()->IsOpen());
-    g.Drag();
+    Drag(g);
     EXPECT_EQ(control->currentAngle, turned) << "the paused game stays as it was";
+}
+
+TEST(ScreensTouch, TheSoundButtonSwitchesTheSoundAndShowsItsState) {
+    screens_test::WholeGame g;
+    g.Frame();
+    auto* sound = g.scene.Find("UIRoot/GameUI/SoundHold/SoundBtn")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(sound->spriteName, "shengYin_01");
+    for (const char* shown : {"shengYin_02", "shengYin_01"}) {
+        g.input.Queue(engine::InputEvent::MakeTap("SoundBtn"));
+        g.Frame();
+        g.Frame();  // the release
+        EXPECT_EQ(sound->spriteName, shown);
+        EXPECT_EQ(SoundController::Instance()->IsSoundOn(), std::string(shown) == "shengYin_01");
+    }
+    EXPECT_EQ(g.store.GetFloat("PlayerPrefs_VolumeBg", -1.0f), 1.0f);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ struct TransitionTest : testing::Test {
         store.SetInt(AdsController::Ads_IsFirstEnterGame, 0);
     }
     float TopPanel(ScreensScene& s) {
-        return s.Find("UIRoot/TransitionUI1")->GetComponentInChildren<engine::TweenPosition>(true)->tweenFactor();
+        return s.Find("UIRoot/TransitionUI1")
+            ->GetComponentInChildren<engine::TweenPosition>(true)
+            ->tweenFactor();
     }
 };
 

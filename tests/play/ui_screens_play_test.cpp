@@ -23,7 +23,8 @@ public:
         int f = 60;
         while (f < until) {
             Add(f++, "down 100 960");
-            for (int i = 1; i <= steps; ++i) Add(f++, "move " + std::to_string(100 + i * stepPixels) + " 960");
+            for (int i = 1; i <= steps; ++i)
+                Add(f++, "move " + std::to_string(100 + i * stepPixels) + " 960");
             Add(f, "up " + std::to_string(100 + steps * stepPixels) + " 960");
             f += 2;
         }
@@ -79,7 +80,8 @@ struct Trace {
 private:
     static bool Is(const nlohmann::json& l, const std::string& kind, const std::string& name) {
         if (l["kind"] != kind) return false;
-        if (kind == "ui") return l["screen"] == name.substr(0, name.size() - 1) && l["open"] == (name.back() == '+');
+        if (kind == "ui")
+            return l["screen"] == name.substr(0, name.size() - 1) && l["open"] == (name.back() == '+');
         return l.contains("name") && l["name"] == name;
     }
 };
@@ -102,8 +104,9 @@ protected:
             EXPECT_TRUE(store.Flush());
         }
         std::ofstream(work_.Path() / (name + ".txt")) << script.Text();
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--data-dir",
-                                         data.string(), "--input", name + ".txt", "--trace", name + ".jsonl"};
+        std::vector<std::string> args = {"--headless",  "--frames",    std::to_string(frames),
+                                         "--data-dir",  data.string(), "--input",
+                                         name + ".txt", "--trace",     name + ".jsonl"};
         args.insert(args.end(), extra.begin(), extra.end());
         play::RunResult r = play::RunRingfall(args, work_.Path());
         Trace t;
@@ -135,7 +138,9 @@ TEST_F(ScreensPlay, TheFirstDeathOpensTheTipMaskWhoseTapContinuesAfterTwoSeconds
     ASSERT_GT(scoreAtDeath, 0);
 
     Script taps = Dying(death + 400);
-    taps.At(death + 60, "tap TipMask/Mask").At(death + 110, "tap TipMask/Mask").At(death + 125, "tap TipMask/Mask");
+    taps.At(death + 60, "tap TipMask/Mask")
+        .At(death + 110, "tap TipMask/Mask")
+        .At(death + 125, "tap TipMask/Mask");
     const Trace t = Run(taps, death + 400);
     EXPECT_EQ(t.First("message", "Messenger_GameFail"), death) << "the same run up to the death";
     EXPECT_EQ(t.Count("message", "Messenger_Revive"), 1);

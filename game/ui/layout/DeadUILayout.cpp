@@ -21,8 +21,7 @@ constexpr float kBarLength = 300.0f;
 
 engine::Slider* ProgressBar(engine::GameObject* parent, engine::Vector2 at) {
     engine::GameObject* bar = UIObject(parent, "ProcessBar", at);
-    UISprite(bar, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 2)->type =
-        engine::SpriteType::Sliced;
+    UISprite(bar, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 2)->type = engine::SpriteType::Sliced;
     engine::Sprite* fill =
         UISprite(bar, "Fill", UISprites::BarFill, {-kBarLength * 0.5f, 0.0f}, {kBarLength, 20.0f}, 3);
     fill->pivot = engine::Pivot::Left;
@@ -48,19 +47,19 @@ void BuildCenter(engine::GameObject* screen, DeadUI& ui) {
     banner->effect = engine::LabelEffect::Outline;
     banner->effectColor = Rgb(88, 35, 0);
     ui.ta01 = UITweenAlpha(banner->gameObject(), 0.0f, 1.0f, 0.3f);
-    engine::Sprite* glow = UISprite(newBest, "Glow", UISprites::Glow, {}, {280.0f, 90.0f}, 3, Rgb(255, 214, 92, 0.6f));
+    engine::Sprite* glow =
+        UISprite(newBest, "Glow", UISprites::Glow, {}, {280.0f, 90.0f}, 3, Rgb(255, 214, 92, 0.6f));
     ui.ta02 = UITweenAlpha(glow->gameObject(), 0.0f, 1.0f, 0.5f, 0.2f);
 
     ui.currScoreUILabel = UILabel(center, "Score", "0", {0.0f, 44.0f}, 84.0f, 2, UIPalette::Text());
     ui.bestScoreUILabel = UILabel(center, "Best", "最大:0", {14.0f, -24.0f}, 28.0f, 2, UIPalette::Dim());
     ui.bestUISprite =
-        UISprite(center, "BestIcon", UISprites::Crown, {-70.0f, -24.0f}, {32.0f, 32.0f}, 2)
-            ->gameObject();
+        UISprite(center, "BestIcon", UISprites::Crown, {-70.0f, -24.0f}, {32.0f, 32.0f}, 2)->gameObject();
 }
 
 void BuildButtons(engine::GameObject* screen, DeadUI& ui) {
-    engine::Button* cont = UIButton(screen, "ContinueBtn", UISprites::Round, "", {0.0f, -130.0f}, {132.0f, 132.0f}, 4,
-                                    UICall(&ui, &DeadUI::ClickReviveBtn));
+    engine::Button* cont = UIButton(screen, "ContinueBtn", UISprites::Round, "", {0.0f, -130.0f},
+                                    {132.0f, 132.0f}, 4, UICall(&ui, &DeadUI::ClickReviveBtn));
     cont->gameObject()->GetComponent<engine::Sprite>()->type = engine::SpriteType::Simple;
     engine::Sprite* ring =
         UISprite(cont->gameObject(), "Timer", UISprites::Ring, {}, {156.0f, 156.0f}, 5, UIPalette::Gold());
@@ -71,12 +70,13 @@ void BuildButtons(engine::GameObject* screen, DeadUI& ui) {
     UILabel(cont->gameObject(), "Caption", "Continue", {0.0f, -98.0f}, 28.0f, 5, UIPalette::Text());
     ui.ContinueBtn = cont->gameObject();
 
-    engine::Button* restart = UIButton(screen, "RestartBtn", UISprites::Blue, "Restart", {0.0f, -296.0f}, {230.0f, 76.0f},
-                                       4, UICall(&ui, &DeadUI::ClickRestartBtn));
+    engine::Button* restart = UIButton(screen, "RestartBtn", UISprites::Blue, "Restart", {0.0f, -296.0f},
+                                       {230.0f, 76.0f}, 4, UICall(&ui, &DeadUI::ClickRestartBtn));
     ui.restartBtn = restart->gameObject();
 
     // The strip the banner ad lies over.
-    engine::Sprite* down = UISprite(screen, "DownBg", UISprites::Solid, {}, {1600.0f, 70.0f}, 1, UIPalette::Night(0.9f));
+    engine::Sprite* down =
+        UISprite(screen, "DownBg", UISprites::Solid, {}, {1600.0f, 70.0f}, 1, UIPalette::Night(0.9f));
     auto* bottom = down->gameObject()->AddComponent<engine::UiAnchor>();
     bottom->side = engine::Pivot::Bottom;
     bottom->offset = {0.0f, 35.0f};

@@ -47,15 +47,15 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
 }
 
 void BuildScore(engine::GameObject* hud, GameUI& ui) {
-    engine::Label* heading = UILabel(hud, "BestTittle", "BEST SCORE", {0.0f, 280.0f}, 24.0f, 1, UIPalette::Gold());
+    engine::Label* heading =
+        UILabel(hud, "BestTittle", "BEST SCORE", {0.0f, 280.0f}, 24.0f, 1, UIPalette::Gold());
     ui.bestScoreTittle = heading->gameObject();
     engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 228.0f});
     auto* score = group->AddComponent<ScoreCon>();
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
     score->bestLabel = UILabel(group, "Best", "最大:0", {12.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
     score->bestUISprite =
-        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {30.0f, 30.0f}, 2)
-            ->gameObject();
+        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {30.0f, 30.0f}, 2)->gameObject();
     ui.scoreCon = score;
     ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 150.0f})->transform();
 }
@@ -94,9 +94,8 @@ void BuildButtons(engine::GameObject* hud, GameUI& ui) {
     ui.ballBtn = HudButton(bottom, "BallBtn", UISprites::Round, UISprites::Ball, {0.0f, -7.0f}, 88.0f, ui,
                            UICall(&ui, &GameUI::ClickBallBtn))
                      ->gameObject();
-    engine::Button* change =
-        UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, "Endless", {122.0f, -7.0f}, {150.0f, 64.0f}, 4,
-                 UICall(&ui, &GameUI::ClickChangeType));
+    engine::Button* change = UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, "Endless", {122.0f, -7.0f},
+                                      {150.0f, 64.0f}, 4, UICall(&ui, &GameUI::ClickChangeType));
     ui.changeTypeBtn = change->gameObject();
     ui.changeTypeBtn->SetActive(false);
 

@@ -28,19 +28,21 @@ constexpr engine::Vector2 kHalfSize{1600.0f, 440.0f};
 // Two halves that slide in from the top and the bottom edges, and the eight loading dots.
 CurtainPanels CurtainParts(engine::GameObject* curtain) {
     CurtainPanels parts;
-    engine::Sprite* top = UISprite(curtain, "Top", UISprites::Solid, {0.0f, 640.0f}, kHalfSize, 1, UIPalette::Night());
+    engine::Sprite* top =
+        UISprite(curtain, "Top", UISprites::Solid, {0.0f, 640.0f}, kHalfSize, 1, UIPalette::Night());
     engine::Sprite* bottom =
         UISprite(curtain, "Bottom", UISprites::Solid, {0.0f, -640.0f}, kHalfSize, 1, UIPalette::Night());
     parts.bg01Tween = UITweenPosition(top->gameObject(), {0.0f, 640.0f}, {0.0f, 200.0f}, kCurtainSeconds);
-    parts.bg02Tween = UITweenPosition(bottom->gameObject(), {0.0f, -640.0f}, {0.0f, -200.0f}, kCurtainSeconds);
+    parts.bg02Tween =
+        UITweenPosition(bottom->gameObject(), {0.0f, -640.0f}, {0.0f, -200.0f}, kCurtainSeconds);
     for (engine::TweenPosition* t : {parts.bg01Tween.get(), parts.bg02Tween.get()})
         t->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::GameObject* loading = UIObject(curtain, "Loading");
     for (int i = 0; i < CurtainPanels::LoadingElementCount; ++i) {
         const float angle = static_cast<float>(i) * 6.2831853f / CurtainPanels::LoadingElementCount;
         engine::Vector2 at{std::sin(angle) * 36.0f, std::cos(angle) * 36.0f};
-        parts.loadingElements.emplace_back(
-            UISprite(loading, "Dot" + std::to_string(i), UISprites::Dot, at, {14.0f, 14.0f}, 2, UIPalette::Text()));
+        parts.loadingElements.emplace_back(UISprite(loading, "Dot" + std::to_string(i), UISprites::Dot, at,
+                                                    {14.0f, 14.0f}, 2, UIPalette::Text()));
     }
     parts.loadSingleColor = UIPalette::Gold();
     parts.loadOtherColor = Rgb(255, 255, 255, 0.3f);
@@ -100,8 +102,8 @@ void BuildAdOverlay(engine::GameObject& root) {
     ads->title = UILabel(overlay, "Title", "Advertisement", {0.0f, 90.0f}, 34.0f, 2, UIPalette::Night());
     UILabel(overlay, "Note", "(simulated by the dev host)", {0.0f, 48.0f}, 20.0f, 2, UIPalette::Ink());
     ads->countdown = UILabel(overlay, "Countdown", "", {0.0f, -6.0f}, 48.0f, 2, UIPalette::Night());
-    engine::Button* skip = UIButton(overlay, "AdSkipBtn", UISprites::Blue, "Skip", {0.0f, -96.0f}, {160.0f, 64.0f}, 2,
-                                    UICall(ads, &AdOverlayUI::ClickSkip));
+    engine::Button* skip = UIButton(overlay, "AdSkipBtn", UISprites::Blue, "Skip", {0.0f, -96.0f},
+                                    {160.0f, 64.0f}, 2, UICall(ads, &AdOverlayUI::ClickSkip));
     ads->skipBtn = skip->gameObject();
     ads->overlay = overlay;
     overlay->SetActive(false);

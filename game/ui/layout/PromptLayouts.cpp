@@ -17,7 +17,8 @@ namespace {
 constexpr engine::Vector2 kButtonSize{150.0f, 64.0f};
 
 // The dimmed mask and the animated card of a prompt.
-engine::GameObject* PromptBody(engine::GameObject* screen, PromptUI& ui, const char* name, engine::Vector2 size) {
+engine::GameObject* PromptBody(engine::GameObject* screen, PromptUI& ui, const char* name,
+                               engine::Vector2 size) {
     ui.bgMask = UIMask(screen, "BgMask", Rgb(0, 0, 0, 0.55f), 0)->gameObject();
     engine::GameObject* body = UIObject(screen, name);
     body->AddComponent<engine::Widget>()->SetSize(size);

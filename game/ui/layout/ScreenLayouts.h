@@ -9,7 +9,6 @@ class Material;
 }  // namespace engine
 class UIManager;
 
-
 void BuildGameUI(engine::GameObject& root, UIManager& manager);
 void BuildToast(engine::GameObject& root);
 // `hazards`: the material the hazard pieces share, whose colour the tip blinks.

@@ -25,12 +25,14 @@ void BuildBanner(engine::GameObject* screen, SuccessUI& ui) {
     engine::Sprite* bg = UISprite(banner, "SucessLabelBg", UISprites::Ribbon, {}, {400.0f, 128.0f}, 1);
     bg->type = engine::SpriteType::Sliced;
     ui.sucessLabelBg = bg;
-    engine::Label* glow = UILabel(banner, "PassLevel02", "LEVEL 1", {0.0f, 14.0f}, 58.0f, 2, Rgb(255, 214, 92, 0.35f));
+    engine::Label* glow =
+        UILabel(banner, "PassLevel02", "LEVEL 1", {0.0f, 14.0f}, 58.0f, 2, Rgb(255, 214, 92, 0.35f));
     auto* pulse = UITweenScale(glow->gameObject(), 1.0f, 1.08f, 0.6f);
     pulse->style = engine::Tweener::Style::PingPong;
     ui.passLevelLabel02 = glow;
     ui.passLevelLabel02Tweeners = {pulse};
-    engine::Label* title = UILabel(banner, "PassLevel01", "LEVEL 1", {0.0f, 14.0f}, 56.0f, 3, UIPalette::Gold());
+    engine::Label* title =
+        UILabel(banner, "PassLevel01", "LEVEL 1", {0.0f, 14.0f}, 56.0f, 3, UIPalette::Gold());
     title->effect = engine::LabelEffect::Outline;
     title->effectColor = Rgb(88, 35, 0);
     ui.passLevelLabel01 = title;
@@ -44,14 +46,17 @@ void BuildScores(engine::GameObject* screen, SuccessUI& ui) {
     engine::GameObject* bestGroup = UIObject(screen, "BestGroup");
     UISprite(bestGroup, "BestIcon", UISprites::Crown, {-46.0f, 0.0f}, {32.0f, 32.0f}, 2);
     ui.bestScore = UILabel(bestGroup, "BestScore", "0", {16.0f, 0.0f}, 32.0f, 2, UIPalette::Gold());
-    ui.bestScoreLabel = UILabel(screen, "BestScoreLabel", "最大:0", {0.0f, -100.0f}, 24.0f, 2, UIPalette::Dim());
+    ui.bestScoreLabel =
+        UILabel(screen, "BestScoreLabel", "最大:0", {0.0f, -100.0f}, 24.0f, 2, UIPalette::Dim());
 
     engine::GameObject* newBest = UIObject(screen, "NewBest", {0.0f, -20.0f});
     ui.newBestObj = newBest;
     ui.ts01 = UITweenScale(newBest, 0.0f, 1.0f, 0.35f);
-    engine::Label* heading = UILabel(newBest, "Heading", "NEW BEST", {0.0f, 20.0f}, 30.0f, 4, UIPalette::Gold());
+    engine::Label* heading =
+        UILabel(newBest, "Heading", "NEW BEST", {0.0f, 20.0f}, 30.0f, 4, UIPalette::Gold());
     ui.ta01 = UITweenAlpha(heading->gameObject(), 0.0f, 1.0f, 0.3f);
-    engine::Label* glow = UILabel(newBest, "NewBestLabel02", "0", {0.0f, -18.0f}, 36.0f, 3, Rgb(255, 214, 92, 0.4f));
+    engine::Label* glow =
+        UILabel(newBest, "NewBestLabel02", "0", {0.0f, -18.0f}, 36.0f, 3, Rgb(255, 214, 92, 0.4f));
     ui.newBestLabel02 = glow;
     ui.ta02 = UITweenAlpha(glow->gameObject(), 0.0f, 1.0f, 0.5f, 0.2f);
     ui.newBestLabel01 = UILabel(newBest, "NewBestLabel01", "0", {0.0f, -18.0f}, 34.0f, 4, UIPalette::Text());

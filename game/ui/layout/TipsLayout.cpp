@@ -53,8 +53,8 @@ void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> ha
     engine::Widget* mask = UIMask(holder, "Mask", Rgb(0, 0, 0, 0.72f), 0);
     engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {64.0f, 48.0f}, 2);
     UILabel(tip->gameObject(), "Text", "Avoid the dark keys!", {0.0f, -52.0f}, 28.0f, 3, UIPalette::Text());
-    engine::Label* hint = UILabel(holder, "ContinueTip", "Tap to continue", {0.0f, -300.0f}, 30.0f, 3,
-                                  UIPalette::Gold());
+    engine::Label* hint =
+        UILabel(holder, "ContinueTip", "Tap to continue", {0.0f, -300.0f}, 30.0f, 3, UIPalette::Gold());
     auto* pulse = UITweenAlpha(hint->gameObject(), 1.0f, 0.35f, 0.7f);
     pulse->style = engine::Tweener::Style::PingPong;
     pulse->SetEnabled(true);
