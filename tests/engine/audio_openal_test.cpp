@@ -12,7 +12,9 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/engine/audio_wave_writer.h"
 
 #include <chrono>
 #include <cmath>
@@ -27,27 +29,6 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
-
-// Writes the wave-writer config for this process and points OpenAL at it; returns the capture file. The
-// folder goes when the process ends.
-const fs::path& UseWaveWriter() {
-    struct Folder {
-        fs::path dir = fs::temp_directory_path() / ("ringfall-audio-" + std::to_string(getpid()));
-        fs::path wav = dir / "capture.wav";
-        Folder() {
-            fs::create_directories(dir);
-            fs::path config = dir / "alsoft.conf";
-            std::ofstream(config) << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
-            setenv("ALSOFT_CONF", config.c_str(), 1);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            fs::remove_all(dir, ignored);
-        }
-    };
-    static const Folder folder;
-    return folder.wav;
-}
 
 struct Capture {
     AudioClip wav;

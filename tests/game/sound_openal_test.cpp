@@ -3,7 +3,9 @@
 // run of hits plays the melody's notes in order, rests silent. If OpenAL cannot give the writer the tests
 // fail: they must never pass without having heard anything.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/engine/audio_wave_writer.h"
 
 #include <chrono>
 #include <cmath>
@@ -30,27 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// Points OpenAL at the wave writer for this process (it reads ALSOFT_CONF once, at its first call) and
-// returns the capture file. The folder goes when the process ends.
-const fs::path& UseWaveWriter() {
-    struct Folder {
-        fs::path dir = fs::temp_directory_path() / ("ringfall-sound-" + std::to_string(getpid()));
-        fs::path wav = dir / "capture.wav";
-        Folder() {
-            fs::create_directories(dir);
-            fs::path config = dir / "alsoft.conf";
-            std::ofstream(config) << "[general]\ndrivers=wave\n[wave]\nfile=" << wav.string() << "\n";
-            setenv("ALSOFT_CONF", config.c_str(), 1);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            fs::remove_all(dir, ignored);
-        }
-    };
-    static const Folder folder;
-    return folder.wav;
-}
 
 // Plays `melody` with one key hit every `spacing` seconds of real time through the sound controller of a
 // scene on the wave writer, and returns the capture with the real times of the hits (seconds after the
