@@ -49,7 +49,7 @@ def piano_root():
                                   prefab.FULL))
         # Special pieces are preloaded, never placed: the band's last designs laid the other way round.
         for i, text in enumerate(table[-SPECIAL_SIZE:]):
-            out.append(ring_piece(PIANO_ROOT + folder + "_special/", f"piano_{short}_special_{i + 1:02d}",
+            out.append(ring_piece(PIANO_ROOT + folder + "_special/", f"piano_{short}_bonus_{i + 1:02d}",
                                   band, mirrored(text), prefab.FULL))
     text, start = FIRST_RING
     out.append(ring_piece(PIANO_ROOT + "zStart/", "piano_start", "start", text, prefab.FULL, start))
