@@ -16,7 +16,6 @@
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -30,19 +29,12 @@
 #include "engine/render/scene/Renderer.h"
 #include "game/bot/BotSession.h"
 #include "game/bot/GameBench.h"
-#include "game/core/TraceConnection.h"
-#include "game/scene/GameAssets.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameSession.h"
-#include "game/services/DevHost.h"
-#include "game/services/Platform.h"
+#include "game/scene/GameInstance.h"
+#include "game/services/Host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// 2019-03-05 12:00:00 UTC: the wall clock of every headless run starts here.
-constexpr int64_t kHeadlessEpoch = 1551787200;
 
 int Fail(const std::string& message) {
     std::cerr << "ringfall: " << message << "\n";
@@ -62,14 +54,6 @@ std::optional<fs::path> ChooseAssets(const engine::AppOptions& options, const ch
     std::cerr << "ringfall: warning: no asset folder found (tried ./assets and beside the program); "
                  "give one with --assets DIR\n";
     return fs::path("assets");
-}
-
-std::unique_ptr<Host> MakeHost(const engine::AppOptions& options, const fs::path& dataDir) {
-    if (options.host != engine::HostChoice::Dev) return nullptr;
-    DevHost::Options dev;
-    dev.analyticsFile = dataDir / "analytics.jsonl";
-    dev.typeA = options.ab != engine::AbGroup::B;
-    return std::make_unique<DevHost>(dev);
 }
 
 // The desktop's window, its renderer and sound; none of these in a headless run.
@@ -136,48 +120,34 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     engine::Input input;
     if (script && script->initialScreen())
         input.SetScreenSize(script->initialScreen()->first, script->initialScreen()->second);
-    std::unique_ptr<Host> host = MakeHost(options, *dataDir);
-    Platform::Bind(host.get());
-    TraceConnection connection(*trace, settings);
+    std::unique_ptr<Host> host =
+        MakeGameHost(options.host == engine::HostChoice::Dev, options.ab != engine::AbGroup::B, *dataDir);
 
+    GameServices services;
+    services.resources = &resources;
+    services.settings = &settings;
+    services.input = &input;
+    services.systemInfo = &systemInfo;
+    services.audio = desktop.audio.get();  // headless: the instance's silent device
+    services.trace = trace.get();
+    services.host = host.get();
+    services.simulatedCalendar = options.headless;
+    services.seed = options.seed;
+    GameInstance game(services);
+    engine::Scene& scene = game.scene();
     int code = 0;
-    // Headless runs keep time on a silent device, so sound bookkeeping is the same as in the window. Like
-    // the window's device it outlives the scene, whose players stop their sounds as it goes.
-    engine::NullAudioDevice silent;
-    {
-        // The game's assets outlive the scene too: its objects let go of their meshes as it is torn down.
-        GameAssets gameAssets(resources);
-        engine::Scene scene(options.seed);
-        engine::Services& services = scene.services();
-        services.resources = &resources;
-        services.settings = &settings;
-        services.input = &input;
-        services.systemInfo = &systemInfo;
-        services.trace = trace.get();
-        // A headless run's calendar starts at a fixed moment and moves with its frames.
-        services.wallClock = [&scene] {
-            return kHeadlessEpoch + static_cast<int64_t>(scene.time().realtimeSinceStartup);
-        };
-        trace->SetClock(&scene.time());
-        services.audio = desktop.audio ? desktop.audio.get() : &silent;
-        services.prefabs = &gameAssets.prefabs();
-        GameSession session(scene);
-        BuildGameScene(scene, gameAssets);
-        if (options.headless) {
-            engine::HeadlessApp app(scene, script ? &*script : nullptr);
-            code = app.Run(*options.frames);
-            if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
-        } else {
-            engine::WindowRunOptions run;
-            run.frames = options.frames;
-            run.screenshot = options.screenshot;
-            run.script = script ? &*script : nullptr;
-            engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
-            code = app.Run(run);
-        }
+    if (options.headless) {
+        engine::HeadlessApp app(scene, script ? &*script : nullptr);
+        code = app.Run(*options.frames);
+        if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
+    } else {
+        engine::WindowRunOptions run;
+        run.frames = options.frames;
+        run.screenshot = options.screenshot;
+        run.script = script ? &*script : nullptr;
+        engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
+        code = app.Run(run);
     }
-    trace->SetClock(nullptr);  // the scene's clock is gone
-    Platform::Bind(nullptr);
     return code;
 }
 
@@ -198,9 +168,27 @@ struct CommandOptions {
             }
             if (command != engine::AppCommand::Bot) return;
             parser.AddValue("--levels", "A-B",
-                            "story levels the bot plays, each from a fresh data folder (default 1)",
+                            "story levels the bot plays, one after the other in one session (default 1)",
                             [this](std::string_view value, std::string& error) {
                                 return ParseLevelRange(std::string(value), bot, error);
+                            });
+            parser.AddFlag("--fresh", "play each level once from a fresh data folder, to its first death or win",
+                           [this] { bot.fresh = true; });
+            parser.AddValue("--continue", "always|never",
+                            "on the fail screen: watch the video when one is offered (default), or restart",
+                            [this](std::string_view value, std::string& error) {
+                                static constexpr std::string_view kChoices[] = {"always", "never"};
+                                int i = 0;
+                                if (!engine::ParseChoice(value, kChoices, i, error)) return false;
+                                bot.continues = i == 0 ? BotOptions::Continue::Always : BotOptions::Continue::Never;
+                                return true;
+                            });
+            parser.AddValue("--mistakes", "N", "let the ball land on a hazard N times on purpose (default 0)",
+                            [this](std::string_view value, std::string& error) {
+                                int64_t n = 0;
+                                if (!engine::ParseWholeNumber(value, 0, 1000, n, error)) return false;
+                                bot.mistakes = static_cast<int>(n);
+                                return true;
                             });
         };
     }
@@ -211,6 +199,9 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     if (!assets) return 1;
     bot.assets = *assets;
     bot.seed = options.seed;
+    bot.dataDir = options.dataDir;
+    bot.devHost = options.host == engine::HostChoice::Dev;
+    bot.typeA = options.ab != engine::AbGroup::B;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;

@@ -23,10 +23,7 @@
 #include "engine/io/WebSettingsStore.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/scene/Renderer.h"
-#include "game/core/TraceConnection.h"
-#include "game/scene/GameAssets.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameSession.h"
+#include "game/scene/GameInstance.h"
 #include "game/services/Platform.h"
 #include "game/services/WebHost.h"
 
@@ -71,28 +68,24 @@ struct WebGame {
     std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
     WebHost host;
     std::unique_ptr<engine::Trace> trace = OpenTrace();
-    TraceConnection connection{*trace, settings};
     engine::gl::GlBackend backend{engine::gl::GlBackend::Target::Window};
     engine::Renderer renderer{backend};
-    GameAssets gameAssets{resources};
-    engine::Scene scene{ChooseSeed()};
-    std::optional<GameSession> session;
+    std::optional<GameInstance> game;
 
     explicit WebGame(const engine::BrowserCanvas& canvas) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
-        Platform::Bind(&host);
-        engine::Services& services = scene.services();
+        GameServices services;
         services.resources = &resources;
         services.settings = &settings;
         services.input = &input;
-        services.audio = audio.get();
-        services.prefabs = &gameAssets.prefabs();
         services.systemInfo = &systemInfo;
+        services.audio = audio.get();
         services.trace = trace.get();
-        trace->SetClock(&scene.time());
-        session.emplace(scene);
-        BuildGameScene(scene, gameAssets);
+        services.host = &host;
+        services.seed = ChooseSeed();
+        game.emplace(services);
     }
+    engine::Scene& scene() { return game->scene(); }
 };
 
 void Fatal(const std::string& message) {
@@ -117,11 +110,11 @@ int main() {
     WebGame* game = new WebGame(*canvas);
     engine::BrowserApp::Hooks hooks;
     hooks.draw = [game](int width, int height) {
-        game->renderer.Render(game->scene, width, height);
+        game->renderer.Render(game->scene(), width, height);
         const engine::Renderer::FrameInfo& drawn = game->renderer.LastFrame();
         return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn};
     };
     hooks.focus = [](bool focused) { Platform::OnApplicationFocus(focused); };
-    auto* app = new engine::BrowserApp(game->scene, *canvas.release(), std::move(hooks));
+    auto* app = new engine::BrowserApp(game->scene(), *canvas.release(), std::move(hooks));
     app->Run();
 }

@@ -207,30 +207,45 @@ GameObject* UiCamera::FindWidgetObject(std::string_view nameOrPath) const {
     return FindNamed(*r->gameObject(), nameOrPath);
 }
 
-bool UiCamera::Tap(std::string_view nameOrPath) {
-    const std::string name(nameOrPath);
+UiCamera::TapPoint UiCamera::FindTapPoint(std::string_view nameOrPath) const {
+    TapPoint point;
     UiRoot* r = root();
     GameObject* target = FindWidgetObject(nameOrPath);
     if (!r || !target || !target->activeInHierarchy()) {
-        Log::Warning("tap " + name + ": no active widget of that name");
-        return false;
+        point.problem = ": no active widget of that name";
+        return point;
     }
     const auto entries = CollectWidgets(*r);
     auto own = std::find_if(entries.begin(), entries.end(),
                             [target](const WidgetEntry& e) { return e.widget->gameObject() == target; });
     if (own == entries.end() || !own->widget->colliderEnabled) {
-        Log::Warning("tap " + name + ": its collider is off");
-        return false;
+        point.problem = ": its collider is off";
+        return point;
     }
     const Vector4 centre = own->toCanvas * Vector4(own->widget->ColliderRect().center(), 0.0f, 1.0f);
     const Vector2 canvasPoint{centre.x, centre.y};
     const WidgetEntry* hit = HitTest(entries, canvasPoint);
     if (!hit || hit->widget->gameObject() != target) {
-        Log::Warning("tap " + name +
-                     (hit ? ": covered by " + hit->widget->gameObject()->name() : ": clipped away"));
+        point.problem = hit ? ": covered by " + hit->widget->gameObject()->name() : ": clipped away";
+        return point;
+    }
+    point.target = target;
+    point.screen = r->fit().CanvasToScreen(canvasPoint);
+    return point;
+}
+
+bool UiCamera::CanTap(std::string_view nameOrPath) const {
+    return FindTapPoint(nameOrPath).target != nullptr;
+}
+
+bool UiCamera::Tap(std::string_view nameOrPath) {
+    const TapPoint point = FindTapPoint(nameOrPath);
+    if (!point.target) {
+        Log::Warning("tap " + std::string(nameOrPath) + point.problem);
         return false;
     }
-    const Vector2 screen = r->fit().CanvasToScreen(canvasPoint);
+    GameObject* target = point.target;
+    const Vector2 screen = point.screen;
     Finger f;
     f.id = UiTouch::kScripted;
     f.target = target;

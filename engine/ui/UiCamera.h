@@ -9,6 +9,7 @@
 // script taps by name ("tap NAME") are pressed with Tap, which goes through the same hit test at the
 // widget's centre, so a widget hidden under a mask cannot be tapped by a script either. The same calls
 // can be made directly, in screen pixels (tests, tools).
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,8 @@ class UiCamera : public Behaviour {
     // quick tap on its centre. False, with a logged warning, when there is no such active widget, its
     // collider is off, or another widget covers it.
     bool Tap(std::string_view nameOrPath);
+    // True when Tap would press the widget now: it is active, its collider is on and nothing covers it.
+    bool CanTap(std::string_view nameOrPath) const;
 
     // The finger whose event is being delivered, UiTouch::kNone outside delivery.
     int currentTouchId() const { return currentTouchId_; }
@@ -57,6 +60,14 @@ class UiCamera : public Behaviour {
     UiRoot* root() const;
 
 private:
+    // Where a tap on the named widget lands, or why it cannot (`target` none, `problem` says why).
+    struct TapPoint {
+        GameObject* target = nullptr;
+        Vector2 screen{0.0f};
+        std::string problem;
+    };
+    TapPoint FindTapPoint(std::string_view nameOrPath) const;
+
     struct Finger {
         int id = 0;
         Ref<GameObject> target;

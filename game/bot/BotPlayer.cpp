@@ -2,18 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/UiCamera.h"
 #include "game/ball/Ball.h"
-#include "game/bot/GapFinder.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
+#include "game/services/Host.h"
+#include "game/services/Platform.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformManager.h"
+
+namespace {
+
+constexpr float kScreenMiddle = 540.0f;
+constexpr float kFingerRoam = 300.0f;   // pixels the finger may wander from the middle before it recentres
+constexpr float kStillStep = 0.01f;     // the tiny steps that clear the turning input's fling history
+
+float WorldYaw(const engine::Transform& t) {
+    engine::Vector3 f = t.forward();
+    return engine::Repeat360(glm::degrees(std::atan2(f.x, f.z)));
+}
+
+engine::Rigidbody* BallBody() {
+    Ball* ball = Ball::InstanceOrNull();
+    return ball ? ball->gameObject()->GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+}  // namespace
 
 void BotPlayer::Awake() {
     Messenger::AddListener(ConstantVar::Messenger_GameSuccess, this, &BotPlayer::OnSuccess);
@@ -21,6 +45,7 @@ void BotPlayer::Awake() {
     Messenger::AddListener(ConstantVar::Messenger_BallHitPlatform, this, &BotPlayer::OnBounce);
     Messenger::AddListener(ConstantVar::Messenger_PassPlatform_Shock, this, &BotPlayer::OnSmash);
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &BotPlayer::OnStartGame);
+    Messenger::AddListener(ConstantVar::Messenger_Revive, this, &BotPlayer::OnRevive);
 }
 
 void BotPlayer::OnDestroy() {
@@ -29,85 +54,180 @@ void BotPlayer::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_BallHitPlatform, this, &BotPlayer::OnBounce);
     Messenger::RemoveListener(ConstantVar::Messenger_PassPlatform_Shock, this, &BotPlayer::OnSmash);
     Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &BotPlayer::OnStartGame);
+    Messenger::RemoveListener(ConstantVar::Messenger_Revive, this, &BotPlayer::OnRevive);
 }
 
 void BotPlayer::OnSuccess() {
     if (outcome == Outcome::Playing) outcome = Outcome::Won;
+    ++tally.wins;
 }
 void BotPlayer::OnFail() {
+    if (getenv("BOT_DEBUG")) {
+        RoutePlanner::Situation s; bool crossing = false;
+        if (Look(s, crossing)) {
+            fprintf(stderr, "DEATH frame %d y %.2f vy %.2f yaw %.1f streak %d entry %d ring0 y %.2f idx %d\n",
+                    time().frameCount, s.ball.y, s.ball.vy, s.ballYaw, s.streak, s.currentEntry, s.rings[0].y, s.rings[0].entryIndex);
+            for (int i = 0; i < 720; i += 2) {
+                const RingShape& r = s.rings[0];
+                float yaw = i * 0.5f;
+                fputc(r.HazardsAt(0).Contains(yaw) ? 'X' : r.keys.Contains(yaw) ? 'k' : r.DropYaws(0,0,0).Contains(yaw) ? '.' : '?', stderr);
+            }
+            fputc('\n', stderr);
+        }
+        fprintf(stderr, "last: %s\n", lastNote_.c_str());
+    }
     if (outcome == Outcome::Playing) outcome = Outcome::Lost;
+    ++tally.deaths;
+    if (mistakes > 0) --mistakes;
 }
 void BotPlayer::OnBounce() {
-    ++bounces;
+    ++tally.bounces;
 }
 void BotPlayer::OnSmash(int, bool) {
-    ++smashes;
+    ++tally.smashes;
 }
 void BotPlayer::OnStartGame() {
     outcome = Outcome::Playing;
-    bounces = 0;
-    smashes = 0;
+}
+void BotPlayer::OnRevive() {
+    ++tally.continues;
 }
 
-engine::Transform* BotPlayer::NextRing() const {
+bool BotPlayer::CanPlay() const {
+    engine::Rigidbody* body = BallBody();
+    if (!GameController::IsGameActive() || !body || body->isKinematic) return false;
+    // An ad covers the whole screen and takes every touch.
+    const Host* host = Platform::BoundHost();
+    return !host || host->Showing().empty();
+}
+
+void BotPlayer::LateUpdate() {
+    if (!CanPlay()) {
+        Lift();
+        stillSteps_ = 0;
+        return;
+    }
+    ++framesPlayed;
+    long long before = allocationCount ? allocationCount() : 0;
+    if (fingerDown_) {
+        Think();
+    } else {
+        Press();
+    }
+    if (allocationCount) ownAllocations += allocationCount() - before;
+}
+
+bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
+    Ball* ball = Ball::InstanceOrNull();
+    engine::Rigidbody* body = BallBody();
+    PlatformControl* control = control_.get();
+    if (!ball || !body || !control || !control->platformTrans) return false;
+    const engine::Vector3 b = ball->transform()->position();
+    s.flight.gravity = scene().physics().gravity().y;
+    s.flight.drag = body->drag;
+    s.flight.fixedStep = time().fixedDeltaTime;
+    s.ball = {b.y, body->velocity.y};
+    s.streak = ball->continuousCount;
+    s.currentEntry = std::max(0, PlatformManager::currPlatformIndex);
+    // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
+    const float shown = WorldYaw(*control->platformTrans);
+    const float pending = engine::DeltaAngle(shown, engine::Repeat360(control->currentAngle));
+    s.ballYaw = engine::Repeat360(glm::degrees(std::atan2(b.x, b.z)) - pending);
+
     const auto& entries = PlatformManager::currPlatforms;
-    for (size_t i = static_cast<size_t>(std::max(0, PlatformManager::currPlatformIndex)); i < entries.size();
-         ++i) {
+    const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;
+    for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted; ++i) {
         engine::GameObject* entry = entries[i].get();
-        if (!entry) continue;
-        // A ring has tagged segments; the invisible trigger rings above it have none.
-        for (engine::Transform* part : entry->transform()->children()) {
-            if (part->gameObject()->tag() != "Untagged") return entry->transform();
+        if (!entry || !IsRing(*entry->transform())) continue;
+        const float ringY = entry->transform()->position().y;
+        if (b.y < ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness) continue;  // passed
+        s.rings.push_back(ReadRing(*entry->transform(), static_cast<int>(i)));
+    }
+    if (s.rings.empty()) return false;
+    const float ringY = s.rings.front().y;
+    crossing = b.y <= BallFlight::ContactHeight(ringY) + 0.2f &&
+               b.y >= ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness;
+    return true;
+}
+
+void BotPlayer::Think() {
+    RoutePlanner::Situation situation;
+    bool crossing = false;
+    if (!control_) control_ = scene().FindObjectOfType<PlatformControl>();
+    // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it.
+    if (!Look(situation, crossing) || crossing) return;
+    std::optional<float> turn;
+    float framesToContact = 0.0f;
+    if (mistakes > 0) turn = planner.TowardsHazard(situation);
+    if (!turn) {
+        if (std::optional<RoutePlanner::Plan> plan = planner.Best(situation)) {
+            turn = plan->turn;
+            framesToContact = plan->framesToContact;
         }
     }
-    return nullptr;
+    if (getenv("BOT_DEBUG")) {
+        char buf[200];
+        snprintf(buf, sizeof buf, "frame %d y %.2f vy %.2f yaw %.1f turn %.1f contact %.1f", time().frameCount, situation.ball.y, situation.ball.vy, situation.ballYaw, turn ? *turn : 999.0f, framesToContact);
+        lastNote_ = buf;
+        if (getenv("BOT_TRACE")) {
+            fprintf(stderr, "%s rings %zu streak %d cur %d\n", buf, situation.rings.size(), situation.streak, situation.currentEntry);
+            if (getenv("BOT_RINGS")) for (const RingShape& r : situation.rings) {
+                fprintf(stderr, "  ring y %.1f idx %d goal %d ", r.y, r.entryIndex, r.goal);
+                for (int i = 0; i < 720; i += 4) { float yaw = i * 0.5f; fputc(r.HazardsAt(0).Contains(yaw) ? 'X' : r.keys.Contains(yaw) ? 'k' : r.DropYaws(0,0,0).Contains(yaw) ? '.' : '?', stderr); }
+                fputc('\n', stderr);
+            }
+        }
+    }
+    if (!turn) return;
+    if (std::abs(*turn) < 0.5f && Recentre(framesToContact)) return;
+    stillSteps_ = 0;
+    // Dragging right moves the ball's place over the rings the way its yaw grows, `rotateSpeed` degrees a
+    // screen width.
+    const engine::Input* input = scene().services().input;
+    const float width = static_cast<float>(input ? input->screenWidth() : 1080);
+    const float degreesPerPixel = control_->rotateSpeed / width;
+    const float limit = maxStepPixels * degreesPerPixel;
+    Drag(std::clamp(*turn, -limit, limit) / degreesPerPixel);
+}
+
+bool BotPlayer::Recentre(float framesToContact) {
+    if (stillSteps_ == 0 && (std::abs(finger_.x - kScreenMiddle) < kFingerRoam || framesToContact < 14.0f))
+        return false;
+    engine::Input* input = scene().services().input;
+    if (!input) return false;
+    if (stillSteps_ < 4) {
+        // Steps that cancel out: the release that follows starts no fling.
+        finger_.x += stillSteps_ % 2 == 0 ? kStillStep : -kStillStep;
+        input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
+        ++stillSteps_;
+        return true;
+    }
+    Lift();
+    stillSteps_ = 0;
+    finger_.x = kScreenMiddle;  // the finger goes down again there next frame
+    return true;
 }
 
 void BotPlayer::Drag(float pixels) {
     engine::Input* input = scene().services().input;
-    if (!input) return;
-    if (!fingerDown_) {
-        input->QueueTouch(0, engine::TouchPhase::Began, finger_);
-        fingerDown_ = true;
-        return;
-    }
-    if (std::abs(pixels) < 0.5f) return;
+    if (!input || std::abs(pixels) < 0.5f) return;
     finger_.x += pixels;
     input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
 }
 
-void BotPlayer::LateUpdate() {
-    if (outcome != Outcome::Playing) return;
-    ++framesPlayed;
-    long long before = allocationCount ? allocationCount() : 0;
-    Think();
-    if (allocationCount) ownAllocations += allocationCount() - before;
+void BotPlayer::Press() {
+    engine::Input* input = scene().services().input;
+    if (!input || fingerDown_) return;
+    // Like a player, the bot puts its finger down where no button is.
+    const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
+    if (ui && ui->Raycast(finger_)) return;
+    input->QueueTouch(0, engine::TouchPhase::Began, finger_);
+    fingerDown_ = true;
 }
 
-void BotPlayer::Think() {
-    Ball* ball = Ball::InstanceOrNull();
-    engine::Transform* ring = NextRing();
-    if (!ball || !ring || !GameController::IsGameActive()) return;
-    engine::Vector3 b = ball->transform()->position();
-    float ballYaw = engine::Repeat360(glm::degrees(std::atan2(b.x, b.z)));
-    std::vector<Arc> gaps = OpenArcs(*ring);
-    std::vector<Arc> hazards = HazardArcs(*ring);
-    // A way round that keeps hazards from under the ball is best. Without one, the bot crosses hazards only
-    // while the ball climbs high after a bounce, and otherwise holds still over a safe key; over a hazard
-    // it gets away by the shortest way.
-    std::optional<float> turn = SafeTurnToGap(gaps, hazards, ballYaw, minGapWidth, hazardMargin);
-    auto* body = ball->gameObject()->GetComponent<engine::Rigidbody>();
-    const bool climbing = body && body->velocity.y > 0.0f && b.y - ring->position().y > lowAboveRing;
-    const bool overHazard = TurnCrossesHazard(hazards, ballYaw, 0.0f, hazardMargin);
-    if (!turn && (climbing || overHazard)) turn = TurnToGap(gaps, ballYaw, minGapWidth);
-    if (!turn) return;
-    // The turning input turns the tower by `rotateSpeed` degrees per screen width, against the drag.
-    const engine::Input* input = scene().services().input;
-    float width = static_cast<float>(input ? input->screenWidth() : 1080);
-    PlatformControl* control = scene().FindObjectOfType<PlatformControl>();
-    float degreesPerPixel = (control ? control->rotateSpeed : 50.0f) / width;
-    // The tower shows a drag one frame later, so each frame asks for half of what is left: the turn
-    // settles instead of swinging past the gap and back.
-    float pixels = std::clamp(-0.5f * *turn / degreesPerPixel, -maxStepPixels, maxStepPixels);
-    Drag(pixels);
+void BotPlayer::Lift() {
+    engine::Input* input = scene().services().input;
+    if (!input || !fingerDown_) return;
+    input->QueueTouch(0, engine::TouchPhase::Ended, finger_);
+    fingerDown_ = false;
 }

@@ -1,21 +1,37 @@
 #pragma once
 // BotPlayer: an autoplayer that plays through the same input path as a finger. It holds one finger on the
-// screen and drags it sideways so that the open arc of the next ring below the ball is under the ball,
-// keeping hazards away, and counts what happens for its report.
+// screen and drags it sideways, at most one drag step a frame, along the route its planner finds a few rings
+// ahead (RoutePlanner), and counts what happens for its report. It lifts the finger while a screen or an ad
+// covers the game and puts it down again when play goes on; BotScreens taps the screens' buttons.
 #include <functional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/bot/RoutePlanner.h"
+
+class PlatformControl;
 
 class BotPlayer : public engine::Behaviour {
     ENGINE_COMPONENT(BotPlayer)
 
-    // What a played level came to.
+    // How the current run ended: still playing, won, or lost at its first death.
     enum class Outcome { Playing, Won, Lost };
     Outcome outcome = Outcome::Playing;
-    int bounces = 0;
-    int smashes = 0;
+    // What the bot has seen since the counts were last cleared.
+    struct Tally {
+        int bounces = 0;
+        int smashes = 0;
+        int deaths = 0;
+        int continues = 0;  // runs that went on after a death (the free first one and watched videos)
+        int wins = 0;
+    };
+    Tally tally;
     int framesPlayed = 0;
+    // Deaths the bot looks for on purpose: it steers a hazard under the ball when one is in reach, to
+    // show the screens that follow a death.
+    int mistakes = 0;
     // When set, the heap allocations of the bot's own thinking are counted apart, so a benchmark can tell
     // the game's allocations from the player's.
     std::function<long long()> allocationCount;
@@ -23,12 +39,7 @@ class BotPlayer : public engine::Behaviour {
 
     // Pixels one frame's drag may move at most (the turning input clamps a step at 100).
     float maxStepPixels = 99.0f;
-    // A gap must be at least this wide (degrees) to aim for: the ball's width on its track and a margin.
-    float minGapWidth = 24.0f;
-    // Below this height above the next ring (units) the bot turns only the ways that keep hazards away,
-    // with this much room (degrees) on either side of the ball.
-    float lowAboveRing = 6.0f;
-    float hazardMargin = 8.0f;
+    RoutePlanner planner;
 
     void Awake() override;
     void OnDestroy() override;
@@ -40,13 +51,22 @@ class BotPlayer : public engine::Behaviour {
     void OnBounce();
     void OnSmash(int streak, bool shock);
     void OnStartGame();
+    void OnRevive();
 
 private:
+    bool CanPlay() const;
     void Think();
-    // The ring the ball falls onto next (trigger rings skipped), or none.
-    engine::Transform* NextRing() const;
+    // The bot's view of the ball and the rings below it; false when there is nothing to plan with.
+    bool Look(RoutePlanner::Situation& situation, bool& crossing);
     void Drag(float pixels);
+    void Press();
+    void Lift();
+    // Brings the finger back to the middle of the screen while nothing needs turning.
+    bool Recentre(float framesToContact);
 
+    engine::Ref<PlatformControl> control_;
     bool fingerDown_ = false;
     engine::Vector2 finger_{540.0f, 700.0f};
+    int stillSteps_ = 0;
+    std::string lastNote_;  // tiny drag steps sent before a recentring release, so it flings nothing
 };

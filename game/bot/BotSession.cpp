@@ -4,11 +4,76 @@
 
 #include <charconv>
 #include <ostream>
+#include <vector>
 
 #include "game/bot/BotPlayer.h"
+#include "game/bot/BotScreens.h"
 #include "game/bot/HeadlessGame.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level) {
+    HeadlessGame::Options game;
+    game.assets = options.assets;
+    game.dataDir = data;
+    game.seed = options.seed;
+    game.startLevel = level;
+    game.trace = options.trace;
+    game.devHost = options.devHost;
+    game.typeA = options.typeA;
+    return game;
+}
+
+void Report(std::ostream& out, const BotLevelResult& r) {
+    out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
+        << r.bounces << " bounces, " << r.smashes << " rings smashed, " << r.deaths << " deaths, "
+        << r.continues << " continues used, " << r.restarts << " restarts\n";
+    out.flush();
+}
+
+BotLevelResult Tallied(int level, const BotPlayer& bot, const BotScreens* screens, int frames) {
+    BotLevelResult r;
+    r.level = level;
+    r.won = bot.tally.wins > 0;
+    r.frames = frames;
+    r.bounces = bot.tally.bounces;
+    r.smashes = bot.tally.smashes;
+    r.deaths = bot.tally.deaths;
+    r.continues = bot.tally.continues;
+    r.restarts = screens ? screens->restarts : 0;
+    return r;
+}
+
+// The session: one game, level after level, through every screen.
+std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
+    std::vector<BotLevelResult> results;
+    HeadlessGame game(GameOptions(options, data, options.firstLevel));
+    engine::GameObject* hand = game.scene().CreateGameObject("Bot");
+    auto* bot = hand->AddComponent<BotPlayer>();
+    auto* screens = hand->AddComponent<BotScreens>();
+    bot->mistakes = options.mistakes;
+    screens->continueMode =
+        options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always : BotScreens::Continue::Never;
+    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        bot->tally = {};
+        screens->restarts = 0;
+        // After the last level the session ends on its success screen.
+        screens->nextLevel = level < options.lastLevel;
+        int frames = 0;
+        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0) {
+            game.Frame();
+            ++frames;
+        }
+        results.push_back(Tallied(level, *bot, screens, frames));
+        Report(out, results.back());
+        if (!results.back().won) break;  // the next level is not open
+    }
+    return results;
+}
+
+}  // namespace
 
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
     fs::path data = scratch / ("level-" + std::to_string(level));
@@ -16,24 +81,15 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     fs::remove_all(data, ec);
     fs::create_directories(data, ec);
     BotLevelResult result;
-    result.level = level;
     {
-        HeadlessGame::Options game;
-        game.assets = options.assets;
-        game.dataDir = data;
-        game.seed = options.seed;
-        game.startLevel = level;
-        game.trace = options.trace;
-        HeadlessGame headless(game);
-        BotPlayer* bot = headless.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
-        for (int frame = 0; frame < options.maxFramesPerLevel; ++frame) {
-            headless.Frame();
-            if (bot->outcome != BotPlayer::Outcome::Playing) break;
+        HeadlessGame game(GameOptions(options, data, level));
+        BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
+        int frames = 0;
+        while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing) {
+            game.Frame();
+            ++frames;
         }
-        result.won = bot->outcome == BotPlayer::Outcome::Won;
-        result.frames = headless.scene().time().frameCount;
-        result.bounces = bot->bounces;
-        result.smashes = bot->smashes;
+        result = Tallied(level, *bot, nullptr, frames);
     }
     fs::remove_all(data, ec);
     return result;
@@ -41,22 +97,40 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
 
 int RunBot(const BotOptions& options, std::ostream& out) {
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
-    int won = 0, played = 0;
+    std::error_code ec;
+    std::vector<BotLevelResult> results;
+    if (options.fresh) {
+        for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+            results.push_back(PlayLevelWithBot(level, options, scratch));
+            Report(out, results.back());
+        }
+    } else {
+        fs::path data = options.dataDir.value_or(scratch / "session");
+        fs::create_directories(data, ec);
+        results = PlaySession(options, data, out);
+    }
+    fs::remove_all(scratch, ec);
+
+    int won = 0, deaths = 0, continues = 0, restarts = 0;
     long long frames = 0;
-    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-        BotLevelResult r = PlayLevelWithBot(level, options, scratch);
-        ++played;
+    for (const BotLevelResult& r : results) {
         won += r.won;
         frames += r.frames;
-        out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
-            << r.bounces << " bounces, " << r.smashes << " rings smashed\n";
-        out.flush();
+        deaths += r.deaths;
+        continues += r.continues;
+        restarts += r.restarts;
     }
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-    out << "bot: " << won << " of " << played << " levels won, " << frames << " frames in all (seed "
-        << options.seed << ")\n";
-    return won == played ? 0 : 1;
+    const int asked = options.lastLevel - options.firstLevel + 1;
+    out << "bot: " << won << " of " << asked << " levels won, " << frames << " frames in all, " << deaths
+        << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed
+        << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
+    if (!options.fresh && won < asked && !results.empty()) {
+        out << "bot: level " << results.back().level << " was not won within " << options.maxFramesPerLevel
+            << " frames";
+        if (results.back().level < options.lastLevel) out << "; the levels after it were not played";
+        out << "\n";
+    }
+    return won == asked ? 0 : 1;
 }
 
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error) {

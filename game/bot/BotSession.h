@@ -1,9 +1,13 @@
 #pragma once
-// BotSession: `ringfall bot`: plays story levels with the autoplayer, each from a fresh data folder, and
-// reports one line per level and a summary.
+// BotSession: `ringfall bot`. By default one session of play, as a player would have it: one data folder,
+// the levels one after the other with the progress carried on, every screen on the way (the tip mask, the
+// fail screen's continue or restart, the success screen's next level) played through taps. With `fresh`,
+// each level is played once from a fresh data folder and ends at its first death or its win, to prove the
+// levels can be won. Either way one line per level and a summary.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,20 +20,31 @@ struct BotLevelResult {
     int frames = 0;
     int bounces = 0;
     int smashes = 0;
+    int deaths = 0;
+    int continues = 0;  // runs that went on after a death
+    int restarts = 0;
 };
 
 struct BotOptions {
+    enum class Continue { Always, Never };
+
     int firstLevel = 1;
     int lastLevel = 1;
     uint64_t seed = 1;
     std::filesystem::path assets = "assets";
-    int maxFramesPerLevel = 60 * 240;  // four minutes of play
-    engine::Trace* trace = nullptr;    // every level's run goes to it when set
+    std::optional<std::filesystem::path> dataDir;  // the session's folder; none: a scratch folder
+    bool fresh = false;
+    Continue continues = Continue::Always;  // on the fail screen, when a video is offered
+    int mistakes = 0;                       // deaths the bot looks for on purpose
+    bool devHost = false;                   // the dev host's simulated ads; otherwise no host
+    bool typeA = true;
+    int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
+    engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
 };
 
-// Plays one level from a fresh data folder under `scratch`.
+// Plays one level from a fresh data folder under `scratch`, until its first death or its win.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
-// Plays every level of the options, writes the report to `out`; returns 0 when every level was won.
+// Plays the options' levels, writes the report to `out`; returns 0 when every level was won.
 int RunBot(const BotOptions& options, std::ostream& out);
 // Reads "A-B" or "A" into the options; false with a message when the text is not a level range.
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error);

@@ -2,43 +2,32 @@
 
 #include "engine/app/AppFrame.h"
 #include "engine/app/HeadlessApp.h"
-#include "engine/app/Trace.h"
 #include "game/core/ConstantVar.h"
-#include "game/scene/GameScene.h"
 
 HeadlessGame::HeadlessGame(const Options& options)
     : resources_(options.assets),
       settings_(options.dataDir),
       systemInfo_(engine::SystemInfo::Detect()),
-      assets_(resources_),
-      scene_(std::make_unique<engine::Scene>(options.seed)) {
+      host_(MakeGameHost(options.devHost, options.typeA, options.dataDir)) {
     if (options.startLevel > 0) settings_.SetInt(ConstantVar::PlayerPrefs_CurrLevel, options.startLevel);
-    engine::Services& services = scene_->services();
+    GameServices services;
     services.resources = &resources_;
     services.settings = &settings_;
     services.input = &input_;
     services.systemInfo = &systemInfo_;
-    services.audio = &audio_;
-    services.prefabs = &assets_.prefabs();
     services.trace = options.trace;
-    if (options.trace) {
-        trace_ = options.trace;
-        trace_->SetClock(&scene_->time());
-        traceConnection_ = std::make_unique<TraceConnection>(*trace_, settings_);
-    }
-    session_ = std::make_unique<GameSession>(*scene_);
-    BuildGameScene(*scene_, assets_);
+    services.host = host_.get();
+    services.simulatedCalendar = true;
+    services.seed = options.seed;
+    game_ = std::make_unique<GameInstance>(services);
 }
 
 HeadlessGame::~HeadlessGame() {
-    scene_->Quit();
+    game_->scene().Quit();
     settings_.Flush();
-    scene_.reset();  // before the session unbinds the prefs the scene's objects write on the way out
-    session_.reset();
-    traceConnection_.reset();
-    if (trace_) trace_->SetClock(nullptr);
+    game_.reset();
 }
 
 bool HeadlessGame::Frame() {
-    return engine::AppFrame::Run(*scene_, engine::HeadlessApp::kFrameSeconds);
+    return engine::AppFrame::Run(game_->scene(), engine::HeadlessApp::kFrameSeconds);
 }

@@ -1,20 +1,18 @@
 #pragma once
-// HeadlessGame: the whole game without window or sound, set up the way a headless run of the ringfall
-// command sets it up (assets, settings in a data folder, input, a silent audio device, the game's prefabs,
-// the game scene). The bot and the benchmarks play through it, one frame of 1/60 s at a time.
+// HeadlessGame: the whole game without window or sound, on the same set-up as a headless run of the
+// ringfall command (GameInstance): assets, settings in a data folder, input, the host, the simulated
+// calendar, the game scene. The bot and the benchmarks play through it, one frame of 1/60 s at a time.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
-#include "game/core/TraceConnection.h"
-#include "game/scene/GameAssets.h"
-#include "game/scene/GameSession.h"
+#include "game/scene/GameInstance.h"
+#include "game/services/Host.h"
 
 namespace engine {
 class Trace;
@@ -28,6 +26,8 @@ public:
         uint64_t seed = 1;
         int startLevel = 0;  // 0: the stored level
         engine::Trace* trace = nullptr;
+        bool devHost = false;  // the dev host's simulated ads; otherwise no host
+        bool typeA = true;     // the A/B group the dev host reports
     };
 
     explicit HeadlessGame(const Options& options);
@@ -35,9 +35,9 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    engine::Scene& scene() { return *scene_; }
+    engine::Scene& scene() { return game_->scene(); }
     engine::Input& input() { return input_; }
-    GameAssets& assets() { return assets_; }
+    GameAssets& assets() { return game_->assets(); }
     // One frame of 1/60 s. False when the settings could not be saved.
     bool Frame();
 
@@ -46,10 +46,6 @@ private:
     engine::FileSettingsStore settings_;
     engine::SystemInfo systemInfo_;
     engine::Input input_;
-    engine::NullAudioDevice audio_;
-    GameAssets assets_;
-    std::unique_ptr<engine::Scene> scene_;
-    std::unique_ptr<GameSession> session_;
-    std::unique_ptr<TraceConnection> traceConnection_;
-    engine::Trace* trace_ = nullptr;
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<GameInstance> game_;
 };

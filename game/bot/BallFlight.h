@@ -1,0 +1,22 @@
+#pragma once
+// BallFlight: the ball's height over time as the physics steps it (gravity, the body's drag, fixed steps),
+// so the bot knows when the ball will next reach a ring: after it falls, and after a bounce.
+struct BallFlight {
+    static constexpr float kBallRadius = 1.2f;
+    static constexpr float kRingHalfThickness = 0.6f;
+    static constexpr float kBounceSpeed = 60.0f;
+
+    float gravity = -150.0f;
+    float drag = 1.5f;
+    float fixedStep = 0.02f;
+
+    struct State {
+        float y = 0.0f;
+        float vy = 0.0f;
+    };
+    // Steps `state` until the ball, on its way down, touches the top of a ring at height `ringY`; returns
+    // the seconds that takes (at most `limit`; negative when it never gets there in that time).
+    float TimeToRing(State& state, float ringY, float limit = 5.0f) const;
+    // The height of the ball's centre when it touches a ring at `ringY` from above.
+    static float ContactHeight(float ringY) { return ringY + kRingHalfThickness + kBallRadius; }
+};

@@ -1,0 +1,50 @@
+#include "game/bot/BotScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiCamera.h"
+#include "game/services/Host.h"
+#include "game/services/Platform.h"
+#include "game/ui/TipMask.h"
+
+namespace {
+
+constexpr int kTapCooldownFrames = 6;
+
+}  // namespace
+
+bool BotScreens::TryTap(const char* widget) {
+    const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
+    engine::Input* input = scene().services().input;
+    if (!ui || !input || !ui->CanTap(widget)) return false;
+    input->Queue(engine::InputEvent::MakeTap(widget));
+    cooldown_ = kTapCooldownFrames;
+    return true;
+}
+
+void BotScreens::LateUpdate() {
+    if (cooldown_ > 0) {
+        --cooldown_;
+        return;
+    }
+    // A video or an interstitial on screen: it ends by itself.
+    const Host* host = Platform::BoundHost();
+    if (host && !host->Showing().empty()) return;
+    if (TipMask* tip = TipMask::InstanceOrNull(); tip && tip->GetIsOpen()) {
+        const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
+        engine::GameObject* hint = ui ? ui->FindWidgetObject("TipMask/ContinueTip") : nullptr;
+        if (hint && hint->activeInHierarchy()) TryTap("TipMask/Mask");
+        return;
+    }
+    if (continueMode == Continue::Always && TryTap("ContinueBtn")) {
+        ++videos;
+        return;
+    }
+    if (TryTap("RestartBtn")) {
+        ++restarts;
+        return;
+    }
+    if (TryTap("RateCloseBtn")) return;
+    if (nextLevel && TryTap("NextLevelBtn")) ++nextLevels;
+}

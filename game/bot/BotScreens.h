@@ -1,0 +1,26 @@
+#pragma once
+// BotScreens: the bot's hand on the screens. It looks at what a player would see and taps the buttons by
+// name, through the input's taps (the same hit test a finger's tap goes through), once they react: the tip
+// mask once its "tap to continue" hint shows, the fail screen's continue (while a video is offered, when
+// the bot continues) or its restart, the rate prompt's "no", and the success screen's next-level button.
+// A video plays to its end by itself.
+#include "engine/core/Behaviour.h"
+
+class BotScreens : public engine::Behaviour {
+    ENGINE_COMPONENT(BotScreens)
+
+    enum class Continue { Always, Never };
+    Continue continueMode = Continue::Always;
+    bool nextLevel = true;  // press the success screen's next-level button
+
+    // Taps made since the counts were last cleared.
+    int videos = 0;    // continues chosen on the fail screen
+    int restarts = 0;  // restarts chosen on the fail screen
+    int nextLevels = 0;
+
+    void LateUpdate() override;
+
+private:
+    bool TryTap(const char* widget);
+    int cooldown_ = 0;  // frames to wait after a tap, for the screen to react
+};

@@ -1,0 +1,139 @@
+#include "game/bot/RoutePlanner.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kFramesPerSecond = 60.0f;
+
+// Frames the ball takes to fall through a ring's thickness and its own.
+float CrossingFrames(float vy) {
+    const float depth = 2.0f * (BallFlight::kBallRadius + BallFlight::kRingHalfThickness);
+    return depth / std::max(10.0f, -vy) * kFramesPerSecond + 1.0f;
+}
+
+}  // namespace
+
+// One search over the ways down through the first `horizon` rings, with at most `budget` bounces.
+class RoutePlanner::Search {
+public:
+    Search(const Settings& settings, const Situation& situation, size_t horizon)
+        : cfg_(settings), sit_(situation), horizon_(std::min(horizon, situation.rings.size())) {}
+
+    std::optional<Plan> Run(int budget) {
+        if (horizon_ == 0) return std::nullopt;
+        path_.clear();
+        budget_ = budget;
+        const int streak = sit_.streak + (sit_.rings[0].entryIndex - sit_.currentEntry);
+        if (!Go(0, sit_.ball, 0.0f, streak, 0, budget)) return std::nullopt;
+        return plan_;
+    }
+
+private:
+    float Turnable(float frames) const { return cfg_.degreesPerFrame * std::max(0.0f, frames); }
+
+    // Where the ball can be at the meeting `frames` from now, before the ring there has its say.
+    YawSet Reach(float frames) const {
+        if (path_.empty())
+            return YawSet::Point(sit_.ballYaw).Grown(Turnable(frames - cfg_.settleFrames - cfg_.latencyFrames));
+        return path_.back().reach.Grown(Turnable(frames - path_.back().freeFrom - cfg_.settleFrames));
+    }
+
+    template <typename Next>
+    bool Visit(float frames, float freeFrom, const YawSet& reach, const YawSet& safe, Next next) {
+        YawSet here = reach & safe;
+        if (here.Empty()) return false;
+        path_.push_back({frames, freeFrom, here});
+        if (next()) return true;
+        path_.pop_back();
+        return false;
+    }
+
+    bool Go(size_t r, BallFlight::State ball, float frames, int streak, int bouncesHere, int budget) {
+        if (r >= horizon_) return Finish(static_cast<int>(r));
+        const RingShape& ring = sit_.rings[r];
+        const float seconds = sit_.flight.TimeToRing(ball, ring.y);
+        if (seconds < 0.0f) return false;
+        const float at = frames + seconds * kFramesPerSecond;
+        const YawSet reach = Reach(at);
+        if (ring.goal) return Visit(at, at, reach, YawSet::All(), [&] { return Finish(static_cast<int>(r) + 1); });
+        // Entries from this ring to the next: the ring itself and the trigger rings above the next one.
+        const int between = r + 1 < sit_.rings.size() ? sit_.rings[r + 1].entryIndex - ring.entryIndex : 5;
+        const BallFlight::State up{ball.y, BallFlight::kBounceSpeed};
+        if (streak >= cfg_.smashStreak) {
+            // The smash passes the ring and bounces the ball; the streak starts again.
+            return Visit(at, at + 1.0f, reach, YawSet::All(),
+                         [&] { return Go(r + 1, up, at, between - 1, 0, budget); });
+        }
+        const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin);
+        // Dropping through, the ball is inside the ring for a few frames, and the tower stands still.
+        const float crossing = CrossingFrames(ball.vy);
+        if (Visit(at, at + crossing, reach, drop, [&] { return Go(r + 1, ball, at, streak + between, 0, budget); }))
+            return true;
+        if (bouncesHere >= cfg_.maxBouncesPerRing || budget <= 0) return false;
+        const YawSet bounce = ring.BounceYaws(at, cfg_.ballHalfAngle, cfg_.bounceMargin);
+        return Visit(at, at + 1.0f, reach, bounce, [&] { return Go(r, up, at, 0, bouncesHere + 1, budget - 1); });
+    }
+
+    // A way down works: keep, at each meeting, the yaws from which the rest of it still works, and aim for
+    // the one of the first meeting nearest the ball.
+    bool Finish(int rings) {
+        if (path_.empty()) return false;
+        YawSet keep = path_.back().reach;
+        for (size_t i = path_.size() - 1; i-- > 0;) {
+            keep = path_[i].reach &
+                   keep.Grown(Turnable(path_[i + 1].frames - path_[i].freeFrom - cfg_.settleFrames));
+        }
+        std::optional<float> turn = keep.NearestTurn(sit_.ballYaw);
+        if (!turn) return false;
+        plan_ = Plan{*turn, path_.front().frames, rings, budget_};
+        return true;
+    }
+
+    const Settings& cfg_;
+    const Situation& sit_;
+    size_t horizon_;
+    std::vector<Meeting> path_;
+    std::optional<Plan> plan_;
+    int budget_ = 0;
+};
+
+std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation) const {
+    if (situation.rings.empty()) return std::nullopt;
+    for (int horizon = settings.horizonRings; horizon >= 1; --horizon) {
+        Search search(settings, situation, static_cast<size_t>(horizon));
+        const int most = horizon * settings.maxBouncesPerRing;
+        for (int budget = 0; budget <= most; ++budget) {
+            if (std::optional<Plan> plan = search.Run(budget)) return plan;
+        }
+    }
+    // No way through the next ring: at least come down on it safely.
+    const RingShape& ring = situation.rings.front();
+    BallFlight::State ball = situation.ball;
+    const float seconds = situation.flight.TimeToRing(ball, ring.y);
+    if (seconds < 0.0f) return std::nullopt;
+    const float frames = seconds * kFramesPerSecond;
+    const YawSet reach = YawSet::Point(situation.ballYaw)
+                             .Grown(settings.degreesPerFrame *
+                                    std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames));
+    const YawSet safe = ring.DropYaws(frames, settings.ballHalfAngle, 0.0f) |
+                        ring.BounceYaws(frames, settings.ballHalfAngle, 0.0f) | (ring.goal ? YawSet::All() : YawSet());
+    std::optional<float> turn = (reach & safe).NearestTurn(situation.ballYaw);
+    if (!turn) return std::nullopt;
+    return Plan{*turn, frames, 0, 0};
+}
+
+std::optional<float> RoutePlanner::TowardsHazard(const Situation& situation) const {
+    if (situation.rings.empty()) return std::nullopt;
+    const RingShape& ring = situation.rings.front();
+    const int streak = situation.streak + (ring.entryIndex - situation.currentEntry);
+    if (ring.goal || streak >= settings.smashStreak) return std::nullopt;
+    BallFlight::State ball = situation.ball;
+    const float seconds = situation.flight.TimeToRing(ball, ring.y);
+    if (seconds < 0.0f) return std::nullopt;
+    const float frames = seconds * kFramesPerSecond;
+    const YawSet reach = YawSet::Point(situation.ballYaw)
+                             .Grown(settings.degreesPerFrame *
+                                    std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames));
+    return (reach & ring.HazardsAt(frames).Shrunk(1.0f)).NearestTurn(situation.ballYaw);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// RoutePlanner: the bot's look ahead. The ball only meets a ring at the moments it comes down onto it; in
+// between, the tower may turn as it likes, at most one drag step a frame. So the planner follows the ball
+// down a few rings: at each meeting the ball either drops through a gap (and falls on to the next ring) or
+// bounces on a safe key (and comes down on the same ring again about 0.7 s later), and three drops in a row
+// smash the next ring whatever lies under the ball. For each way down (fewest bounces first) it grows the
+// set of yaws the ball can be at by what the tower can turn until the next meeting and keeps the yaws that
+// are safe there; a way that keeps some yaw all the way down is a plan, and the bot turns towards the
+// nearest yaw from which that way works.
+#include <optional>
+#include <vector>
+
+#include "game/bot/BallFlight.h"
+#include "game/bot/RingShape.h"
+
+class RoutePlanner {
+public:
+    struct Settings {
+        float degreesPerFrame = 4.4f;  // the turn a frame's drag gives, a little under its clamp
+        float ballHalfAngle = 7.33f;   // asin(ball radius / its track radius)
+        float dropMargin = 2.5f;       // room beside the ball in a gap
+        float bounceMargin = 3.0f;     // room between the ball and a hazard on a bounce
+        float settleFrames = 3.0f;     // the tower stands still this long before the ball meets a ring
+        float latencyFrames = 2.0f;    // a drag shows in the physics two frames later
+        int horizonRings = 3;
+        int maxBouncesPerRing = 2;
+        int smashStreak = 15;          // entries passed without a touch that smash the next ring
+    };
+    struct Situation {
+        BallFlight flight;
+        BallFlight::State ball;
+        float ballYaw = 180.0f;    // where the ball is over the rings as they stand now
+        int streak = 0;            // entries passed since the last touch
+        int currentEntry = 0;      // the tower's current entry
+        std::vector<RingShape> rings;  // the rings below the ball, top down
+    };
+    struct Plan {
+        float turn = 0.0f;          // how far the ball's yaw over the rings should move
+        float framesToContact = 0.0f;
+        int rings = 0;              // how many rings the plan sees through
+        int bounces = 0;
+    };
+
+    Settings settings;
+
+    // The best plan, or none when even the next meeting cannot be survived.
+    std::optional<Plan> Best(const Situation& situation) const;
+    // A turn that puts a hazard under the ball at the next meeting, when one is in reach (the bot's
+    // deliberate mistakes).
+    std::optional<float> TowardsHazard(const Situation& situation) const;
+
+private:
+    struct Meeting {
+        float frames = 0.0f;
+        float freeFrom = 0.0f;  // the tower may turn again once the ball is out of the ring
+        YawSet reach;           // yaws the ball can be at then, and safe
+    };
+    class Search;
+};

@@ -1,0 +1,86 @@
+#include "game/bot/YawSet.h"
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+
+int YawSet::Index(float yaw) {
+    int i = static_cast<int>(std::floor(engine::Repeat360(yaw) / kStep));
+    return ((i % kSteps) + kSteps) % kSteps;
+}
+
+YawSet YawSet::All() {
+    YawSet s;
+    s.bits_.set();
+    return s;
+}
+
+YawSet YawSet::Of(const std::vector<Arc>& arcs) {
+    YawSet s;
+    for (const Arc& a : arcs) {
+        if (a.width >= 360.0f) return All();
+        // A step belongs when its middle lies in the arc.
+        const int first = static_cast<int>(std::ceil(a.start / kStep - 0.5f));
+        const int last = static_cast<int>(std::floor((a.start + a.width) / kStep - 0.5f));
+        for (int i = first; i <= last; ++i) s.bits_.set(static_cast<size_t>(((i % kSteps) + kSteps) % kSteps));
+    }
+    return s;
+}
+
+YawSet YawSet::Point(float yaw) {
+    YawSet s;
+    s.bits_.set(static_cast<size_t>(Index(yaw)));
+    return s;
+}
+
+YawSet YawSet::Rotated(int steps) const {
+    steps = ((steps % kSteps) + kSteps) % kSteps;
+    if (steps == 0) return *this;
+    YawSet r;
+    r.bits_ = (bits_ << static_cast<size_t>(steps)) | (bits_ >> static_cast<size_t>(kSteps - steps));
+    return r;
+}
+
+YawSet YawSet::Grown(float degrees) const {
+    int remaining = static_cast<int>(std::ceil(degrees / kStep));
+    if (remaining >= kSteps / 2) return Empty() ? *this : All();
+    YawSet r = *this;
+    // Growing by a, then by b, grows by a + b: double the step each round.
+    for (int step = 1; remaining > 0; step *= 2) {
+        const int s = std::min(step, remaining);
+        r = r | r.Rotated(s) | r.Rotated(-s);
+        remaining -= s;
+    }
+    return r;
+}
+
+YawSet YawSet::Shrunk(float degrees) const {
+    return ~(~*this).Grown(degrees);
+}
+
+YawSet YawSet::operator&(const YawSet& other) const {
+    YawSet r;
+    r.bits_ = bits_ & other.bits_;
+    return r;
+}
+
+YawSet YawSet::operator|(const YawSet& other) const {
+    YawSet r;
+    r.bits_ = bits_ | other.bits_;
+    return r;
+}
+
+YawSet YawSet::operator~() const {
+    YawSet r;
+    r.bits_ = ~bits_;
+    return r;
+}
+
+std::optional<float> YawSet::NearestTurn(float from) const {
+    const int origin = Index(from);
+    for (int d = 0; d <= kSteps / 2; ++d) {
+        if (bits_.test(static_cast<size_t>((origin + d) % kSteps))) return d * kStep;
+        if (bits_.test(static_cast<size_t>((origin - d + kSteps) % kSteps))) return -d * kStep;
+    }
+    return std::nullopt;
+}

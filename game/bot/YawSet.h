@@ -1,0 +1,39 @@
+#pragma once
+// YawSet: a set of yaws round the tower (degrees, [0, 360)) in half-degree steps, for the bot's route
+// planning: where the ball may be over a ring, where it can get to in a given time, what two conditions
+// leave. Growing a set by d degrees is what a turn of at most d degrees either way can reach.
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "game/bot/GapFinder.h"
+
+class YawSet {
+public:
+    static constexpr int kSteps = 720;
+    static constexpr float kStep = 360.0f / kSteps;
+
+    static YawSet All();
+    static YawSet Of(const std::vector<Arc>& arcs);
+    // The one step that holds `yaw`.
+    static YawSet Point(float yaw);
+
+    bool Empty() const { return bits_.none(); }
+    bool Full() const { return bits_.all(); }
+    bool Contains(float yaw) const { return bits_.test(Index(yaw)); }
+    // Every yaw within `degrees` of the set.
+    YawSet Grown(float degrees) const;
+    // The yaws whose every neighbour within `degrees` is in the set.
+    YawSet Shrunk(float degrees) const;
+    YawSet operator&(const YawSet& other) const;
+    YawSet operator|(const YawSet& other) const;
+    YawSet operator~() const;
+    // The signed turn (degrees, the way the yaw grows positive) of the member nearest `from`, none when
+    // the set is empty.
+    std::optional<float> NearestTurn(float from) const;
+
+private:
+    static int Index(float yaw);
+    YawSet Rotated(int steps) const;
+    std::bitset<kSteps> bits_;
+};

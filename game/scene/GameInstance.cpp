@@ -1,0 +1,50 @@
+#include "game/scene/GameInstance.h"
+
+#include "engine/app/Trace.h"
+#include "engine/core/Services.h"
+#include "engine/io/Resources.h"
+#include "game/core/TraceConnection.h"
+#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
+#include "game/services/DevHost.h"
+#include "game/services/Platform.h"
+
+GameInstance::GameInstance(const GameServices& services)
+    : trace_(services.trace), assets_(*services.resources) {
+    Platform::Bind(services.host);
+    if (trace_) connection_ = std::make_unique<TraceConnection>(*trace_, *services.settings);
+    scene_ = std::make_unique<engine::Scene>(services.seed);
+    engine::Scene& scene = *scene_;
+    engine::Services& s = scene.services();
+    s.resources = services.resources;
+    s.settings = services.settings;
+    s.input = services.input;
+    s.systemInfo = services.systemInfo;
+    s.audio = services.audio ? services.audio : &silent_;
+    s.prefabs = &assets_.prefabs();
+    s.trace = trace_;
+    if (services.simulatedCalendar) {
+        s.wallClock = [&scene] {
+            return kSimulatedEpoch + static_cast<int64_t>(scene.time().realtimeSinceStartup);
+        };
+    }
+    if (trace_) trace_->SetClock(&scene.time());
+    session_ = std::make_unique<GameSession>(scene);
+    BuildGameScene(scene, assets_);
+}
+
+GameInstance::~GameInstance() {
+    scene_.reset();
+    session_.reset();
+    if (trace_) trace_->SetClock(nullptr);  // the scene's clock is gone
+    connection_.reset();
+    Platform::Bind(nullptr);
+}
+
+std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::path& dataDir) {
+    if (!dev) return nullptr;
+    DevHost::Options options;
+    options.analyticsFile = dataDir / "analytics.jsonl";
+    options.typeA = typeA;
+    return std::make_unique<DevHost>(options);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// GameInstance: the game scene on the services a program gives it, wired one way for every program that
+// runs the game: the desktop window, a headless run, the bot and the benchmarks (and the browser). It
+// fills the scene's services, binds the host and the prefs, connects the trace, builds the scene, and
+// takes it all down again in the one order that is safe: the scene first (its objects still write prefs and
+// stop their sounds on the way out), then the prefs, the trace's clock and the host.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Scene.h"
+#include "game/scene/GameAssets.h"
+
+namespace engine {
+class AudioDevice;
+class Input;
+class Resources;
+class SettingsStore;
+class SystemInfo;
+class Trace;
+}  // namespace engine
+class GameSession;
+class Host;
+class TraceConnection;
+
+struct GameServices {
+    const engine::Resources* resources = nullptr;  // required, as are the settings and the input
+    engine::SettingsStore* settings = nullptr;
+    engine::Input* input = nullptr;
+    const engine::SystemInfo* systemInfo = nullptr;
+    engine::AudioDevice* audio = nullptr;  // none: a silent device of the instance's own
+    engine::Trace* trace = nullptr;        // none: nothing is traced
+    Host* host = nullptr;                  // none: the bridge's fallback answers
+    // A headless run's calendar starts at a fixed moment and moves with its frames, so a run is the same
+    // every time; otherwise the system clock is the wall clock.
+    bool simulatedCalendar = false;
+    uint64_t seed = 1;
+};
+
+class GameInstance {
+public:
+    // 2019-03-05 12:00:00 UTC: where the simulated calendar starts.
+    static constexpr int64_t kSimulatedEpoch = 1551787200;
+
+    explicit GameInstance(const GameServices& services);
+    ~GameInstance();
+    GameInstance(const GameInstance&) = delete;
+    GameInstance& operator=(const GameInstance&) = delete;
+
+    engine::Scene& scene() { return *scene_; }
+    GameAssets& assets() { return assets_; }
+
+private:
+    engine::Trace* trace_;
+    std::unique_ptr<TraceConnection> connection_;
+    // The silent device and the assets outlive the scene: its sound players stop on the device and its
+    // objects let go of their meshes as it is torn down.
+    engine::NullAudioDevice silent_;
+    GameAssets assets_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<GameSession> session_;
+};
+
+// The host a program runs with: the dev host (simulated ads, analytics to `analytics.jsonl` in the data
+// folder) or none.
+std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::path& dataDir);
