@@ -183,6 +183,14 @@ struct CommandOptions {
                                 bot.continues = i == 0 ? BotOptions::Continue::Always : BotOptions::Continue::Never;
                                 return true;
                             });
+            parser.AddValue("--level-frames", "N",
+                            "frames a level may take before it counts as lost (default 36000, ten minutes)",
+                            [this](std::string_view value, std::string& error) {
+                                int64_t n = 0;
+                                if (!engine::ParseWholeNumber(value, 1, 100'000'000, n, error)) return false;
+                                bot.maxFramesPerLevel = static_cast<int>(n);
+                                return true;
+                            });
             parser.AddValue("--mistakes", "N", "let the ball land on a hazard N times on purpose (default 0)",
                             [this](std::string_view value, std::string& error) {
                                 int64_t n = 0;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -62,20 +59,6 @@ void BotPlayer::OnSuccess() {
     ++tally.wins;
 }
 void BotPlayer::OnFail() {
-    if (getenv("BOT_DEBUG")) {
-        RoutePlanner::Situation s; bool crossing = false;
-        if (Look(s, crossing)) {
-            fprintf(stderr, "DEATH frame %d y %.2f vy %.2f yaw %.1f streak %d entry %d ring0 y %.2f idx %d\n",
-                    time().frameCount, s.ball.y, s.ball.vy, s.ballYaw, s.streak, s.currentEntry, s.rings[0].y, s.rings[0].entryIndex);
-            for (int i = 0; i < 720; i += 2) {
-                const RingShape& r = s.rings[0];
-                float yaw = i * 0.5f;
-                fputc(r.HazardsAt(0).Contains(yaw) ? 'X' : r.keys.Contains(yaw) ? 'k' : r.DropYaws(0,0,0).Contains(yaw) ? '.' : '?', stderr);
-            }
-            fputc('\n', stderr);
-        }
-        fprintf(stderr, "last: %s\n", lastNote_.c_str());
-    }
     if (outcome == Outcome::Playing) outcome = Outcome::Lost;
     ++tally.deaths;
     if (mistakes > 0) --mistakes;
@@ -163,19 +146,6 @@ void BotPlayer::Think() {
         if (std::optional<RoutePlanner::Plan> plan = planner.Best(situation)) {
             turn = plan->turn;
             framesToContact = plan->framesToContact;
-        }
-    }
-    if (getenv("BOT_DEBUG")) {
-        char buf[200];
-        snprintf(buf, sizeof buf, "frame %d y %.2f vy %.2f yaw %.1f turn %.1f contact %.1f", time().frameCount, situation.ball.y, situation.ball.vy, situation.ballYaw, turn ? *turn : 999.0f, framesToContact);
-        lastNote_ = buf;
-        if (getenv("BOT_TRACE")) {
-            fprintf(stderr, "%s rings %zu streak %d cur %d\n", buf, situation.rings.size(), situation.streak, situation.currentEntry);
-            if (getenv("BOT_RINGS")) for (const RingShape& r : situation.rings) {
-                fprintf(stderr, "  ring y %.1f idx %d goal %d ", r.y, r.entryIndex, r.goal);
-                for (int i = 0; i < 720; i += 4) { float yaw = i * 0.5f; fputc(r.HazardsAt(0).Contains(yaw) ? 'X' : r.keys.Contains(yaw) ? 'k' : r.DropYaws(0,0,0).Contains(yaw) ? '.' : '?', stderr); }
-                fputc('\n', stderr);
-            }
         }
     }
     if (!turn) return;

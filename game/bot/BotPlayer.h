@@ -4,7 +4,6 @@
 // ahead (RoutePlanner), and counts what happens for its report. It lifts the finger while a screen or an ad
 // covers the game and puts it down again when play goes on; BotScreens taps the screens' buttons.
 #include <functional>
-#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -67,6 +66,5 @@ private:
     engine::Ref<PlatformControl> control_;
     bool fingerDown_ = false;
     engine::Vector2 finger_{540.0f, 700.0f};
-    int stillSteps_ = 0;
-    std::string lastNote_;  // tiny drag steps sent before a recentring release, so it flings nothing
+    int stillSteps_ = 0;  // tiny drag steps sent before a recentring release, so it flings nothing
 };

@@ -17,7 +17,14 @@ constexpr int kTapCooldownFrames = 6;
 bool BotScreens::TryTap(const char* widget) {
     const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
     engine::Input* input = scene().services().input;
-    if (!ui || !input || !ui->CanTap(widget)) return false;
+    if (!ui || !input || !ui->CanTap(widget)) {
+        seen_.erase(widget);
+        return false;
+    }
+    const float now = time().unscaledTime;
+    const float since = seen_.try_emplace(widget, now).first->second;
+    if (now - since < reactionSeconds) return false;
+    seen_.erase(widget);
     input->Queue(engine::InputEvent::MakeTap(widget));
     cooldown_ = kTapCooldownFrames;
     return true;
@@ -26,6 +33,7 @@ bool BotScreens::TryTap(const char* widget) {
 void BotScreens::LateUpdate() {
     if (cooldown_ > 0) {
         --cooldown_;
+        seen_.clear();
         return;
     }
     // A video or an interstitial on screen: it ends by itself.

@@ -3,7 +3,11 @@
 // name, through the input's taps (the same hit test a finger's tap goes through), once they react: the tip
 // mask once its "tap to continue" hint shows, the fail screen's continue (while a video is offered, when
 // the bot continues) or its restart, the rate prompt's "no", and the success screen's next-level button.
-// A video plays to its end by itself.
+// A video plays to its end by itself. Like a player, it reacts to a button some time after the button
+// shows, not in the frame it appears.
+#include <map>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 
 class BotScreens : public engine::Behaviour {
@@ -12,6 +16,7 @@ class BotScreens : public engine::Behaviour {
     enum class Continue { Always, Never };
     Continue continueMode = Continue::Always;
     bool nextLevel = true;  // press the success screen's next-level button
+    float reactionSeconds = 0.5f;
 
     // Taps made since the counts were last cleared.
     int videos = 0;    // continues chosen on the fail screen
@@ -21,6 +26,8 @@ class BotScreens : public engine::Behaviour {
     void LateUpdate() override;
 
 private:
+    // Taps the widget once it has been there to tap for the reaction time.
     bool TryTap(const char* widget);
-    int cooldown_ = 0;  // frames to wait after a tap, for the screen to react
+    int cooldown_ = 0;                  // frames to wait after a tap, for the screen to react
+    std::map<std::string, float> seen_;  // since when each widget could be tapped
 };

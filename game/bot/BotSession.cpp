@@ -59,8 +59,6 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
     for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
         bot->tally = {};
         screens->restarts = 0;
-        // After the last level the session ends on its success screen.
-        screens->nextLevel = level < options.lastLevel;
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->tally.wins == 0) {
             game.Frame();

@@ -31,12 +31,15 @@ public:
 
 private:
     float Turnable(float frames) const { return cfg_.degreesPerFrame * std::max(0.0f, frames); }
+    // How far the tower can turn between two meetings: it starts late by the input's latency and stands
+    // still before the second.
+    float Leg(float from, float to) const { return Turnable(to - from - cfg_.latencyFrames - cfg_.settleFrames); }
 
     // Where the ball can be at the meeting `frames` from now, before the ring there has its say.
     YawSet Reach(float frames) const {
         if (path_.empty())
             return YawSet::Point(sit_.ballYaw).Grown(Turnable(frames - cfg_.settleFrames - cfg_.latencyFrames));
-        return path_.back().reach.Grown(Turnable(frames - path_.back().freeFrom - cfg_.settleFrames));
+        return path_.back().reach.Grown(Leg(path_.back().freeFrom, frames));
     }
 
     template <typename Next>
@@ -81,8 +84,7 @@ private:
         if (path_.empty()) return false;
         YawSet keep = path_.back().reach;
         for (size_t i = path_.size() - 1; i-- > 0;) {
-            keep = path_[i].reach &
-                   keep.Grown(Turnable(path_[i + 1].frames - path_[i].freeFrom - cfg_.settleFrames));
+            keep = path_[i].reach & keep.Grown(Leg(path_[i].freeFrom, path_[i + 1].frames));
         }
         std::optional<float> turn = keep.NearestTurn(sit_.ballYaw);
         if (!turn) return false;

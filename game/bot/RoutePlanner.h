@@ -20,7 +20,7 @@ public:
         float ballHalfAngle = 7.33f;   // asin(ball radius / its track radius)
         float dropMargin = 2.5f;       // room beside the ball in a gap
         float bounceMargin = 3.0f;     // room between the ball and a hazard on a bounce
-        float settleFrames = 3.0f;     // the tower stands still this long before the ball meets a ring
+        float settleFrames = 2.0f;     // the tower stands still this long before the ball meets a ring
         float latencyFrames = 2.0f;    // a drag shows in the physics two frames later
         int horizonRings = 3;
         int maxBouncesPerRing = 2;

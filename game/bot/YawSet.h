@@ -6,7 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "game/bot/GapFinder.h"
+// An arc of yaws: from `start` (in [0, 360)) for `width` degrees, the way the yaw grows.
+struct Arc {
+    float start = 0.0f;
+    float width = 0.0f;
+};
 
 class YawSet {
 public:

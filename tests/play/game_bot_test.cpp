@@ -1,29 +1,126 @@
-// The autoplayer through the ringfall command: it plays real levels through the finger's input path.
+// The autoplayer through the ringfall command: it plays real levels through the finger's input path and
+// the screens through taps on their buttons.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/engine/settings_temp_folder.h"
 #include "tests/play/ringfall_run.h"
 
 namespace {
 
-TEST(GameBot, WinsASampleOfLevelsAndReportsEach) {
+using Trace = std::vector<nlohmann::json>;
+
+int CountMessages(const Trace& trace, const std::string& name) {
+    int n = 0;
+    for (const auto& line : trace) n += line["kind"] == "message" && line["name"] == name;
+    return n;
+}
+
+// How often a screen opened and closed.
+std::pair<int, int> ScreenChanges(const Trace& trace, const std::string& screen) {
+    std::pair<int, int> changes{0, 0};
+    for (const auto& line : trace) {
+        if (line["kind"] != "ui" || line["screen"] != screen) continue;
+        (line["open"].get<bool>() ? changes.first : changes.second) += 1;
+    }
+    return changes;
+}
+
+TEST(GameBot, WinsASampleOfLevelsEachFromAFreshFolder) {
     TempFolder work;
-    play::RunResult r = play::RunRingfall({"bot", "--levels", "1-3", "--seed", "3"}, work.Path());
+    play::RunResult r = play::RunRingfall({"bot", "--fresh", "--levels", "1-3", "--seed", "3"}, work.Path());
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     for (int level = 1; level <= 3; ++level) {
         EXPECT_NE(r.out.find("level " + std::to_string(level) + ": won"), std::string::npos) << r.out;
     }
     EXPECT_NE(r.out.find("bot: 3 of 3 levels won"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("0 deaths"), std::string::npos) << r.out;
 }
 
-TEST(GameBot, RefusesABadLevelRange) {
+// Three deaths on purpose in one level: the first opens the tip mask and goes on for free; the second,
+// in the same run, offers no video and restarts; the third, in a new run, offers the video.
+TEST(GameBot, PlaysThroughTheScreensAfterEachDeath) {
+    struct Case {
+        const char* mode;
+        int restarts;
+        int revives;  // the tip mask's, and a watched video's
+        int videos;   // times the video overlay opened
+    } cases[] = {
+        {"always", 1, 2, 1},
+        {"never", 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TempFolder work;
+        play::RunResult r = play::RunRingfall({"bot", "--levels", "1", "--host", "dev", "--mistakes", "3",
+                                               "--continue", c.mode, "--trace", "trace.jsonl"},
+                                              work.Path());
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("level 1: won"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("3 deaths, " + std::to_string(c.revives) + " continues used, " +
+                             std::to_string(c.restarts) + " restarts"),
+                  std::string::npos)
+            << r.out;
+        const Trace trace = play::ReadTrace(work.Path() / "trace.jsonl");
+        EXPECT_EQ(ScreenChanges(trace, "TipMask"), std::make_pair(1, 1));
+        EXPECT_EQ(ScreenChanges(trace, "DeadUI"), std::make_pair(2, 2));
+        EXPECT_EQ(ScreenChanges(trace, "AdOverlay"), std::make_pair(c.videos, c.videos));
+        EXPECT_EQ(ScreenChanges(trace, "SuccessUI").first, 1);
+        // The curtain runs once per restart, and each run starts exactly once.
+        EXPECT_EQ(ScreenChanges(trace, "TransitionUI1"), std::make_pair(c.restarts, c.restarts));
+        EXPECT_EQ(CountMessages(trace, "Messenger_StartGame"), 1 + c.restarts);
+        EXPECT_EQ(CountMessages(trace, "Messenger_Revive"), c.revives);
+    }
+}
+
+TEST(GameBot, CarriesTheScoreIntoTheNextLevel) {
     TempFolder work;
-    for (const char* range : {"0-3", "5-2", "x", "1-"}) {
-        play::RunResult r = play::RunRingfall({"bot", "--levels", range}, work.Path());
-        EXPECT_EQ(r.exitCode, 2) << range;
-        EXPECT_NE(r.err.find("--levels"), std::string::npos) << r.err;
+    play::RunResult r =
+        play::RunRingfall({"bot", "--levels", "1-2", "--trace", "trace.jsonl"}, work.Path());
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("bot: 2 of 2 levels won"), std::string::npos) << r.out;
+    const Trace trace = play::ReadTrace(work.Path() / "trace.jsonl");
+    EXPECT_EQ(CountMessages(trace, "Messenger_StartGame"), 2);
+    EXPECT_EQ(CountMessages(trace, "Messenger_GameSuccess"), 2);
+    int starts = 0, scoreAtWin = -1, firstScoreAfter = -1, lastScore = -1;
+    for (const auto& line : trace) {
+        if (line["kind"] == "message" && line["name"] == "Messenger_StartGame") ++starts;
+        if (line["kind"] != "score") continue;
+        const int value = line["value"].get<int>();
+        if (starts == 1) scoreAtWin = value;
+        if (starts == 2 && firstScoreAfter < 0) firstScoreAfter = value;
+        lastScore = value;
+    }
+    ASSERT_GT(scoreAtWin, 0);
+    // The second level's HUD goes on from the first level's score, never back to 0.
+    EXPECT_GT(firstScoreAfter, scoreAtWin);
+    EXPECT_GT(lastScore, firstScoreAfter);
+}
+
+TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
+    TempFolder work;
+    // Level 1 takes a few hundred frames to win.
+    play::RunResult r = play::RunRingfall({"bot", "--levels", "1-2", "--level-frames", "120"}, work.Path());
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("level 1: lost, 120 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("level 2:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bot: 0 of 2 levels won"), std::string::npos) << r.out;
+}
+
+TEST(GameBot, RefusesABadCommandLine) {
+    TempFolder work;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--levels", "0-3"}, {"--levels", "5-2"}, {"--levels", "x"}, {"--levels", "1-"},
+        {"--continue", "sometimes"}, {"--mistakes", "-1"}, {"--level-frames", "0"},
+    };
+    for (const auto& args : bad) {
+        std::vector<std::string> command = {"bot"};
+        command.insert(command.end(), args.begin(), args.end());
+        play::RunResult r = play::RunRingfall(command, work.Path());
+        EXPECT_EQ(r.exitCode, 2) << args[1];
+        EXPECT_NE(r.err.find(args[0]), std::string::npos) << r.err;
     }
 }
 

@@ -1,0 +1,130 @@
+// The bot's look ahead: sets of yaws, the ball's flight between rings, and the route through rings
+// built by hand.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "game/bot/BallFlight.h"
+#include "game/bot/RoutePlanner.h"
+#include "game/bot/YawSet.h"
+
+namespace {
+
+TEST(YawSet, GrowsShrinksAndFindsTheNearestYawAcrossZero) {
+    const YawSet arc = YawSet::Of({{350.0f, 20.0f}});  // 350..10
+    EXPECT_TRUE(arc.Contains(355.0f));
+    EXPECT_TRUE(arc.Contains(5.0f));
+    EXPECT_FALSE(arc.Contains(12.0f));
+    EXPECT_TRUE(arc.Grown(5.0f).Contains(14.5f));
+    EXPECT_FALSE(arc.Grown(5.0f).Contains(16.0f));
+    EXPECT_TRUE(arc.Shrunk(5.0f).Contains(0.0f));
+    EXPECT_FALSE(arc.Shrunk(5.0f).Contains(7.0f));
+    EXPECT_TRUE(arc.Shrunk(10.5f).Empty());
+    EXPECT_TRUE(YawSet::Point(90.0f).Grown(180.0f).Full());
+
+    struct Case {
+        float from;
+        std::optional<float> turn;
+    } cases[] = {
+        {0.0f, 0.0f},      // inside
+        {30.0f, -20.0f},   // back to 10
+        {300.0f, 50.0f},   // on to 350
+        {180.0f, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<float> turn = arc.NearestTurn(c.from);
+        if (!c.turn) {
+            // Equally far both ways: either answer reaches the arc.
+            ASSERT_TRUE(turn.has_value());
+            EXPECT_NEAR(std::abs(*turn), 170.0f, 0.6f);
+            continue;
+        }
+        ASSERT_TRUE(turn.has_value()) << c.from;
+        EXPECT_NEAR(*turn, *c.turn, 0.6f) << c.from;
+    }
+    EXPECT_FALSE(YawSet().NearestTurn(0.0f).has_value());
+}
+
+TEST(BallFlight, BouncesBackOntoTheRingAndFallsOnToTheNext) {
+    BallFlight flight;
+    flight.drag = 0.0f;
+    BallFlight::State up{BallFlight::ContactHeight(0.0f), BallFlight::kBounceSpeed};
+    // Without drag a bounce at 60 up under 150 down lasts 0.8 s.
+    EXPECT_NEAR(flight.TimeToRing(up, 0.0f), 0.8f, 0.03f);
+    EXPECT_LT(up.vy, 0.0f);
+    BallFlight::State fall = up;
+    const float onward = flight.TimeToRing(fall, -16.0f);
+    EXPECT_GT(onward, 0.1f);
+    EXPECT_LT(onward, 0.3f);
+    // Drag slows the climb, so the bounce ends sooner.
+    flight.drag = 1.5f;
+    BallFlight::State dragged{BallFlight::ContactHeight(0.0f), BallFlight::kBounceSpeed};
+    EXPECT_LT(flight.TimeToRing(dragged, 0.0f), 0.75f);
+}
+
+// A ring at height `y` (entry `index`) with keys and hazards laid as arcs; the rest is open.
+RingShape Ring(float y, int index, std::vector<Arc> keys, std::vector<Arc> hazards) {
+    RingShape ring;
+    ring.y = y;
+    ring.entryIndex = index;
+    ring.keys = YawSet::Of(keys);
+    ring.hazards = YawSet::Of(hazards);
+    ring.covered = ring.keys | ring.hazards;
+    return ring;
+}
+
+// The ball falling onto the first ring, about 12 frames above it, at yaw 180.
+RoutePlanner::Situation Falling(std::vector<RingShape> rings, int streak = 0) {
+    RoutePlanner::Situation s;
+    s.ball = {rings.front().y + 12.0f, -40.0f};
+    s.ballYaw = 180.0f;
+    s.streak = streak;
+    s.currentEntry = rings.front().entryIndex;
+    s.rings = std::move(rings);
+    return s;
+}
+
+TEST(RoutePlanner, ChoosesTheGapWhoseWayOnIsReachable) {
+    RoutePlanner planner;
+    // Two gaps 40 degrees either side of the ball; under the one at 140 the next ring is all hazard but a
+    // gap at 140, under the one at 220 there is nothing but hazard.
+    RingShape first = Ring(0.0f, 10, {{0.0f, 120.0f}, {160.0f, 40.0f}, {240.0f, 120.0f}}, {});
+    RingShape second = Ring(-16.0f, 15, {}, {{160.0f, 330.0f}});  // open 130..160
+    std::optional<RoutePlanner::Plan> plan = planner.Best(Falling({first, second}));
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(plan->bounces, 0);
+    EXPECT_NEAR(plan->turn, -35.0f, 6.0f);  // towards 140, not 220
+}
+
+TEST(RoutePlanner, BouncesFirstWhenTheGapIsTooFarForOneFall) {
+    RoutePlanner planner;
+    // Keys all round but a gap opposite the ball: 180 degrees take more than the fall.
+    RingShape ring = Ring(0.0f, 10, {{20.0f, 320.0f}}, {});
+    std::optional<RoutePlanner::Plan> plan = planner.Best(Falling({ring}));
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_EQ(plan->bounces, 1);
+    EXPECT_EQ(plan->rings, 1);
+}
+
+TEST(RoutePlanner, AStreakOfThreeRingsSmashesThroughHazards) {
+    RoutePlanner planner;
+    RingShape hazard = Ring(0.0f, 10, {}, {{0.0f, 360.0f}});
+    EXPECT_FALSE(planner.Best(Falling({hazard})).has_value());
+    std::optional<RoutePlanner::Plan> plan = planner.Best(Falling({hazard}, planner.settings.smashStreak));
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_FLOAT_EQ(plan->turn, 0.0f);
+}
+
+TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
+    RoutePlanner planner;
+    RingShape ring = Ring(0.0f, 10, {{0.0f, 190.0f}, {220.0f, 140.0f}}, {{190.0f, 30.0f}});
+    std::optional<float> turn = planner.TowardsHazard(Falling({ring}));
+    ASSERT_TRUE(turn.has_value());
+    EXPECT_GT(*turn, 10.0f);
+    EXPECT_LT(*turn, 40.0f);
+    RingShape far = Ring(0.0f, 10, {{90.0f, 270.0f}}, {{0.0f, 90.0f}});
+    EXPECT_FALSE(planner.TowardsHazard(Falling({far})).has_value());
+}
+
+}  // namespace
