@@ -172,7 +172,8 @@ struct CommandOptions {
                             [this](std::string_view value, std::string& error) {
                                 return ParseLevelRange(std::string(value), bot, error);
                             });
-            parser.AddFlag("--fresh", "play each level once from a fresh data folder, to its first death or win",
+            parser.AddFlag("--fresh",
+                           "play each level once from a fresh data folder, to its first death or win",
                            [this] { bot.fresh = true; });
             parser.AddValue("--continue", "always|never",
                             "on the fail screen: watch the video when one is offered (default), or restart",
@@ -180,7 +181,8 @@ struct CommandOptions {
                                 static constexpr std::string_view kChoices[] = {"always", "never"};
                                 int i = 0;
                                 if (!engine::ParseChoice(value, kChoices, i, error)) return false;
-                                bot.continues = i == 0 ? BotOptions::Continue::Always : BotOptions::Continue::Never;
+                                bot.continues =
+                                    i == 0 ? BotOptions::Continue::Always : BotOptions::Continue::Never;
                                 return true;
                             });
             parser.AddValue("--level-frames", "N",

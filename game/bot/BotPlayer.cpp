@@ -21,8 +21,8 @@
 namespace {
 
 constexpr float kScreenMiddle = 540.0f;
-constexpr float kFingerRoam = 300.0f;   // pixels the finger may wander from the middle before it recentres
-constexpr float kStillStep = 0.01f;     // the tiny steps that clear the turning input's fling history
+constexpr float kFingerRoam = 300.0f;  // pixels the finger may wander from the middle before it recentres
+constexpr float kStillStep = 0.01f;    // the tiny steps that clear the turning input's fling history
 
 float WorldYaw(const engine::Transform& t) {
     engine::Vector3 f = t.forward();

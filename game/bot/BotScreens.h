@@ -28,6 +28,6 @@ class BotScreens : public engine::Behaviour {
 private:
     // Taps the widget once it has been there to tap for the reaction time.
     bool TryTap(const char* widget);
-    int cooldown_ = 0;                  // frames to wait after a tap, for the screen to react
+    int cooldown_ = 0;                   // frames to wait after a tap, for the screen to react
     std::map<std::string, float> seen_;  // since when each widget could be tapped
 };

@@ -54,8 +54,8 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
     bot->mistakes = options.mistakes;
-    screens->continueMode =
-        options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always : BotScreens::Continue::Never;
+    screens->continueMode = options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always
+                                                                              : BotScreens::Continue::Never;
     for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
         bot->tally = {};
         screens->restarts = 0;

@@ -20,7 +20,8 @@ float WorldYaw(const engine::Transform& t) {
     return engine::Repeat360(glm::degrees(std::atan2(f.x, f.z)));
 }
 
-RingShape::Swing ReadSwing(const engine::Transform& ring, const PlatformRotate& swing, float width, bool hazard) {
+RingShape::Swing ReadSwing(const engine::Transform& ring, const PlatformRotate& swing, float width,
+                           bool hazard) {
     RingShape::Swing s;
     s.hazard = hazard;
     s.width = width;

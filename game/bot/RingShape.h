@@ -16,19 +16,19 @@ class PartTween;
 struct RingShape {
     struct Swing {
         bool hazard = false;
-        float width = 0.0f;   // degrees of the part
-        float from = 0.0f;    // world yaw of the swing's start
-        float swept = 0.0f;   // signed degrees from start to end
-        float speed = 0.0f;   // degrees per second, for the room left around it
+        float width = 0.0f;                // degrees of the part
+        float from = 0.0f;                 // world yaw of the swing's start
+        float swept = 0.0f;                // signed degrees from start to end
+        float speed = 0.0f;                // degrees per second, for the room left around it
         const PartTween* tween = nullptr;  // none: it may be anywhere along its swing
     };
 
-    float y = 0.0f;         // world height of the ring's middle
-    int entryIndex = 0;     // its index in the tower's entry list
-    bool goal = false;      // the goal ring: any landing wins
-    YawSet keys;            // keys that stay put
-    YawSet hazards;         // hazards that stay put
-    YawSet covered;         // every yaw a part that stays put covers
+    float y = 0.0f;      // world height of the ring's middle
+    int entryIndex = 0;  // its index in the tower's entry list
+    bool goal = false;   // the goal ring: any landing wins
+    YawSet keys;         // keys that stay put
+    YawSet hazards;      // hazards that stay put
+    YawSet covered;      // every yaw a part that stays put covers
     std::vector<Swing> swings;
 
     // The yaws a swinging part covers `frames` from now, with room for a frame or two either way.

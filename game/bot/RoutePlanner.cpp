@@ -33,12 +33,15 @@ private:
     float Turnable(float frames) const { return cfg_.degreesPerFrame * std::max(0.0f, frames); }
     // How far the tower can turn between two meetings: it starts late by the input's latency and stands
     // still before the second.
-    float Leg(float from, float to) const { return Turnable(to - from - cfg_.latencyFrames - cfg_.settleFrames); }
+    float Leg(float from, float to) const {
+        return Turnable(to - from - cfg_.latencyFrames - cfg_.settleFrames);
+    }
 
     // Where the ball can be at the meeting `frames` from now, before the ring there has its say.
     YawSet Reach(float frames) const {
         if (path_.empty())
-            return YawSet::Point(sit_.ballYaw).Grown(Turnable(frames - cfg_.settleFrames - cfg_.latencyFrames));
+            return YawSet::Point(sit_.ballYaw)
+                .Grown(Turnable(frames - cfg_.settleFrames - cfg_.latencyFrames));
         return path_.back().reach.Grown(Leg(path_.back().freeFrom, frames));
     }
 
@@ -59,7 +62,8 @@ private:
         if (seconds < 0.0f) return false;
         const float at = frames + seconds * kFramesPerSecond;
         const YawSet reach = Reach(at);
-        if (ring.goal) return Visit(at, at, reach, YawSet::All(), [&] { return Finish(static_cast<int>(r) + 1); });
+        if (ring.goal)
+            return Visit(at, at, reach, YawSet::All(), [&] { return Finish(static_cast<int>(r) + 1); });
         // Entries from this ring to the next: the ring itself and the trigger rings above the next one.
         const int between = r + 1 < sit_.rings.size() ? sit_.rings[r + 1].entryIndex - ring.entryIndex : 5;
         const BallFlight::State up{ball.y, BallFlight::kBounceSpeed};
@@ -71,11 +75,13 @@ private:
         const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin);
         // Dropping through, the ball is inside the ring for a few frames, and the tower stands still.
         const float crossing = CrossingFrames(ball.vy);
-        if (Visit(at, at + crossing, reach, drop, [&] { return Go(r + 1, ball, at, streak + between, 0, budget); }))
+        if (Visit(at, at + crossing, reach, drop,
+                  [&] { return Go(r + 1, ball, at, streak + between, 0, budget); }))
             return true;
         if (bouncesHere >= cfg_.maxBouncesPerRing || budget <= 0) return false;
         const YawSet bounce = ring.BounceYaws(at, cfg_.ballHalfAngle, cfg_.bounceMargin);
-        return Visit(at, at + 1.0f, reach, bounce, [&] { return Go(r, up, at, 0, bouncesHere + 1, budget - 1); });
+        return Visit(at, at + 1.0f, reach, bounce,
+                     [&] { return Go(r, up, at, 0, bouncesHere + 1, budget - 1); });
     }
 
     // A way down works: keep, at each meeting, the yaws from which the rest of it still works, and aim for
@@ -110,32 +116,35 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
         }
     }
     // No way through the next ring: at least come down on it safely.
+    std::optional<Meeting> next = NextMeeting(situation);
+    if (!next) return std::nullopt;
     const RingShape& ring = situation.rings.front();
-    BallFlight::State ball = situation.ball;
-    const float seconds = situation.flight.TimeToRing(ball, ring.y);
-    if (seconds < 0.0f) return std::nullopt;
-    const float frames = seconds * kFramesPerSecond;
-    const YawSet reach = YawSet::Point(situation.ballYaw)
-                             .Grown(settings.degreesPerFrame *
-                                    std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames));
-    const YawSet safe = ring.DropYaws(frames, settings.ballHalfAngle, 0.0f) |
-                        ring.BounceYaws(frames, settings.ballHalfAngle, 0.0f) | (ring.goal ? YawSet::All() : YawSet());
-    std::optional<float> turn = (reach & safe).NearestTurn(situation.ballYaw);
+    const YawSet safe = ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f) |
+                        ring.BounceYaws(next->frames, settings.ballHalfAngle, 0.0f) |
+                        (ring.goal ? YawSet::All() : YawSet());
+    std::optional<float> turn = (next->reach & safe).NearestTurn(situation.ballYaw);
     if (!turn) return std::nullopt;
-    return Plan{*turn, frames, 0, 0};
+    return Plan{*turn, next->frames, 0, 0};
+}
+
+std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& situation) const {
+    if (situation.rings.empty()) return std::nullopt;
+    BallFlight::State ball = situation.ball;
+    const float seconds = situation.flight.TimeToRing(ball, situation.rings.front().y);
+    if (seconds < 0.0f) return std::nullopt;
+    Meeting m;
+    m.frames = seconds * kFramesPerSecond;
+    m.freeFrom = m.frames;
+    const float turnable = std::max(0.0f, m.frames - settings.settleFrames - settings.latencyFrames);
+    m.reach = YawSet::Point(situation.ballYaw).Grown(settings.degreesPerFrame * turnable);
+    return m;
 }
 
 std::optional<float> RoutePlanner::TowardsHazard(const Situation& situation) const {
-    if (situation.rings.empty()) return std::nullopt;
+    std::optional<Meeting> next = NextMeeting(situation);
+    if (!next) return std::nullopt;
     const RingShape& ring = situation.rings.front();
     const int streak = situation.streak + (ring.entryIndex - situation.currentEntry);
     if (ring.goal || streak >= settings.smashStreak) return std::nullopt;
-    BallFlight::State ball = situation.ball;
-    const float seconds = situation.flight.TimeToRing(ball, ring.y);
-    if (seconds < 0.0f) return std::nullopt;
-    const float frames = seconds * kFramesPerSecond;
-    const YawSet reach = YawSet::Point(situation.ballYaw)
-                             .Grown(settings.degreesPerFrame *
-                                    std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames));
-    return (reach & ring.HazardsAt(frames).Shrunk(1.0f)).NearestTurn(situation.ballYaw);
+    return (next->reach & ring.HazardsAt(next->frames).Shrunk(1.0f)).NearestTurn(situation.ballYaw);
 }

@@ -24,20 +24,20 @@ public:
         float latencyFrames = 2.0f;    // a drag shows in the physics two frames later
         int horizonRings = 3;
         int maxBouncesPerRing = 2;
-        int smashStreak = 15;          // entries passed without a touch that smash the next ring
+        int smashStreak = 15;  // entries passed without a touch that smash the next ring
     };
     struct Situation {
         BallFlight flight;
         BallFlight::State ball;
-        float ballYaw = 180.0f;    // where the ball is over the rings as they stand now
-        int streak = 0;            // entries passed since the last touch
-        int currentEntry = 0;      // the tower's current entry
+        float ballYaw = 180.0f;        // where the ball is over the rings as they stand now
+        int streak = 0;                // entries passed since the last touch
+        int currentEntry = 0;          // the tower's current entry
         std::vector<RingShape> rings;  // the rings below the ball, top down
     };
     struct Plan {
-        float turn = 0.0f;          // how far the ball's yaw over the rings should move
+        float turn = 0.0f;  // how far the ball's yaw over the rings should move
         float framesToContact = 0.0f;
-        int rings = 0;              // how many rings the plan sees through
+        int rings = 0;  // how many rings the plan sees through
         int bounces = 0;
     };
 
@@ -56,4 +56,6 @@ private:
         YawSet reach;           // yaws the ball can be at then, and safe
     };
     class Search;
+    // When the ball next comes down onto the first ring, and where it can be by then.
+    std::optional<Meeting> NextMeeting(const Situation& situation) const;
 };

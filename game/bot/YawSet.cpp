@@ -22,7 +22,8 @@ YawSet YawSet::Of(const std::vector<Arc>& arcs) {
         // A step belongs when its middle lies in the arc.
         const int first = static_cast<int>(std::ceil(a.start / kStep - 0.5f));
         const int last = static_cast<int>(std::floor((a.start + a.width) / kStep - 0.5f));
-        for (int i = first; i <= last; ++i) s.bits_.set(static_cast<size_t>(((i % kSteps) + kSteps) % kSteps));
+        for (int i = first; i <= last; ++i)
+            s.bits_.set(static_cast<size_t>(((i % kSteps) + kSteps) % kSteps));
     }
     return s;
 }

@@ -27,9 +27,9 @@ TEST(YawSet, GrowsShrinksAndFindsTheNearestYawAcrossZero) {
         float from;
         std::optional<float> turn;
     } cases[] = {
-        {0.0f, 0.0f},      // inside
-        {30.0f, -20.0f},   // back to 10
-        {300.0f, 50.0f},   // on to 350
+        {0.0f, 0.0f},     // inside
+        {30.0f, -20.0f},  // back to 10
+        {300.0f, 50.0f},  // on to 350
         {180.0f, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -77,8 +77,7 @@ TEST(GameBot, PlaysThroughTheScreensAfterEachDeath) {
 
 TEST(GameBot, CarriesTheScoreIntoTheNextLevel) {
     TempFolder work;
-    play::RunResult r =
-        play::RunRingfall({"bot", "--levels", "1-2", "--trace", "trace.jsonl"}, work.Path());
+    play::RunResult r = play::RunRingfall({"bot", "--levels", "1-2", "--trace", "trace.jsonl"}, work.Path());
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("bot: 2 of 2 levels won"), std::string::npos) << r.out;
     const Trace trace = play::ReadTrace(work.Path() / "trace.jsonl");
@@ -112,7 +111,7 @@ TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
 TEST(GameBot, RefusesABadCommandLine) {
     TempFolder work;
     const std::vector<std::vector<std::string>> bad = {
-        {"--levels", "0-3"}, {"--levels", "5-2"}, {"--levels", "x"}, {"--levels", "1-"},
+        {"--levels", "0-3"},         {"--levels", "5-2"},  {"--levels", "x"},       {"--levels", "1-"},
         {"--continue", "sometimes"}, {"--mistakes", "-1"}, {"--level-frames", "0"},
     };
     for (const auto& args : bad) {
