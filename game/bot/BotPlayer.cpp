@@ -188,9 +188,10 @@ void BotPlayer::Drag(float pixels) {
 void BotPlayer::Press() {
     engine::Input* input = scene().services().input;
     if (!input || fingerDown_) return;
-    // Like a player, the bot puts its finger down where no button is.
+    // Like a player, the bot puts its finger down where no button is: on the turning surface.
     const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
-    if (ui && ui->Raycast(finger_)) return;
+    const engine::GameObject* under = ui ? ui->Raycast(finger_) : nullptr;
+    if (under && !under->GetComponent<PlatformControl>()) return;
     input->QueueTouch(0, engine::TouchPhase::Began, finger_);
     fingerDown_ = true;
 }
