@@ -20,9 +20,10 @@
 
 namespace {
 
-constexpr float kScreenMiddle = 540.0f;
-constexpr float kFingerRoam = 300.0f;  // pixels the finger may wander from the middle before it recentres
-constexpr float kStillStep = 0.01f;    // the tiny steps that clear the turning input's fling history
+constexpr float kFingerMargin = 20.0f;  // pixels a swipe keeps from the screen's sides
+constexpr float kFingerRoam = 200.0f;   // pixels the finger may rest away from the middle
+constexpr float kStillStep = 0.01f;     // the drag steps that clear the turning input's fling history
+constexpr int kStillSteps = 4;          // as many as the turning input remembers
 
 float WorldYaw(const engine::Transform& t) {
     engine::Vector3 f = t.forward();
@@ -116,6 +117,12 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     const float shown = WorldYaw(*control->platformTrans);
     const float pending = engine::DeltaAngle(shown, engine::Repeat360(control->currentAngle));
     s.ballYaw = engine::Repeat360(glm::degrees(std::atan2(b.x, b.z)) - pending);
+    const engine::Input* input = scene().services().input;
+    const float width = static_cast<float>(input ? input->screenWidth() : 1080);
+    const float degreesPerPixel = control->rotateSpeed / width;
+    s.roomUp = std::max(0.0f, width - kFingerMargin - finger_.x) * degreesPerPixel;
+    s.roomDown = std::max(0.0f, finger_.x - kFingerMargin) * degreesPerPixel;
+    planner.settings.swipeDegrees = (width - 2.0f * kFingerMargin) * degreesPerPixel;
 
     const auto& entries = PlatformManager::currPlatforms;
     const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;
@@ -137,19 +144,21 @@ void BotPlayer::Think() {
     RoutePlanner::Situation situation;
     bool crossing = false;
     if (!control_) control_ = scene().FindObjectOfType<PlatformControl>();
+    if (!Look(situation, crossing)) return;
     // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it.
-    if (!Look(situation, crossing) || crossing) return;
+    if (crossing) {
+        Hold();
+        return;
+    }
     std::optional<float> turn;
-    float framesToContact = 0.0f;
     if (mistakes > 0) turn = planner.TowardsHazard(situation);
     if (!turn) {
-        if (std::optional<RoutePlanner::Plan> plan = planner.Best(situation)) {
-            turn = plan->turn;
-            framesToContact = plan->framesToContact;
-        }
+        if (std::optional<RoutePlanner::Plan> plan = planner.Best(situation)) turn = plan->turn;
     }
-    if (!turn) return;
-    if (std::abs(*turn) < 0.5f && Recentre(framesToContact)) return;
+    if (!turn || std::abs(*turn) < 0.5f) {
+        Hold();
+        return;
+    }
     stillSteps_ = 0;
     // Dragging right moves the ball's place over the rings the way its yaw grows, `rotateSpeed` degrees a
     // screen width.
@@ -160,29 +169,40 @@ void BotPlayer::Think() {
     Drag(std::clamp(*turn, -limit, limit) / degreesPerPixel);
 }
 
-bool BotPlayer::Recentre(float framesToContact) {
-    if (stillSteps_ == 0 && (std::abs(finger_.x - kScreenMiddle) < kFingerRoam || framesToContact < 14.0f))
-        return false;
+void BotPlayer::Hold() {
     engine::Input* input = scene().services().input;
-    if (!input) return false;
-    if (stillSteps_ < 4) {
-        // Steps that cancel out: the release that follows starts no fling.
-        finger_.x += stillSteps_ % 2 == 0 ? kStillStep : -kStillStep;
-        input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
-        ++stillSteps_;
-        return true;
+    if (!input) return;
+    const float middle = static_cast<float>(input->screenWidth()) / 2.0f;
+    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam) {
+        // The turning input remembers only still steps now, so the release flings nothing; it must move a
+        // little to be taken as a release.
+        finger_.x += 1.0f;
+        Lift();
+        stillSteps_ = 0;
+        finger_.x = middle;  // the finger goes down again there next frame
+        return;
     }
-    Lift();
-    stillSteps_ = 0;
-    finger_.x = kScreenMiddle;  // the finger goes down again there next frame
-    return true;
+    // Steps that cancel out keep the finger where it is and the input's fling history empty.
+    finger_.x += stillSteps_ % 2 == 0 ? kStillStep : -kStillStep;
+    input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
+    ++stillSteps_;
 }
 
 void BotPlayer::Drag(float pixels) {
     engine::Input* input = scene().services().input;
     if (!input || std::abs(pixels) < 0.5f) return;
-    finger_.x += pixels;
-    input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
+    const float width = static_cast<float>(input->screenWidth());
+    const float left = kFingerMargin, right = width - kFingerMargin;
+    if (finger_.x + pixels >= left && finger_.x + pixels <= right) {
+        finger_.x += pixels;
+        input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
+        return;
+    }
+    // At the edge of the screen: lift the finger with a last little move, which lets the tower fling on
+    // the way it was turning, and put it down again at the other side for the next swipe.
+    finger_.x += pixels > 0.0f ? 1.0f : -1.0f;
+    Lift();
+    finger_.x = pixels > 0.0f ? left : right;
 }
 
 void BotPlayer::Press() {

@@ -1,8 +1,11 @@
 #pragma once
 // BotPlayer: an autoplayer that plays through the same input path as a finger. It holds one finger on the
 // screen and drags it sideways, at most one drag step a frame, along the route its planner finds a few rings
-// ahead (RoutePlanner), and counts what happens for its report. It lifts the finger while a screen or an ad
-// covers the game and puts it down again when play goes on; BotScreens taps the screens' buttons.
+// ahead (RoutePlanner), and counts what happens for its report. A turn wider than the screen takes several
+// swipes: at the screen's side the finger lifts (the tower flings on while it is up) and goes down again at
+// the other side; while the tower stands still the finger goes back to the middle. It lifts the finger
+// while a screen or an ad covers the game and puts it down again when play goes on; BotScreens taps the
+// screens' buttons.
 #include <functional>
 
 #include "engine/core/Behaviour.h"
@@ -60,11 +63,11 @@ private:
     void Drag(float pixels);
     void Press();
     void Lift();
-    // Brings the finger back to the middle of the screen while nothing needs turning.
-    bool Recentre(float framesToContact);
+    // Keeps the tower still; a finger that has wandered to a side goes back to the middle meanwhile.
+    void Hold();
 
     engine::Ref<PlatformControl> control_;
     bool fingerDown_ = false;
     engine::Vector2 finger_{540.0f, 700.0f};
-    int stillSteps_ = 0;  // tiny drag steps sent before a recentring release, so it flings nothing
+    int stillSteps_ = 0;  // still steps in a row: the turning input's fling history holds nothing else
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
+
 namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
@@ -17,8 +19,11 @@ float CrossingFrames(float vy) {
 // One search over the ways down through the first `horizon` rings, with at most `budget` bounces.
 class RoutePlanner::Search {
 public:
-    Search(const Settings& settings, const Situation& situation, size_t horizon)
-        : cfg_(settings), sit_(situation), horizon_(std::min(horizon, situation.rings.size())) {}
+    Search(const RoutePlanner& planner, const Situation& situation, size_t horizon)
+        : planner_(planner),
+          cfg_(planner.settings),
+          sit_(situation),
+          horizon_(std::min(horizon, situation.rings.size())) {}
 
     std::optional<Plan> Run(int budget) {
         if (horizon_ == 0) return std::nullopt;
@@ -30,7 +35,7 @@ public:
     }
 
 private:
-    float Turnable(float frames) const { return cfg_.degreesPerFrame * std::max(0.0f, frames); }
+    float Turnable(float frames) const { return cfg_.sustainedPerFrame * std::max(0.0f, frames); }
     // How far the tower can turn between two meetings: it starts late by the input's latency and stands
     // still before the second.
     float Leg(float from, float to) const {
@@ -39,9 +44,7 @@ private:
 
     // Where the ball can be at the meeting `frames` from now, before the ring there has its say.
     YawSet Reach(float frames) const {
-        if (path_.empty())
-            return YawSet::Point(sit_.ballYaw)
-                .Grown(Turnable(frames - cfg_.settleFrames - cfg_.latencyFrames));
+        if (path_.empty()) return planner_.FirstReach(sit_, frames);
         return path_.back().reach.Grown(Leg(path_.back().freeFrom, frames));
     }
 
@@ -98,6 +101,7 @@ private:
         return true;
     }
 
+    const RoutePlanner& planner_;
     const Settings& cfg_;
     const Situation& sit_;
     size_t horizon_;
@@ -109,7 +113,7 @@ private:
 std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation) const {
     if (situation.rings.empty()) return std::nullopt;
     for (int horizon = settings.horizonRings; horizon >= 1; --horizon) {
-        Search search(settings, situation, static_cast<size_t>(horizon));
+        Search search(*this, situation, static_cast<size_t>(horizon));
         const int most = horizon * settings.maxBouncesPerRing;
         for (int budget = 0; budget <= most; ++budget) {
             if (std::optional<Plan> plan = search.Run(budget)) return plan;
@@ -135,9 +139,33 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
     Meeting m;
     m.frames = seconds * kFramesPerSecond;
     m.freeFrom = m.frames;
-    const float turnable = std::max(0.0f, m.frames - settings.settleFrames - settings.latencyFrames);
-    m.reach = YawSet::Point(situation.ballYaw).Grown(settings.degreesPerFrame * turnable);
+    m.reach = FirstReach(situation, m.frames);
     return m;
+}
+
+float RoutePlanner::Swiped(float room, float frames) const {
+    float turned = 0.0f;
+    for (float f = 0.0f; f < frames - 0.5f; f += 1.0f) {
+        if (room >= settings.degreesPerFrame) {
+            turned += settings.degreesPerFrame;
+            room -= settings.degreesPerFrame;
+            continue;
+        }
+        // The last bit of this swipe, then the finger is up (the tower flings on) and down again.
+        turned += room + settings.flingPerFrame * settings.liftFrames;
+        f += settings.liftFrames;
+        room = settings.swipeDegrees;
+    }
+    return turned;
+}
+
+YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const {
+    const float turnable = std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames);
+    const float up = Swiped(situation.roomUp, turnable);
+    const float down = Swiped(situation.roomDown, turnable);
+    if (up + down >= 360.0f) return YawSet::All();
+    return YawSet::Of({{engine::Repeat360(situation.ballYaw - down), up + down}}) |
+           YawSet::Point(situation.ballYaw);
 }
 
 std::optional<float> RoutePlanner::TowardsHazard(const Situation& situation) const {

@@ -16,12 +16,16 @@
 class RoutePlanner {
 public:
     struct Settings {
-        float degreesPerFrame = 4.4f;  // the turn a frame's drag gives, a little under its clamp
-        float ballHalfAngle = 7.33f;   // asin(ball radius / its track radius)
-        float dropMargin = 2.5f;       // room beside the ball in a gap
-        float bounceMargin = 3.0f;     // room between the ball and a hazard on a bounce
-        float settleFrames = 2.0f;     // the tower stands still this long before the ball meets a ring
-        float latencyFrames = 2.0f;    // a drag shows in the physics two frames later
+        float degreesPerFrame = 4.5f;    // the turn one drag step of 99 pixels gives
+        float swipeDegrees = 48.0f;      // the turn one swipe across the screen gives
+        float liftFrames = 2.0f;         // frames between swipes with the finger up
+        float flingPerFrame = 1.5f;      // the turn the tower flings on with while the finger is up
+        float sustainedPerFrame = 3.6f;  // swipe after swipe, lifts included
+        float ballHalfAngle = 7.33f;     // asin(ball radius / its track radius)
+        float dropMargin = 2.5f;         // room beside the ball in a gap
+        float bounceMargin = 3.0f;       // room between the ball and a hazard on a bounce
+        float settleFrames = 2.0f;       // the tower stands still this long before the ball meets a ring
+        float latencyFrames = 2.0f;      // a drag shows in the physics two frames later
         int horizonRings = 3;
         int maxBouncesPerRing = 2;
         int smashStreak = 15;  // entries passed without a touch that smash the next ring
@@ -29,7 +33,11 @@ public:
     struct Situation {
         BallFlight flight;
         BallFlight::State ball;
-        float ballYaw = 180.0f;        // where the ball is over the rings as they stand now
+        float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
+        // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
+        // another swipe.
+        float roomUp = 360.0f;
+        float roomDown = 360.0f;
         int streak = 0;                // entries passed since the last touch
         int currentEntry = 0;          // the tower's current entry
         std::vector<RingShape> rings;  // the rings below the ball, top down
@@ -58,4 +66,8 @@ private:
     class Search;
     // When the ball next comes down onto the first ring, and where it can be by then.
     std::optional<Meeting> NextMeeting(const Situation& situation) const;
+    // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.
+    YawSet FirstReach(const Situation& situation, float frames) const;
+    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe.
+    float Swiped(float room, float frames) const;
 };

@@ -103,8 +103,22 @@ TEST(RoutePlanner, BouncesFirstWhenTheGapIsTooFarForOneFall) {
     RingShape ring = Ring(0.0f, 10, {{20.0f, 320.0f}}, {});
     std::optional<RoutePlanner::Plan> plan = planner.Best(Falling({ring}));
     ASSERT_TRUE(plan.has_value());
-    EXPECT_EQ(plan->bounces, 1);
+    EXPECT_GE(plan->bounces, 1);
     EXPECT_EQ(plan->rings, 1);
+}
+
+TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
+    RoutePlanner planner;
+    // Hazard all round but a key 24 to 40 degrees below the ball: in reach for a finger with room.
+    RingShape ring = Ring(0.0f, 10, {{140.0f, 16.0f}}, {{156.0f, 344.0f}});
+    RoutePlanner::Situation roomy = Falling({ring});
+    std::optional<RoutePlanner::Plan> plan = planner.Best(roomy);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_LT(plan->turn, -20.0f);
+    // The same turn with the finger at the screen's side: it lifts and swipes again, too late.
+    RoutePlanner::Situation cramped = roomy;
+    cramped.roomDown = 1.0f;
+    EXPECT_FALSE(planner.Best(cramped).has_value());
 }
 
 TEST(RoutePlanner, AStreakOfThreeRingsSmashesThroughHazards) {

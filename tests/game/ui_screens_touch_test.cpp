@@ -33,8 +33,8 @@ TEST(ScreensTouch, AFingerThatGoesDownOnAHudButtonNeverTurnsTheTower) {
     ASSERT_NE(control, nullptr);
     engine::GameObject* button = g.scene.Find("UIRoot/GameUI/SoundHold/SoundBtn");
     ASSERT_NE(button, nullptr);
-    const engine::Vector3 onButton = g.scene.FindObjectOfType<engine::UiRoot>()->WorldToScreenPoint(
-        button->transform()->position());
+    const engine::Vector3 onButton =
+        g.scene.FindObjectOfType<engine::UiRoot>()->WorldToScreenPoint(button->transform()->position());
     Drag(g, {onButton.x, onButton.y});
     EXPECT_EQ(control->currentAngle, 0.0f) << "the drag began on the sound button";
     Drag(g);

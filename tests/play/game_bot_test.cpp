@@ -39,8 +39,9 @@ TEST(GameBot, WinsASampleOfLevelsEachFromAFreshFolder) {
     EXPECT_NE(r.out.find("0 deaths"), std::string::npos) << r.out;
 }
 
-// Three deaths on purpose in one level: the first opens the tip mask and goes on for free; the second,
-// in the same run, offers no video and restarts; the third, in a new run, offers the video.
+// Three deaths on purpose in one level (one with hazards to find): the first opens the tip mask and goes
+// on for free; the second, in the same run, offers no video and restarts; the third, in a new run, offers
+// the video.
 TEST(GameBot, PlaysThroughTheScreensAfterEachDeath) {
     struct Case {
         const char* mode;
@@ -54,11 +55,11 @@ TEST(GameBot, PlaysThroughTheScreensAfterEachDeath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TempFolder work;
-        play::RunResult r = play::RunRingfall({"bot", "--levels", "1", "--host", "dev", "--mistakes", "3",
+        play::RunResult r = play::RunRingfall({"bot", "--levels", "6", "--host", "dev", "--mistakes", "3",
                                                "--continue", c.mode, "--trace", "trace.jsonl"},
                                               work.Path());
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_NE(r.out.find("level 1: won"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("level 6: won"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("3 deaths, " + std::to_string(c.revives) + " continues used, " +
                              std::to_string(c.restarts) + " restarts"),
                   std::string::npos)
