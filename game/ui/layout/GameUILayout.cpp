@@ -53,9 +53,12 @@ void BuildScore(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 228.0f});
     auto* score = group->AddComponent<ScoreCon>();
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
-    score->bestLabel = UILabel(group, "Best", "最大:0", {12.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    // The best score reads on from the crown: its left end stays beside the icon as the number grows.
+    score->bestLabel = UILabel(group, "Best", "最大:0", {-26.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    score->bestLabel->pivot = engine::Pivot::Left;
+    score->bestLabel->alignment = engine::LabelAlignment::Left;
     score->bestUISprite =
-        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {30.0f, 30.0f}, 2)->gameObject();
+        UISprite(group, "BestIcon", UISprites::Crown, {-46.0f, -56.0f}, {30.0f, 30.0f}, 2)->gameObject();
     ui.scoreCon = score;
     ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 150.0f})->transform();
 }
