@@ -272,8 +272,11 @@ TEST(RenderUiPass, TheGlBackendDrawsQuadsBlendedAndCutByTheScissor) {
     };
     quad({-100, -100, 0, 100}, {1, 0, 0, 1});
     quad({-100, -100, 100, 100}, {0, 1, 0, 0.5f});
-    UiDraw red{&white, false, 0, 4};
-    UiDraw green{&white, false, 4, 4};
+    UiDraw red;
+    red.texture = &white;
+    red.vertexCount = 4;
+    UiDraw green = red;
+    green.firstVertex = 4;
     green.scissor = true;
     green.scissorRect = UiClipToPixels({-100, 0, 100, 100}, {200, 200}, 100, 100);
     frame.draws = {red, green};
