@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/AppFrame.h"
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
@@ -138,13 +139,19 @@ void BM_WindowUiPass(benchmark::State& state) {
     UiRoot* canvas = game.scene.Find("UIRoot")->GetComponent<UiRoot>();
     UiDrawList list;
     UiPass pass;
+    canvas->BuildDrawList(list);
+    pass.Build(list, canvas->font.get(), &game.resources, w, h);  // the first layouts of the HUD's texts
+    pass.EndFrame();
     screen.backend->ResetStats();
+    long long passAllocations = 0;  // in the pass and the backend's UI drawing, not the toolkit's list
     for (auto _ : state) {
         canvas->BuildDrawList(list);
+        const long long before = AllocationCount();
         const UiFrame& frame = pass.Build(list, canvas->font.get(), &game.resources, w, h);
         screen.backend->BeginFrame(w, h);
         screen.backend->DrawUi(frame);
         pass.EndFrame();
+        passAllocations += AllocationCount() - before;
         state.PauseTiming();
         screen.backend->EndFrame();
         screen.window->SwapBuffers();
@@ -154,6 +161,9 @@ void BM_WindowUiPass(benchmark::State& state) {
     state.counters["ui_draws_per_frame"] =
         stats.frames ? static_cast<double>(stats.uiDrawCalls) / stats.frames : 0.0;
     state.counters["quads_per_frame"] = pass.Frame().QuadCount();
+    state.counters["pass_allocs_per_frame"] =
+        AllocationsAreCounted() ? static_cast<double>(passAllocations) / static_cast<double>(state.iterations())
+                                : -1.0;
 }
 BENCHMARK(BM_WindowUiPass)->Unit(benchmark::kMicrosecond);
 
