@@ -162,8 +162,9 @@ void BM_WindowUiPass(benchmark::State& state) {
         stats.frames ? static_cast<double>(stats.uiDrawCalls) / stats.frames : 0.0;
     state.counters["quads_per_frame"] = pass.Frame().QuadCount();
     state.counters["pass_allocs_per_frame"] =
-        AllocationsAreCounted() ? static_cast<double>(passAllocations) / static_cast<double>(state.iterations())
-                                : -1.0;
+        AllocationsAreCounted()
+            ? static_cast<double>(passAllocations) / static_cast<double>(state.iterations())
+            : -1.0;
 }
 BENCHMARK(BM_WindowUiPass)->Unit(benchmark::kMicrosecond);
 

@@ -10,8 +10,8 @@ namespace engine {
 
 struct RenderStats {
     int frames = 0;
-    int drawCalls = 0;    // the scene's cameras
-    int uiDrawCalls = 0;  // UI batches
+    int drawCalls = 0;        // the scene's cameras
+    int uiDrawCalls = 0;      // UI batches
     int programChanges = 0;   // how often another shader program was bound
     int materialChanges = 0;  // how often another material's properties were set
     int meshUploads = 0;      // vertex data sent to the GPU

@@ -1,8 +1,8 @@
 #include "game/ui/BuildScreens.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/scene/Camera.h"

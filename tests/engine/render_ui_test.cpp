@@ -84,7 +84,8 @@ TEST(RenderUiProjection, TheVisibleCanvasFillsClipSpace) {
         Vector2 canvas;
         Vector2 clip;
     };
-    const Case cases[] = {{{0, 0}, {0, 0}}, {{-225, -400}, {-1, -1}}, {{225, 400}, {1, 1}}, {{112.5f, -200}, {0.5f, -0.5f}}};
+    const Case cases[] = {
+        {{0, 0}, {0, 0}}, {{-225, -400}, {-1, -1}}, {{225, 400}, {1, 1}}, {{112.5f, -200}, {0.5f, -0.5f}}};
     for (const Case& c : cases) {
         const Vector4 clip = p * Vector4(c.canvas, 0, 1);
         EXPECT_NEAR(clip.x / clip.w, c.clip.x, 1e-5f) << c.canvas.x;
@@ -102,9 +103,17 @@ TEST(RenderUiProjection, ClipAreasBecomeWholePixelsOnTheTarget) {
     };
     const Case cases[] = {
         {"the whole canvas", {-240, -400, 240, 400}, {480, 800}, 480, 800, {0, 0, 480, 800}},
-        {"the top-left quarter, at 2.25 px per unit", {-240, 0, 0, 400}, {480, 800}, 1080, 1800,
+        {"the top-left quarter, at 2.25 px per unit",
+         {-240, 0, 0, 400},
+         {480, 800},
+         1080,
+         1800,
          {0, 900, 540, 900}},
-        {"edges round to the nearest pixel", {-10.2f, -10.2f, 10.2f, 10.2f}, {480, 800}, 480, 800,
+        {"edges round to the nearest pixel",
+         {-10.2f, -10.2f, 10.2f, 10.2f},
+         {480, 800},
+         480,
+         800,
          {230, 390, 20, 20}},
         {"cut to the target", {-300, 300, 100, 500}, {480, 800}, 480, 800, {0, 700, 340, 100}},
         {"outside the target", {250, 0, 300, 10}, {480, 800}, 480, 800, {480, 400, 0, 10}},
@@ -295,8 +304,8 @@ TEST(RenderUiPass, TheGlBackendDrawsQuadsBlendedAndCutByTheScissor) {
         Color expected;
     };
     const Probe probes[] = {
-        {25, 25, {1, 0, 0, 1}},       // red, below the scissor
-        {75, 25, {0, 0, 1, 1}},       // background
+        {25, 25, {1, 0, 0, 1}},        // red, below the scissor
+        {75, 25, {0, 0, 1, 1}},        // background
         {25, 75, {0.5f, 0.5f, 0, 1}},  // green over red
         {75, 75, {0, 0.5f, 0.5f, 1}},  // green over the background
     };
@@ -319,8 +328,12 @@ TEST(RenderDrawList, DrawsThatWouldChangeNoPixelAreLeftOut) {
     const Case cases[] = {
         {"UnlitTransparent", "_Color", {1, 1, 1, 0}, -1, false},
         {"UnlitTransparent", "_Color", {1, 1, 1, 0.01f}, -1, true},
-        {"Unlit", "_Color", {1, 1, 1, 0}, -1, true},                       // opaque: writes colour and depth
-        {"Unlit", "_Color", {1, 1, 1, 0}, render_queue::transparent, false},  // moved into a see-through queue
+        {"Unlit", "_Color", {1, 1, 1, 0}, -1, true},  // opaque: writes colour and depth
+        {"Unlit",
+         "_Color",
+         {1, 1, 1, 0},
+         render_queue::transparent,
+         false},  // moved into a see-through queue
         {"Additive", "_TintColor", {0, 0, 0, 1}, -1, false},
         {"Additive", "_TintColor", {0.5f, 0.5f, 0.5f, 0}, -1, false},
         {"Additive", "_TintColor", {0.5f, 0, 0, 0.5f}, -1, true},

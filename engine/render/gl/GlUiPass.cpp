@@ -14,7 +14,8 @@ std::unique_ptr<GlProgram> MakeProgram(const char* fragmentShader) {
     std::string error;
     const std::string fragment = FragmentSource(fragmentShader);
     auto program = std::make_unique<GlProgram>(UiVertexSource(), fragment.c_str(), &error);
-    if (!program->Valid()) Log::Error(std::string("GlUiPass: the UI's ") + fragmentShader + " program failed: " + error);
+    if (!program->Valid())
+        Log::Error(std::string("GlUiPass: the UI's ") + fragmentShader + " program failed: " + error);
     return program;
 }
 

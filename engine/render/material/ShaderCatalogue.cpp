@@ -32,7 +32,13 @@ const std::vector<ShaderInfo>& Shaders() {
         // Plain lit surface, the phone engine's fallback look.
         {"Diffuse", geometry, BlendMode::Opaque, true, true, {{"_Color", colors::white}}, {}, "_Color"},
         {"Unlit", geometry, BlendMode::Opaque, true, false, {{"_Color", colors::white}}, {}, "_Color"},
-        {"UnlitTransparent", transparent, BlendMode::Alpha, false, false, {{"_Color", colors::white}}, {},
+        {"UnlitTransparent",
+         transparent,
+         BlendMode::Alpha,
+         false,
+         false,
+         {{"_Color", colors::white}},
+         {},
          "_Color"},
         // Effects: light adds to what is behind it; "_TintColor" at 0.5 gives the texture's own colour.
         {"Additive",
@@ -85,9 +91,12 @@ BlendMode EffectiveBlend(const ShaderInfo& shader, int queue) {
 bool DrawsNothing(const ShaderInfo& shader, int queue, Color tint) {
     if (!shader.tint) return false;
     switch (EffectiveBlend(shader, queue)) {
-        case BlendMode::Opaque: return false;
-        case BlendMode::Alpha: return tint.a <= 0.0f;
-        case BlendMode::Additive: return tint.a <= 0.0f || (tint.r <= 0.0f && tint.g <= 0.0f && tint.b <= 0.0f);
+        case BlendMode::Opaque:
+            return false;
+        case BlendMode::Alpha:
+            return tint.a <= 0.0f;
+        case BlendMode::Additive:
+            return tint.a <= 0.0f || (tint.r <= 0.0f && tint.g <= 0.0f && tint.b <= 0.0f);
     }
     return false;
 }

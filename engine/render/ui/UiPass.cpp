@@ -38,7 +38,8 @@ std::shared_ptr<Texture> ReadAtlasImage(const Atlas& atlas, const Resources* res
 
 const Texture* UiPass::AtlasTexture(const Atlas& atlas, const Resources* resources) {
     auto it = atlasImages_.find(atlas.imagePath());
-    if (it == atlasImages_.end()) it = atlasImages_.emplace(atlas.imagePath(), ReadAtlasImage(atlas, resources)).first;
+    if (it == atlasImages_.end())
+        it = atlasImages_.emplace(atlas.imagePath(), ReadAtlasImage(atlas, resources)).first;
     return it->second.get();
 }
 

@@ -24,9 +24,12 @@ size_t KeyOf(const Font& font, const UiTextRun& run) {
 
 TextAlignment ToTextAlignment(LabelAlignment alignment) {
     switch (alignment) {
-        case LabelAlignment::Left: return TextAlignment::Left;
-        case LabelAlignment::Right: return TextAlignment::Right;
-        case LabelAlignment::Center: break;
+        case LabelAlignment::Left:
+            return TextAlignment::Left;
+        case LabelAlignment::Right:
+            return TextAlignment::Right;
+        case LabelAlignment::Center:
+            break;
     }
     return TextAlignment::Center;
 }

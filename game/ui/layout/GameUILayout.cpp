@@ -71,8 +71,8 @@ void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     swing->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     swing->SetEnabled(true);
     // The hint lies over the white keys below the ball: a dark outline keeps it readable there.
-    engine::Label* hint =
-        UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3, UIPalette::Text());
+    engine::Label* hint = UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3,
+                                  UIPalette::Text());
     hint->effect = engine::LabelEffect::Outline;
     hint->effectColor = UIPalette::Night(0.85f);
     hint->effectDistance = {2.0f, 2.0f};
