@@ -18,8 +18,8 @@ const TOWER_SIDES = [
 const BALL_PATH = [{ x0: 0.4, x1: 0.6, y0: 0.28, y1: 0.46 }];
 // The column's two edges above the first ring, beside the ball's path.
 const COLUMN_EDGES = [
-  { x0: 0.35, x1: 0.39, y0: 0.3, y1: 0.43 },
-  { x0: 0.61, x1: 0.65, y0: 0.3, y1: 0.43 },
+  { x0: 0.35, x1: 0.39, y0: 0.33, y1: 0.43 },
+  { x0: 0.61, x1: 0.65, y0: 0.33, y1: 0.43 },
 ];
 
 async function canvasShot(page) {
