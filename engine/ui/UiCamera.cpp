@@ -25,10 +25,8 @@ void CollectHandlers(const GameObject& object, std::vector<UiTouchHandler*>& out
 }
 
 // The object's handlers, then those of its ancestors, nearest first.
-std::vector<UiTouchHandler*> BubblingHandlers(const GameObject& target) {
-    std::vector<UiTouchHandler*> out;
+void CollectBubbling(const GameObject& target, std::vector<UiTouchHandler*>& out) {
     for (const Transform* t = target.transform(); t; t = t->parent()) CollectHandlers(*t->gameObject(), out);
-    return out;
 }
 
 bool Reachable(const GameObject* object) {
@@ -158,7 +156,7 @@ void UiCamera::Press(int id, Vector2 screen) {
     if (!target) return;
     const UiTouch touch = MakeTouch(f, screen, {0.0f, 0.0f});
     CurrentTouch current(currentTouchId_, id);
-    for (UiTouchHandler* h : BubblingHandlers(*target)) h->OnPress(touch, true);
+    SendPress(*target, touch, true);
 }
 
 void UiCamera::Move(int id, Vector2 screen) {
@@ -172,7 +170,10 @@ void UiCamera::Move(int id, Vector2 screen) {
     if (!Reachable(target)) return;
     const UiTouch touch = MakeTouch(*f, screen, delta);
     CurrentTouch current(currentTouchId_, id);
-    for (UiTouchHandler* h : BubblingHandlers(*target)) h->OnDrag(touch, delta);
+    std::vector<UiTouchHandler*> handlers = TakeHandlerList();
+    CollectBubbling(*target, handlers);
+    for (UiTouchHandler* h : handlers) h->OnDrag(touch, delta);
+    GiveBackHandlerList(std::move(handlers));
 }
 
 void UiCamera::Release(int id, Vector2 screen) {
@@ -193,12 +194,30 @@ void UiCamera::EndFinger(int id, Vector2 screen, bool canceled) {
     if (!Reachable(target) || !isActiveAndEnabled()) return;
     const UiTouch touch = MakeTouch(f, screen, screen - f.lastPosition);
     CurrentTouch current(currentTouchId_, id);
-    for (UiTouchHandler* h : BubblingHandlers(*target)) h->OnPress(touch, false);
+    SendPress(*target, touch, false);
     const float wandered = std::max(f.farthest, ScreenToCanvasDistance(screen, f.pressPosition));
     if (canceled || wandered > clickMoveLimit || !Reachable(target) || Raycast(screen) != target) return;
-    std::vector<UiTouchHandler*> own;
+    std::vector<UiTouchHandler*> own = TakeHandlerList();
     CollectHandlers(*target, own);
     for (UiTouchHandler* h : own) h->OnClick(touch);
+    GiveBackHandlerList(std::move(own));
+}
+
+void UiCamera::SendPress(GameObject& target, const UiTouch& touch, bool pressed) {
+    std::vector<UiTouchHandler*> handlers = TakeHandlerList();
+    CollectBubbling(target, handlers);
+    for (UiTouchHandler* h : handlers) h->OnPress(touch, pressed);
+    GiveBackHandlerList(std::move(handlers));
+}
+
+std::vector<UiTouchHandler*> UiCamera::TakeHandlerList() {
+    std::vector<UiTouchHandler*> list = std::move(handlerScratch_);
+    list.clear();
+    return list;
+}
+
+void UiCamera::GiveBackHandlerList(std::vector<UiTouchHandler*> list) {
+    if (list.capacity() > handlerScratch_.capacity()) handlerScratch_ = std::move(list);
 }
 
 GameObject* UiCamera::FindWidgetObject(std::string_view nameOrPath) const {
@@ -239,7 +258,7 @@ bool UiCamera::Tap(std::string_view nameOrPath) {
     {
         const UiTouch touch = MakeTouch(f, screen, {0.0f, 0.0f});
         CurrentTouch current(currentTouchId_, f.id);
-        for (UiTouchHandler* h : BubblingHandlers(*target)) h->OnPress(touch, true);
+        SendPress(*target, touch, true);
     }
     EndFinger(f.id, screen, false);
     return true;

@@ -70,8 +70,15 @@ private:
     UiTouch MakeTouch(const Finger& f, Vector2 position, Vector2 delta) const;
     void EndFinger(int id, Vector2 screen, bool canceled);
     float ScreenToCanvasDistance(Vector2 a, Vector2 b) const;
+    // The list a delivery collects its handlers into: one buffer reused, so moving a finger never
+    // allocates; a delivery started from inside a handler gets a list of its own.
+    std::vector<UiTouchHandler*> TakeHandlerList();
+    // Press or release to the target's handlers and its ancestors'.
+    void SendPress(GameObject& target, const UiTouch& touch, bool pressed);
+    void GiveBackHandlerList(std::vector<UiTouchHandler*> list);
 
     std::vector<Finger> fingers_;
+    std::vector<UiTouchHandler*> handlerScratch_;
     int currentTouchId_ = UiTouch::kNone;
 };
 

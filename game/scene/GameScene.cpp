@@ -8,6 +8,8 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/widgets/UiAnchor.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallPhysics.h"
 #include "game/camera/MainCameraController.h"
@@ -18,7 +20,6 @@
 #include "game/pool/PoolManager.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
-#include "game/scene/TouchSurface.h"
 #include "game/theme/PianoLook.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
@@ -30,6 +31,7 @@ namespace {
 // The ball falls fast and bounces about nine units high at 60 units per second up (see the scene values).
 constexpr float kGravity = -150.0f;
 constexpr float kBallRadius = 1.2f;
+constexpr int kTurningSurfaceDepth = -1000;
 
 void BuildTower(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject* root = scene.CreateGameObject("Platforms");
@@ -46,11 +48,25 @@ void BuildTower(engine::Scene& scene, GameAssets& assets) {
     tower->pianoKeyBeHitMat = materials.Find("Piano_White_Hit");
     scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
 
-    // The whole screen is the turning surface; it turns the tower's root.
+    // The turning input exists with the tower, so it hears the first run start; it moves onto its
+    // full-screen widget when the screens are built.
     engine::GameObject* surface = scene.CreateGameObject("PlatformControl");
-    auto* control = surface->AddComponent<PlatformControl>();
-    control->platformTrans = root->transform();
-    surface->AddComponent<TouchSurface>()->control = control;
+    surface->AddComponent<PlatformControl>()->platformTrans = root->transform();
+}
+
+// The whole screen is the turning surface: a widget below every other one, so it gets exactly the fingers
+// that no button, prompt or mask takes.
+void BuildTurningSurface(engine::Scene& scene) {
+    engine::GameObject* surface = scene.Find("PlatformControl");
+    engine::GameObject* uiRoot = scene.Find("UIRoot");
+    if (!surface || !uiRoot) return;
+    surface->transform()->SetParent(uiRoot->transform(), false);
+    auto* widget = surface->AddComponent<engine::Widget>();
+    widget->depth = kTurningSurfaceDepth;
+    widget->width = 480.0f;
+    widget->height = 800.0f;
+    widget->colliderEnabled = true;
+    surface->AddComponent<engine::UiAnchor>()->stretch = true;
 }
 
 void BuildBall(engine::Scene& scene, GameAssets& assets) {
@@ -139,4 +155,5 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     // has moved on).
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
     BuildScreens(scene, assets);
+    BuildTurningSurface(scene);
 }

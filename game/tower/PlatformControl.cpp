@@ -90,6 +90,14 @@ void PlatformControl::OnPress(bool isPressed, int currentTouchID) {
     currentAngleSpeed = FlingGain * std::accumulate(speedList.begin(), speedList.end(), 0.0f);
 }
 
+void PlatformControl::OnPress(const engine::UiTouch& touch, bool pressed) {
+    OnPress(pressed, touch.id);
+}
+
+void PlatformControl::OnDrag(const engine::UiTouch& touch, engine::Vector2 delta) {
+    OnDrag(delta, touch.id);
+}
+
 void PlatformControl::OnDrag(const engine::Vector2& /*delta*/, int currentTouchID) {
     if (touchID != currentTouchID || !GameController::IsGameActive()) return;
     const engine::Vector3 p = PointerPosition();

@@ -8,12 +8,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiTouch.h"
 
 namespace engine {
 class Transform;
 }
 
-class PlatformControl : public engine::Behaviour {
+class PlatformControl : public engine::Behaviour, public engine::UiTouchHandler {
     ENGINE_COMPONENT(PlatformControl)
 
     static constexpr int SpeedListLength = 4;
@@ -46,6 +47,9 @@ class PlatformControl : public engine::Behaviour {
     // Events of the input surface, with the id of the touch they belong to.
     void OnPress(bool isPressed, int currentTouchID);
     void OnDrag(const engine::Vector2& delta, int currentTouchID);
+    // The same events as the UI toolkit delivers them for the full-screen widget this component sits on.
+    void OnPress(const engine::UiTouch& touch, bool pressed) override;
+    void OnDrag(const engine::UiTouch& touch, engine::Vector2 delta) override;
 
 private:
     // The pointer: the first finger on the screen, or the mouse's x.

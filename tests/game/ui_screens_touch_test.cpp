@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "game/audio/SoundController.h"
 #include "game/tower/PlatformControl.h"
@@ -13,16 +14,31 @@
 
 namespace {
 
-// A sideways drag across half the screen, one step a frame.
-void Drag(screens_test::WholeGame& g) {
-    g.input.QueueMouseDown({300.0f, 900.0f});
+// A sideways drag of 500 pixels from `from`, one step a frame.
+void Drag(screens_test::WholeGame& g, engine::Vector2 from = {300.0f, 900.0f}) {
+    g.input.QueueMouseDown(from);
     g.Frame();
     for (int i = 1; i <= 10; ++i) {
-        g.input.QueueMouseMove({300.0f + i * 50.0f, 900.0f});
+        g.input.QueueMouseMove({from.x + i * 50.0f, from.y});
         g.Frame();
     }
-    g.input.QueueMouseUp({800.0f, 900.0f});
+    g.input.QueueMouseUp({from.x + 500.0f, from.y});
     g.Frame();
+}
+
+TEST(ScreensTouch, AFingerThatGoesDownOnAHudButtonNeverTurnsTheTower) {
+    screens_test::WholeGame g;
+    g.Frame();
+    auto* control = g.scene.FindObjectOfType<PlatformControl>();
+    ASSERT_NE(control, nullptr);
+    engine::GameObject* button = g.scene.Find("UIRoot/GameUI/SoundHold/SoundBtn");
+    ASSERT_NE(button, nullptr);
+    const engine::Vector3 onButton = g.scene.FindObjectOfType<engine::UiRoot>()->WorldToScreenPoint(
+        button->transform()->position());
+    Drag(g, {onButton.x, onButton.y});
+    EXPECT_EQ(control->currentAngle, 0.0f) << "the drag began on the sound button";
+    Drag(g);
+    EXPECT_NE(control->currentAngle, 0.0f) << "a drag on the open screen turns the tower";
 }
 
 TEST(ScreensTouch, ADragOnTheQuitPromptDoesNotTurnTheTower) {
