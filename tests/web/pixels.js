@@ -15,7 +15,7 @@ const TOWER_SIDES = [
   { x0: 0.68, x1: 0.98, y0: 0.34, y1: 0.58 },
 ];
 // The band in front of the column where the ball bounces on the first ring.
-const BALL_PATH = [{ x0: 0.4, x1: 0.6, y0: 0.28, y1: 0.46 }];
+const BALL_PATH = [{ x0: 0.4, x1: 0.6, y0: 0.28, y1: 0.54 }];
 // The column's two edges above the first ring, beside the ball's path.
 const COLUMN_EDGES = [
   { x0: 0.35, x1: 0.39, y0: 0.33, y1: 0.43 },
