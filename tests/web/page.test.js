@@ -18,7 +18,8 @@ test('the page loads, the game removes the loading cover and draws the tower', a
     await coverGone(page);
     const shot = await canvasShot(page);
     const drawn = await stats(page);
-    assert.ok(drawn.cameras > 0 && drawn.draws > 0, `the last frame drew ${drawn.draws} by ${drawn.cameras} cameras`);
+    const what = `the last frame drew ${drawn.draws} by ${drawn.cameras} cameras`;
+    assert.ok(drawn.cameras > 0 && drawn.draws > 0, what);
     // The column stands out from the background beside it, and the first ring's keys fill much of the
     // ring's sides (the rest is the gap and the background behind it).
     const column = shareUnlikeBackground(shot, COLUMN_EDGES);

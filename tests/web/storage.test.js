@@ -52,7 +52,9 @@ async function storeAside(page, text) {
 }
 
 const levelsStarted = async (page) =>
-  (await page.evaluate(() => window.ringfallAnalytics)).filter((e) => e.name === 'Level_Start').map((e) => e.value);
+  (await page.evaluate(() => window.ringfallAnalytics))
+    .filter((e) => e.name === 'Level_Start')
+    .map((e) => e.value);
 
 test('what the game stores survives a reload and a browser restart; first-launch events come once', async () => {
   const browser = await launch();

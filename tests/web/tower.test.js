@@ -15,8 +15,9 @@ const DRAG_XS = Array.from({ length: 13 }, (_, i) => 45 + i * 30);
 const DRAG_Y = SIZE.height / 2; // between the score and the drag guide, on no HUD button
 const SETTLE_FRAMES = 10; // after the release, for the fling to die down
 
-// A 40-degree turn moves a fifth of the first ring's sides; a still tower changes nothing there but a
-// stray pixel. The margins sit well inside both.
+// A 40-degree turn changes about a sixth of the first ring's sides (17% on this tower); a still tower
+// changes next to nothing there (at most 0.4% seen, while the camera settles over the first bounces).
+// The margins sit well inside both.
 const TURNED = 0.05;
 const STILL = 0.01;
 
