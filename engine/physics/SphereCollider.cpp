@@ -1,5 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

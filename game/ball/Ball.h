@@ -5,6 +5,9 @@
 // smashes (after a streak of passes), kills or wins by the piece's tag. It resets at a run start and rises
 // 30 units on a continue.
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -96,6 +99,7 @@ private:
     void PlayDropPS(engine::Transform& piece);
     void PlayRipple(engine::Transform& piece);
     void SetFace(const std::shared_ptr<engine::Texture>& face);
+    engine::Transform* SpawnEffect(std::string_view path);
 
     void Bounce();
     void UsePassPhysics();
@@ -107,4 +111,5 @@ private:
 
     engine::Ref<engine::Collider> mCollider;
     engine::Ref<BallPhysics> ballPhysics_;
+    std::vector<std::string> missingEffects_;  // effect paths found missing among the assets
 };

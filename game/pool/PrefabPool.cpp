@@ -24,6 +24,16 @@ void PrefabPool::PreloadInstances(engine::Scene& scene, engine::Transform* poolR
     }
 }
 
+void PrefabPool::Reserve(engine::Scene& scene, engine::Transform* poolRoot, int count) {
+    spawned_.reserve(static_cast<size_t>(count));
+    despawned_.reserve(static_cast<size_t>(count));
+    while (InstanceCount() < count) {
+        engine::Transform* t = CreateInstance(scene, poolRoot);
+        t->gameObject()->SetActive(false);
+        despawned_.emplace_back(t);
+    }
+}
+
 engine::Transform* PrefabPool::Spawn(engine::Scene& scene, engine::Transform* poolRoot) {
     // Instances destroyed behind the pool's back are forgotten.
     std::erase_if(despawned_, [](const engine::Ref<engine::Transform>& r) { return !r; });
