@@ -39,7 +39,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag);
+        .Field("drag", &Rigidbody::drag)
+        .Field("sweepContacts", &Rigidbody::sweepContacts);
 }
 
 }  // namespace engine

@@ -19,6 +19,12 @@ bool SphereCollider::ShapeOverlapsSphere(const WorldPose& pose, const Vector3& o
     return glm::dot(d, d) <= reach * reach;
 }
 
+float SphereCollider::ShapeDistance(const WorldPose& pose, const Vector3& point) const {
+    BoundingSphere self = ShapeSphere(pose);
+    if (!(self.radius >= 0.0f)) return INFINITY;
+    return std::max(glm::length(point - self.center) - self.radius, 0.0f);
+}
+
 std::optional<RaycastHit> SphereCollider::ShapeRaycast(const WorldPose& pose, const Vector3& origin,
                                                        const Vector3& direction, float maxDistance) const {
     BoundingSphere self = ShapeSphere(pose);
