@@ -40,7 +40,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("mass", &Rigidbody::mass)
         .Field("drag", &Rigidbody::drag)
-        .Field("sweepContacts", &Rigidbody::sweepContacts);
+        .Field("sweepContacts", &Rigidbody::sweepContacts)
+        .Field("sweepLayers", &Rigidbody::sweepLayers);
 }
 
 }  // namespace engine

@@ -115,6 +115,7 @@ void PhysicsWorld::PlaceColliders() {
         placed_[i].sphere = c->ShapeSphere(placed_[i].pose);
         placed_[i].sweptBody = colliders_[i].sphere ? SweptBodyOf(*c) : nullptr;
         placed_[i].motion = placed_[i].sweptBody ? placed_[i].sweptBody->stepMotion_ : Vector3(0);
+        placed_[i].sweepLayers = placed_[i].sweptBody ? placed_[i].sweptBody->sweepLayers : 0;
     }
 }
 
@@ -153,9 +154,11 @@ void PhysicsWorld::TestSphereAgainstAll(int sphereSlot) {
         const WorldPose& pose = placed_[j].pose;
         if (other.collider->ShapeOverlapsSphere(pose, ball.center, ball.radius)) {
             touches_.push_back({static_cast<int>(j), other.serial, -1.0f});
-        } else if (swept && !other.sphere) {
+        } else if (swept && !other.sphere && InLayerMask(other.collider->layer(), placed.sweepLayers)) {
+            // A collider the sphere already touches where its way starts is not met on the way: it came
+            // to the sphere (a turning tower) or the sphere is leaving it; the end of the step judges it.
             auto along = SweepSphere(*other.collider, pose, ball.center - motion, ball.center, ball.radius);
-            if (along) touches_.push_back({static_cast<int>(j), other.serial, *along});
+            if (along && *along > 0.0f) touches_.push_back({static_cast<int>(j), other.serial, *along});
         }
     }
     const float stop = swept ? StopOfSweep(sphereSlot, ball, motion) : 1.0f;

@@ -7,13 +7,15 @@
 // every shape (sphere, box, ring sector); box-box, box-sector and sector-sector pairs are never tested, as
 // nothing in the game needs them. No rigid body is needed on either side.
 //
-// Swept contacts: a sphere whose object has a body with sweepContacts is tested along the way the body
-// moved in this step (other colliders stand where they are at its end; sphere-sphere pairs are tested at
-// the end only). A pair overlapping at the end is found as always. When the way crosses a collider that the
-// end does not overlap and that the sphere did not overlap in the last step, the body stops where it first
-// touched the nearest such collider: it is moved back there, keeping its velocity, and the contacts of the
-// step are those it touches there. So a fast ball lands on a thin ring segment instead of passing it, and a
-// step that crosses nothing goes exactly as without the sweep.
+// Swept contacts: a sphere whose object has a body with sweepContacts is also tested along the way the
+// body moved in this step, against the colliders on the body's sweepLayers (other colliders stand where
+// they are at the end of the step; sphere-sphere pairs and colliders on other layers are tested at the end
+// only). A pair overlapping at the end is found as always. When the way crosses a collider that the end
+// does not overlap, that the sphere did not overlap in the last step and does not touch where the way
+// starts, the body stops where it first touched the nearest such collider: it is moved back there, keeping
+// its velocity, and the contacts of the step are those it touches there. So a fast ball lands on a thin ring
+// segment instead of passing it, and a step that crosses nothing goes exactly as without the sweep. Only
+// the body's own motion is swept: a body moved by code, or a collider moved under it, is judged where it is.
 //
 // Callbacks run after the whole step has been searched, so they may disable colliders, move, deactivate or
 // destroy objects: a pair whose collider has left the world since (disabled, inactive, destroyed) gets no
@@ -87,6 +89,7 @@ private:
         BoundingSphere sphere;
         Rigidbody* sweptBody = nullptr;  // a sphere's body whose motion is swept
         Vector3 motion{0, 0, 0};         // and that motion in this step
+        int sweepLayers = 0;
     };
     // A collider the sphere under test touches in this step: at the end of its way (along < 0) or at a
     // part of its way.

@@ -11,10 +11,12 @@
 //   rotation  = turn of |angularVelocity| * dt about angularVelocity, applied in world space
 // With gravity g and drag k > 0 the velocity settles at g / k.
 //
-// Swept contacts (sweepContacts, on by default): the sphere colliders of the body's object are tested along
-// the whole way the body moved in the step, not only where it ends, so a fast body cannot pass through a
-// thin collider between two steps. When it would have, it is put back where it first touched the collider,
-// keeping its velocity, and the contact is reported as usual (see PhysicsWorld).
+// Swept contacts (sweepContacts, off by default): the sphere colliders of the body's object are tested
+// along the whole way the body moved in the step against the colliders on the layers of sweepLayers, not
+// only where it ends, so a fast body cannot pass through such a thin collider between two steps. When it
+// would have, it is put back where it first touched the collider, keeping its velocity, and the contact is
+// reported as usual (see PhysicsWorld). Colliders on other layers (markers the body is meant to fly
+// through) are tested where the step ends, as without the sweep.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsSlot.h"
@@ -41,7 +43,8 @@ class Rigidbody final : public Behaviour {
     float drag = 0.0f;  // a negative drag is taken as 0
     Vector3 velocity{0, 0, 0};
     Vector3 angularVelocity{0, 0, 0};
-    bool sweepContacts = true;
+    bool sweepContacts = false;
+    int sweepLayers = -1;  // bit n for layer n; all layers unless set
 
     static constexpr float kMinimumMass = 1e-7f;
 

@@ -32,6 +32,7 @@ class Ball : public MSingleton<Ball> {
     static constexpr float MinDropEffectInterval = 0.1f;
     static constexpr float RippleSeconds = 0.4f;
     static constexpr float ReviveRise = 30.0f;
+    static constexpr int RingSegmentLayer = 8;  // the layer the segments of the ring pieces are authored on
     inline static const engine::Vector3 StartLocalPos{0.0f, 20.0f, -9.4f};
     inline static const engine::Vector3 FootballStartLocalPos{0.0f, 20.0f, -9.0f};
     inline static const engine::Vector3 CameraStartPos{0.0f, 21.97198f + 20.0f, -50.0f};
@@ -102,6 +103,7 @@ private:
     engine::Transform* SpawnEffect(std::string_view path);
 
     void Bounce();
+    void SweepRingSegments();
     void UsePassPhysics();
     void UseDropPhysics();
     void ResetPresentation();

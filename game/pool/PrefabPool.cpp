@@ -17,6 +17,8 @@ engine::Transform* PrefabPool::CreateInstance(engine::Scene& scene, engine::Tran
 void PrefabPool::PreloadInstances(engine::Scene& scene, engine::Transform* poolRoot) {
     if (preloaded_) return;
     preloaded_ = true;
+    spawned_.reserve(static_cast<size_t>(preloadAmount));
+    despawned_.reserve(static_cast<size_t>(preloadAmount));
     for (int i = 0; i < preloadAmount; ++i) {
         engine::Transform* t = CreateInstance(scene, poolRoot);
         t->gameObject()->SetActive(false);

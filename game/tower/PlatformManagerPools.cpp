@@ -100,6 +100,9 @@ void PlatformManager::WarmPools(const StageStory& row) {
     PlatformCylinders* pillars = PlatformCylinders::InstanceOrNull();
     if (pillars && GameController::GetPhoneLevel() != 3)
         pools->Reserve(pillars->cylinderPath, ConstantVar::Pool_Platform, entriesAtOnce);
+    // The rings flying apart and the segments fading at once.
+    destroyingPlatformEntities.reserve(static_cast<size_t>(entriesAtOnce));
+    ceList.reserve(static_cast<size_t>(row.count + 2 + kReviveSegments));
     // The entry list and the column list of the whole level, and a few continues.
     currPlatforms.reserve(static_cast<size_t>(5 * row.count + 6 + 5 * kReviveSegments));
     currCylinders.reserve(static_cast<size_t>(2 * (row.count + 2) + 16 + kReviveSegments));

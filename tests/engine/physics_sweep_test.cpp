@@ -19,6 +19,8 @@ struct Drop {
     Drop(float speed, float above, bool sweep) {
         body->useGravity = false;
         body->sweepContacts = sweep;
+        key->SetLayer(8);
+        body->sweepLayers = 1 << 8;
         body->velocity = {0, -speed, 0};
         ball->transform()->SetPosition({0, 0.6f + 1.2f + above, -9.4f});
     }
@@ -54,7 +56,9 @@ TEST(PhysicsSweep, AFastBallTouchesTheSegmentItWouldHavePassed) {
         // a way that crossed the key is stopped where it first touched the top face.
         EXPECT_LE(atContact, 0.6f + 0.01f);
         EXPECT_GE(atContact, -0.6f - 2.0f * 1.2f);
-        if (c.speed * step > 3.6f) EXPECT_NEAR(atContact, 0.6f, 0.01f);
+        if (c.speed * step > 3.6f) {
+            EXPECT_NEAR(atContact, 0.6f, 0.01f);
+        }
         // The velocity is the body's own: the sweep stops the ball, it does not bounce it.
         EXPECT_FLOAT_EQ(d.body->velocity.y, -c.speed);
     }
@@ -94,6 +98,19 @@ TEST(PhysicsSweep, OnlyTheBodysOwnMotionIsSwept) {
     k.ball->transform()->SetPosition({0, -10.0f, -9.4f});
     Steps(k.scene);
     EXPECT_EQ(Log(k.ball).count(), 0);
+}
+
+TEST(PhysicsSweep, CollidersOffTheSweptLayersAreMetWhereTheStepEnds) {
+    // A marker on another layer 6 above the key is flown through by the first step of 6; the second step
+    // crosses the key and is stopped on it.
+    Drop d(300.0f, 6.7f, true);
+    GameObject* marker = AddSector(d.scene, "marker", d.ring->transform(), 180.0f, {4, 13, 60, 1.2f});
+    marker->transform()->SetLocalPosition({0, 6.0f, 0});
+    Steps(d.scene, 2);
+    ASSERT_EQ(Log(d.ball).count(), 1);
+    EXPECT_EQ(Log(d.ball).entries[0].other, "key");
+    EXPECT_EQ(Log(marker).count(), 0);
+    EXPECT_NEAR(d.lowest(), 0.6f, 0.01f);
 }
 
 TEST(PhysicsSweep, AWayBesideTheKeyTouchesNothing) {
