@@ -40,8 +40,15 @@ class Rigidbody;
 class PhysicsWorld {
 public:
     static constexpr int kAllLayers = -1;
+    static constexpr size_t kRoomFor = 2048;
 
+    // Room for a tower's worth of colliders and bodies from the start, so that pieces entering play in its
+    // first minutes do not grow the lists.
     explicit PhysicsWorld(Scene& scene) : scene_(scene) {
+        colliders_.reserve(kRoomFor);
+        freeSlots_.reserve(kRoomFor);
+        bodies_.reserve(kRoomFor);
+        placed_.reserve(kRoomFor);
         entered_.reserve(64);
         touches_.reserve(64);
     }

@@ -19,7 +19,7 @@ class Collider;
 std::optional<float> SweepSphere(const Collider& collider, const WorldPose& pose, const Vector3& from,
                                  const Vector3& to, float radius);
 
-// How close the sphere must come to count as touching, in world units.
+// How close to the shape the sweep stops a sphere that goes on into it, in world units.
 float SweepTolerance(float radius);
 
 }  // namespace engine

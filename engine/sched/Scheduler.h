@@ -21,8 +21,11 @@ class Scheduler {
 public:
     using Method = void (Behaviour::*)();
 
-    // Room for a busy scene's routines from the start.
-    Scheduler() { routines_.reserve(64); }
+    // Room for a busy scene's calls and routines from the start.
+    Scheduler() {
+        calls_.reserve(64);
+        routines_.reserve(64);
+    }
 
     // period < 0: once. period >= 0: repeating (0 fires every frame).
     void Invoke(Behaviour& target, std::string_view name, float due, float period, Method method);
