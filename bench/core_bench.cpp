@@ -13,7 +13,9 @@
 
 #include "bench/allocation_counter.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/sched/Scheduler.h"
 
 namespace {
 
@@ -117,5 +119,49 @@ void BM_SteadyStateFrame(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("a steady-state frame allocated");
 }
 BENCHMARK(BM_SteadyStateFrame);
+
+// The tower's way with routines: every frame a few new ones start, each holding more state than a
+// std::function keeps without the heap (a handle, a flag, a clock and two colours), wait 0.8 s and end.
+// The step functions live in the scheduler's slots, so once the slots exist nothing is allocated.
+void BM_RoutinesStartedEveryFrame(benchmark::State& state) {
+    Scene scene;
+    auto* owner = scene.CreateGameObject("owner")->AddComponent<Rearmer>();
+    engine::GameObject* target = scene.CreateGameObject("target");
+    long finished = 0;
+    auto startSome = [&] {
+        for (int i = 0; i < 3; ++i) {
+            engine::Ref<engine::GameObject> handle(target);
+            bool waited = false;
+            float t = 0.0f;
+            glm::vec4 from{1.0f}, to{0.0f};
+            owner->StartRoutine([handle, waited, t, from, to, &finished]() mutable {
+                t += 1.0f;
+                benchmark::DoNotOptimize(from + to * t);
+                if (!waited) {
+                    waited = true;
+                    return engine::Wait::Seconds(0.8f);
+                }
+                if (handle) ++finished;
+                return engine::Wait::Done();
+            });
+        }
+    };
+    for (int i = 0; i < 120; ++i) {
+        startSome();
+        scene.RunFrame(kFrame);
+    }
+    const long long before = AllocationCount();
+    for (auto _ : state) {
+        startSome();
+        scene.RunFrame(kFrame);
+    }
+    const long long allocations = AllocationCount() - before;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["running"] = scene.scheduler().RunningRoutines();
+    if (!AllocationsAreCounted()) state.SkipWithError("the allocation counter is not in place");
+    benchmark::DoNotOptimize(finished);
+}
+BENCHMARK(BM_RoutinesStartedEveryFrame);
 
 }  // namespace

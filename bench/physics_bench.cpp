@@ -1,6 +1,6 @@
 // What a fixed step of physics costs with a tower of 300 ring segments (25 rings of 12 keys, each key a
 // trigger ring sector on a kinematic body, as the pieces are set up at rest) and one ball: a falling sphere
-// trigger on a dynamic body that bounces whenever it enters a key.
+// trigger on a dynamic body that bounces whenever it enters a key; with and without swept contacts.
 //
 // Heap use is counted by the bench program's operator new (bench/allocation_counter.cpp): every allocation
 // made inside the measured calls, by our code or the standard library, goes through it. `allocs/step` is the
@@ -39,7 +39,7 @@ struct Tower {
     Bouncer* ball = nullptr;
 
     // `ringSpacing` 16 is the game's tower; a small spacing crowds many rings into the ball's reach.
-    explicit Tower(float ringSpacing) {
+    explicit Tower(float ringSpacing, bool sweep = false) {
         GameObject* tower = scene.CreateGameObject("tower");
         for (int r = 0; r < kRings; ++r) {
             GameObject* ring = scene.CreateGameObject("ring", tower->transform());
@@ -68,6 +68,8 @@ struct Tower {
         sphere->isTrigger = true;
         auto* body = o->AddComponent<Rigidbody>();
         body->drag = 0.5f;
+        body->sweepContacts = sweep;  // against the keys' layer, as the game's ball does
+        body->sweepLayers = 1 << 8;
         ball = o->AddComponent<Bouncer>();
         ball->body = body;
     }
@@ -80,9 +82,9 @@ void Report(benchmark::State& state, Tower& tower, long allocs, long contactsBef
     state.counters["colliders"] = tower.scene.physics().ColliderCount();
 }
 
-void TriggerStep(benchmark::State& state, float ringSpacing) {
+void TriggerStep(benchmark::State& state, float ringSpacing, bool sweep) {
     if (!AllocationsAreCounted()) state.SkipWithError("operator new is not the counting one");
-    Tower tower(ringSpacing);
+    Tower tower(ringSpacing, sweep);
     PhysicsWorld& world = tower.scene.physics();
     for (int i = 0; i < 500; ++i) world.Step(0.02f);  // warm up: every scratch list at its size
     long contactsBefore = tower.ball->contacts;
@@ -122,8 +124,11 @@ void Raycast(benchmark::State& state) {
     }
 }
 
-BENCHMARK_CAPTURE(TriggerStep, tower_300_sectors, 16.0f);
-BENCHMARK_CAPTURE(TriggerStep, crowded_300_sectors, 1.5f);
+// Each with the ball's contacts tested where a step ends, and swept along its way.
+BENCHMARK_CAPTURE(TriggerStep, tower_300_sectors, 16.0f, false);
+BENCHMARK_CAPTURE(TriggerStep, tower_300_sectors_swept, 16.0f, true);
+BENCHMARK_CAPTURE(TriggerStep, crowded_300_sectors, 1.5f, false);
+BENCHMARK_CAPTURE(TriggerStep, crowded_300_sectors_swept, 1.5f, true);
 BENCHMARK(SceneFrame);
 BENCHMARK(Raycast);
 

@@ -1,6 +1,7 @@
 // The desktop window at 1080 x 1920 on an X server of the benchmark's own (Xvfb, Mesa's software GL):
 // CPU time of one frame's simulation (input, scene, settings) and of its render submission (gathering,
-// culling, sorting and issuing the draws of the game scene in the piano look), draws per frame, and the
+// culling, sorting and issuing the draws of the game scene in the piano look, then its UI), draws per
+// frame, the UI pass on its own (draw list, UI frame, GL draws), and the
 // time from start (window, assets, scene, sound) to the first frame on screen.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/app/AppFrame.h"
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
@@ -18,6 +20,8 @@
 #include "engine/io/Resources.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/scene/Renderer.h"
+#include "engine/render/ui/UiPass.h"
+#include "engine/ui/UiRoot.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
@@ -117,9 +121,52 @@ void BM_WindowFrameRenderSubmission(benchmark::State& state) {
     state.counters["draws_per_frame"] =
         stats.frames ? static_cast<double>(stats.drawCalls) / stats.frames : 0.0;
     state.counters["culled_per_frame"] = screen.renderer->LastFrame().culled;
+    state.counters["ui_draws_per_frame"] =
+        stats.frames ? static_cast<double>(stats.uiDrawCalls) / stats.frames : 0.0;
     state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
 }
 BENCHMARK(BM_WindowFrameRenderSubmission)->Unit(benchmark::kMicrosecond);
+
+// The UI pass alone: the HUD's draw list built, turned into a UI frame (labels laid out from the cache)
+// and issued to the window's GL backend, one frame of the HUD at a time.
+void BM_WindowUiPass(benchmark::State& state) {
+    if (!StartDisplay(state)) return;
+    Screen screen;
+    if (!screen.Open(state)) return;
+    Game game;
+    const int w = screen.window->FramebufferWidth(), h = screen.window->FramebufferHeight();
+    screen.renderer->Render(game.scene, w, h);  // the atlas image read and uploaded, the glyphs drawn
+    UiRoot* canvas = game.scene.Find("UIRoot")->GetComponent<UiRoot>();
+    UiDrawList list;
+    UiPass pass;
+    canvas->BuildDrawList(list);
+    pass.Build(list, canvas->font.get(), &game.resources, w, h);  // the first layouts of the HUD's texts
+    pass.EndFrame();
+    screen.backend->ResetStats();
+    long long passAllocations = 0;  // in the pass and the backend's UI drawing, not the toolkit's list
+    for (auto _ : state) {
+        canvas->BuildDrawList(list);
+        const long long before = AllocationCount();
+        const UiFrame& frame = pass.Build(list, canvas->font.get(), &game.resources, w, h);
+        screen.backend->BeginFrame(w, h);
+        screen.backend->DrawUi(frame);
+        pass.EndFrame();
+        passAllocations += AllocationCount() - before;
+        state.PauseTiming();
+        screen.backend->EndFrame();
+        screen.window->SwapBuffers();
+        state.ResumeTiming();
+    }
+    const RenderStats& stats = screen.backend->Stats();
+    state.counters["ui_draws_per_frame"] =
+        stats.frames ? static_cast<double>(stats.uiDrawCalls) / stats.frames : 0.0;
+    state.counters["quads_per_frame"] = pass.Frame().QuadCount();
+    state.counters["pass_allocs_per_frame"] =
+        AllocationsAreCounted()
+            ? static_cast<double>(passAllocations) / static_cast<double>(state.iterations())
+            : -1.0;
+}
+BENCHMARK(BM_WindowUiPass)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame shown: the window and its GL context, the game's assets and scene,
 // the sound device with its synthesised clips, one frame and its buffer swap.

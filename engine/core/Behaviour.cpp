@@ -40,13 +40,21 @@ void Behaviour::CancelInvoke() { scheduler().CancelInvoke(*this); }
 bool Behaviour::IsInvoking(std::string_view name) const { return scheduler().IsInvoking(*this, name); }
 bool Behaviour::IsInvoking() const { return scheduler().IsInvoking(*this); }
 
+bool Behaviour::CanStartRoutine() const {
+    if (gameObject() && gameObject()->activeInHierarchy()) return true;
+    Log::Warning("Routine not started: " + (gameObject() ? gameObject()->name() : std::string("(no object)")) +
+                 " is inactive");
+    return false;
+}
+
 RoutineHandle Behaviour::StartRoutine(std::unique_ptr<Routine> routine) {
-    if (!gameObject() || !gameObject()->activeInHierarchy()) {
-        Log::Warning("Routine not started: " + (gameObject() ? gameObject()->name() : std::string("(no object)")) +
-                     " is inactive");
-        return {};
-    }
+    if (!CanStartRoutine()) return {};
     return scheduler().StartRoutine(*this, std::move(routine), scene().time());
+}
+
+RoutineHandle Behaviour::StartRoutine(RoutineFunction step) {
+    if (!CanStartRoutine()) return {};
+    return scheduler().StartRoutine(*this, std::move(step), scene().time());
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) { scheduler().StopRoutine(handle); }

@@ -64,10 +64,9 @@ public:
     bool IsInvoking() const;
 
     // Step-wise routines: the first step runs at once; later steps run as their waits allow.
+    // A step function is kept in the scheduler's slot: starting one allocates nothing.
     RoutineHandle StartRoutine(std::unique_ptr<Routine> routine);
-    RoutineHandle StartRoutine(RoutineFunction step) {
-        return StartRoutine(std::make_unique<FunctionRoutine>(std::move(step)));
-    }
+    RoutineHandle StartRoutine(RoutineFunction step);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
@@ -77,6 +76,7 @@ private:
     friend class Scene;
     friend class GameObject;
     void ScheduleInvoke(std::string_view name, float delay, float period, Method method);
+    bool CanStartRoutine() const;
     Scheduler& scheduler() const;
 
     bool enabled_ = true;

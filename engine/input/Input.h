@@ -27,6 +27,9 @@ public:
     static constexpr int kDefaultScreenWidth = 1080;
     static constexpr int kDefaultScreenHeight = 1920;
 
+    // Room for ten fingers from the start, so a first touch in play allocates nothing.
+    Input() { touches_.reserve(10); }
+
     // Platform side.
     void Queue(InputEvent event);
     void QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {

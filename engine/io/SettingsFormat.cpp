@@ -228,9 +228,13 @@ std::string FormatSettingsFloat(float value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     // The classic locale keeps '.' as the decimal point whatever the process locale is. The shortest
-    // precision that reads back exactly keeps 0.1 as "0.1" rather than "0.100000001".
+    // precision that reads back exactly keeps 0.1 as "0.1" rather than "0.100000001"; starting at the
+    // number of whole digits keeps 10 as "10" rather than "1e+01".
+    const int maxPrecision = std::numeric_limits<float>::max_digits10;
+    const float whole = std::abs(value);
+    const int wholeDigits = whole >= 1.0f ? static_cast<int>(std::floor(std::log10(whole))) + 1 : 1;
     std::string text;
-    for (int precision = 1; precision <= std::numeric_limits<float>::max_digits10; ++precision) {
+    for (int precision = std::min(wholeDigits, maxPrecision); precision <= maxPrecision; ++precision) {
         std::ostringstream out;
         out.imbue(std::locale::classic());
         out << std::setprecision(precision) << value;

@@ -17,6 +17,12 @@ bool BoxCollider::ShapeOverlapsSphere(const WorldPose& pose, const Vector3& sphe
     return glm::dot(outside, outside) <= radius * radius;
 }
 
+float BoxCollider::ShapeDistance(const WorldPose& pose, const Vector3& point) const {
+    Vector3 half = HalfSize(pose);
+    Vector3 q = glm::inverse(pose.rotation) * (point - pose.PointToWorld(center));
+    return glm::length(q - glm::clamp(q, -half, half));
+}
+
 // Slabs in the box's own (unscaled) frame: the ray enters the box where it has entered all three slabs.
 std::optional<RaycastHit> BoxCollider::ShapeRaycast(const WorldPose& pose, const Vector3& origin,
                                                     const Vector3& direction, float maxDistance) const {

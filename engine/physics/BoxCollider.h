@@ -13,6 +13,7 @@ class BoxCollider final : public Collider {
 
     BoundingSphere ShapeSphere(const WorldPose& pose) const override;
     bool ShapeOverlapsSphere(const WorldPose& pose, const Vector3& center, float radius) const override;
+    float ShapeDistance(const WorldPose& pose, const Vector3& point) const override;
     std::optional<RaycastHit> ShapeRaycast(const WorldPose& pose, const Vector3& origin,
                                            const Vector3& direction, float maxDistance) const override;
     Bounds ShapeBounds(const WorldPose& pose) const override;

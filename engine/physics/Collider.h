@@ -42,6 +42,8 @@ public:
     // The shape at a given world pose; the world reads each pose once per step and asks these.
     virtual BoundingSphere ShapeSphere(const WorldPose& pose) const = 0;
     virtual bool ShapeOverlapsSphere(const WorldPose& pose, const Vector3& center, float radius) const = 0;
+    // The distance from a world point to the shape (0 inside it; infinite for a shape that is nowhere).
+    virtual float ShapeDistance(const WorldPose& pose, const Vector3& point) const = 0;
     // `direction` is unit length here.
     virtual std::optional<RaycastHit> ShapeRaycast(const WorldPose& pose, const Vector3& origin,
                                                    const Vector3& direction, float maxDistance) const = 0;

@@ -9,6 +9,10 @@ bool OverlapTracker::Record(Key key) {
     return !std::binary_search(previous_.begin(), previous_.end(), key);
 }
 
+bool OverlapTracker::WasOverlapping(Key key) const {
+    return std::binary_search(previous_.begin(), previous_.end(), key);
+}
+
 void OverlapTracker::EndStep() {
     std::sort(current_.begin(), current_.end());
     std::swap(previous_, current_);

@@ -27,6 +27,8 @@ public:
     void BeginStep() { current_.clear(); }
     // Notes that the pair overlaps in this step; true when it did not overlap in the last one.
     bool Record(Key key);
+    // True when the pair overlapped in the last finished step.
+    bool WasOverlapping(Key key) const;
     // This step's pairs become the last step's.
     void EndStep();
     // Pairs that overlapped in the last finished step.

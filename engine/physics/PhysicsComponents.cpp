@@ -39,7 +39,9 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag);
+        .Field("drag", &Rigidbody::drag)
+        .Field("sweepContacts", &Rigidbody::sweepContacts)
+        .Field("sweepLayers", &Rigidbody::sweepLayers);
 }
 
 }  // namespace engine

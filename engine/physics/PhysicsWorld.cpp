@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/SphereSweep.h"
 
 namespace engine {
 
@@ -112,7 +113,16 @@ void PhysicsWorld::PlaceColliders() {
         if (!c) continue;
         placed_[i].pose = poses.Read(*c->transform());
         placed_[i].sphere = c->ShapeSphere(placed_[i].pose);
+        placed_[i].sweptBody = colliders_[i].sphere ? SweptBodyOf(*c) : nullptr;
+        placed_[i].motion = placed_[i].sweptBody ? placed_[i].sweptBody->stepMotion_ : Vector3(0);
+        placed_[i].sweepLayers = placed_[i].sweptBody ? placed_[i].sweptBody->sweepLayers : 0;
     }
+}
+
+Rigidbody* PhysicsWorld::SweptBodyOf(const Collider& sphere) const {
+    Rigidbody* body = sphere.gameObject()->GetComponent<Rigidbody>();
+    if (!body || body->slot_.world != this || !body->sweepContacts || body->isKinematic) return nullptr;
+    return body;
 }
 
 void PhysicsWorld::FindContacts() {
@@ -126,19 +136,66 @@ void PhysicsWorld::FindContacts() {
 
 void PhysicsWorld::TestSphereAgainstAll(int sphereSlot) {
     const ColliderEntry& self = colliders_[static_cast<size_t>(sphereSlot)];
-    const BoundingSphere& ball = placed_[static_cast<size_t>(sphereSlot)].sphere;
+    const Placed& placed = placed_[static_cast<size_t>(sphereSlot)];
+    const BoundingSphere ball = placed.sphere;
     if (!(ball.radius >= 0.0f)) return;
+    const Vector3 motion = placed.motion;
+    const bool swept = glm::dot(motion, motion) > 0.0f;
+    // Everything the sphere can reach on its way lies in the sphere around the way.
+    const BoundingSphere reach =
+        swept ? BoundingSphere{ball.center - motion * 0.5f, ball.radius + glm::length(motion) * 0.5f} : ball;
+    touches_.clear();
     for (size_t j = 0; j < colliders_.size(); ++j) {
         const ColliderEntry& other = colliders_[j];
         if (!other.collider || static_cast<int>(j) == sphereSlot) continue;
         if (other.sphere && static_cast<int>(j) < sphereSlot) continue;  // that pair was tested from its side
         if (!self.collider->isTrigger && !other.collider->isTrigger) continue;
-        if (!Reaches(ball, placed_[j].sphere)) continue;
-        if (!other.collider->ShapeOverlapsSphere(placed_[j].pose, ball.center, ball.radius)) continue;
-        if (overlaps_.Record(OverlapTracker::MakeKey(self.serial, other.serial))) {
-            entered_.push_back({sphereSlot, self.serial, static_cast<int>(j), other.serial});
+        if (!Reaches(reach, placed_[j].sphere)) continue;
+        const WorldPose& pose = placed_[j].pose;
+        if (other.collider->ShapeOverlapsSphere(pose, ball.center, ball.radius)) {
+            touches_.push_back({static_cast<int>(j), other.serial, -1.0f});
+        } else if (swept && !other.sphere && InLayerMask(other.collider->layer(), placed.sweepLayers)) {
+            // A collider the sphere already touches where its way starts is not met on the way: it came
+            // to the sphere (a turning tower) or the sphere is leaving it; the end of the step judges it.
+            auto along = SweepSphere(*other.collider, pose, ball.center - motion, ball.center, ball.radius);
+            if (along && *along > 0.0f) touches_.push_back({static_cast<int>(j), other.serial, *along});
         }
     }
+    const float stop = swept ? StopOfSweep(sphereSlot, ball, motion) : 1.0f;
+    const float slack = stop < 1.0f ? SweepTolerance(ball.radius) / glm::length(motion) : 0.0f;
+    for (const Touch& touch : touches_) {
+        if (stop < 1.0f && touch.along > stop + slack) continue;  // beyond where the sphere stopped
+        if (stop == 1.0f && touch.along >= 0.0f) continue;         // crossed on the way, left again
+        if (overlaps_.Record(OverlapTracker::MakeKey(self.serial, touch.serial))) {
+            entered_.push_back({sphereSlot, self.serial, touch.slot, touch.serial});
+        }
+    }
+}
+
+float PhysicsWorld::StopOfSweep(int sphereSlot, const BoundingSphere& ball, const Vector3& motion) {
+    const uint32_t serial = colliders_[static_cast<size_t>(sphereSlot)].serial;
+    float stop = 1.0f;
+    for (const Touch& touch : touches_) {
+        const bool passedThrough = touch.along >= 0.0f;
+        if (passedThrough && !overlaps_.WasOverlapping(OverlapTracker::MakeKey(serial, touch.serial)))
+            stop = std::min(stop, touch.along);
+    }
+    if (stop >= 1.0f) return 1.0f;
+    // What the end overlaps is weighed by where the way first touched it.
+    for (Touch& touch : touches_) {
+        if (touch.along >= 0.0f) continue;
+        const Collider& other = *colliders_[static_cast<size_t>(touch.slot)].collider;
+        auto along = SweepSphere(other, placed_[static_cast<size_t>(touch.slot)].pose, ball.center - motion,
+                                 ball.center, ball.radius);
+        touch.along = along ? *along : 1.0f;
+    }
+    Placed& placed = placed_[static_cast<size_t>(sphereSlot)];
+    const Vector3 back = motion * (1.0f - stop);
+    Transform* moved = placed.sweptBody->transform();
+    moved->SetPosition(moved->position() - back);
+    placed.pose.position -= back;
+    placed.sphere.center -= back;
+    return stop;
 }
 
 void PhysicsWorld::DispatchContacts() {

@@ -7,6 +7,16 @@
 // every shape (sphere, box, ring sector); box-box, box-sector and sector-sector pairs are never tested, as
 // nothing in the game needs them. No rigid body is needed on either side.
 //
+// Swept contacts: a sphere whose object has a body with sweepContacts is also tested along the way the
+// body moved in this step, against the colliders on the body's sweepLayers (other colliders stand where
+// they are at the end of the step; sphere-sphere pairs and colliders on other layers are tested at the end
+// only). A pair overlapping at the end is found as always. When the way crosses a collider that the end
+// does not overlap, that the sphere did not overlap in the last step and does not touch where the way
+// starts, the body stops where it first touched the nearest such collider: it is moved back there, keeping
+// its velocity, and the contacts of the step are those it touches there. So a fast ball lands on a thin ring
+// segment instead of passing it, and a step that crosses nothing goes exactly as without the sweep. Only
+// the body's own motion is swept: a body moved by code, or a collider moved under it, is judged where it is.
+//
 // Callbacks run after the whole step has been searched, so they may disable colliders, move, deactivate or
 // destroy objects: a pair whose collider has left the world since (disabled, inactive, destroyed) gets no
 // further callbacks. All callbacks of one step run inside the same fixed step, so they read the same time.
@@ -30,8 +40,18 @@ class Rigidbody;
 class PhysicsWorld {
 public:
     static constexpr int kAllLayers = -1;
+    static constexpr size_t kRoomFor = 2048;
 
-    explicit PhysicsWorld(Scene& scene) : scene_(scene) { entered_.reserve(64); }
+    // Room for a tower's worth of colliders and bodies from the start, so that pieces entering play in its
+    // first minutes do not grow the lists.
+    explicit PhysicsWorld(Scene& scene) : scene_(scene) {
+        colliders_.reserve(kRoomFor);
+        freeSlots_.reserve(kRoomFor);
+        bodies_.reserve(kRoomFor);
+        placed_.reserve(kRoomFor);
+        entered_.reserve(64);
+        touches_.reserve(64);
+    }
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -74,6 +94,16 @@ private:
     struct Placed {
         WorldPose pose;
         BoundingSphere sphere;
+        Rigidbody* sweptBody = nullptr;  // a sphere's body whose motion is swept
+        Vector3 motion{0, 0, 0};         // and that motion in this step
+        int sweepLayers = 0;
+    };
+    // A collider the sphere under test touches in this step: at the end of its way (along < 0) or at a
+    // part of its way.
+    struct Touch {
+        int slot;
+        uint32_t serial;
+        float along;
     };
     struct Contact {
         int slotA;
@@ -85,6 +115,9 @@ private:
     void PlaceColliders();
     void FindContacts();
     void TestSphereAgainstAll(int sphereSlot);
+    // Where the way of a swept sphere ends, given what it touches; 1 when it goes all the way.
+    float StopOfSweep(int sphereSlot, const BoundingSphere& ball, const Vector3& motion);
+    Rigidbody* SweptBodyOf(const Collider& sphere) const;
     void DispatchContacts();
     // Calls OnTriggerEnter(other) on the behaviours of self's object while both are still registered.
     void Notify(int selfSlot, uint32_t selfSerial, int otherSlot, uint32_t otherSerial);
@@ -100,6 +133,7 @@ private:
     // Scratch of one step, kept between steps so that a steady scene steps without allocating.
     std::vector<Placed> placed_;    // by collider slot
     std::vector<Contact> entered_;  // pairs that started to overlap, in the order they were found
+    std::vector<Touch> touches_;    // what the sphere under test touches
     OverlapTracker overlaps_;
 };
 

@@ -34,13 +34,15 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::Integrate(float dt, const Vector3& gravity) {
     Vector3 acceleration = pendingAcceleration_;
     pendingAcceleration_ = Vector3(0);
+    stepMotion_ = Vector3(0);
     // Forces on a kinematic body are dropped, as it does not answer to them.
     if (isKinematic || !(dt > 0.0f)) return;
     if (useGravity) acceleration += gravity;
     velocity += acceleration * dt;
     velocity *= 1.0f / (1.0f + (drag > 0.0f ? drag : 0.0f) * dt);
     Transform* t = transform();
-    t->SetPosition(t->position() + velocity * dt);
+    stepMotion_ = velocity * dt;
+    t->SetPosition(t->position() + stepMotion_);
     float speed = glm::length(angularVelocity);
     if (speed > 0.0f) {
         Quaternion turn = glm::angleAxis(speed * dt, angularVelocity / speed);

@@ -10,6 +10,13 @@
 //   position += velocity * dt                     the world position of the object's transform
 //   rotation  = turn of |angularVelocity| * dt about angularVelocity, applied in world space
 // With gravity g and drag k > 0 the velocity settles at g / k.
+//
+// Swept contacts (sweepContacts, off by default): the sphere colliders of the body's object are tested
+// along the whole way the body moved in the step against the colliders on the layers of sweepLayers, not
+// only where it ends, so a fast body cannot pass through such a thin collider between two steps. When it
+// would have, it is put back where it first touched the collider, keeping its velocity, and the contact is
+// reported as usual (see PhysicsWorld). Colliders on other layers (markers the body is meant to fly
+// through) are tested where the step ends, as without the sweep.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsSlot.h"
@@ -36,6 +43,8 @@ class Rigidbody final : public Behaviour {
     float drag = 0.0f;  // a negative drag is taken as 0
     Vector3 velocity{0, 0, 0};
     Vector3 angularVelocity{0, 0, 0};
+    bool sweepContacts = false;
+    int sweepLayers = -1;  // bit n for layer n; all layers unless set
 
     static constexpr float kMinimumMass = 1e-7f;
 
@@ -50,6 +59,7 @@ class Rigidbody final : public Behaviour {
 private:
     friend class PhysicsWorld;
     Vector3 pendingAcceleration_{0, 0, 0};  // from Force and Acceleration, used by the next step
+    Vector3 stepMotion_{0, 0, 0};           // how far the last step moved the body
     PhysicsSlot slot_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/RingSectorCollider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace engine {
@@ -50,6 +51,12 @@ bool RingSectorCollider::ShapeOverlapsSphere(const WorldPose& pose, const Vector
     RingSectorShape shape = Shape(pose);
     if (shape.empty() || !(radius >= 0.0f)) return false;
     return shape.DistanceSquared(ToShape(pose, center)) <= radius * radius;
+}
+
+float RingSectorCollider::ShapeDistance(const WorldPose& pose, const Vector3& point) const {
+    RingSectorShape shape = Shape(pose);
+    if (shape.empty()) return INFINITY;
+    return std::sqrt(shape.DistanceSquared(ToShape(pose, point)));
 }
 
 std::optional<RaycastHit> RingSectorCollider::ShapeRaycast(const WorldPose& pose, const Vector3& origin,

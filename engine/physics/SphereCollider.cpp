@@ -1,5 +1,6 @@
 #include "engine/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -16,6 +17,12 @@ bool SphereCollider::ShapeOverlapsSphere(const WorldPose& pose, const Vector3& o
     Vector3 d = otherCenter - self.center;
     float reach = self.radius + otherRadius;
     return glm::dot(d, d) <= reach * reach;
+}
+
+float SphereCollider::ShapeDistance(const WorldPose& pose, const Vector3& point) const {
+    BoundingSphere self = ShapeSphere(pose);
+    if (!(self.radius >= 0.0f)) return INFINITY;
+    return std::max(glm::length(point - self.center) - self.radius, 0.0f);
 }
 
 std::optional<RaycastHit> SphereCollider::ShapeRaycast(const WorldPose& pose, const Vector3& origin,

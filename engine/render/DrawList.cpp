@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The material's value of the shader's tint colour, or the shader's default for it.
+Color TintOf(const Material& material, const ShaderInfo& shader) {
+    if (material.HasColor(shader.tint)) return material.GetColor(shader.tint);
+    for (const ColorProperty& property : shader.colors) {
+        if (std::string_view(property.name) == shader.tint) return property.defaultValue;
+    }
+    return colors::white;
+}
+
+}  // namespace
 
 void DrawList::Add(const Mesh* mesh, const Material* material, const glm::mat4& model, float depth) {
     if (!mesh || !material || mesh->indices.empty()) return;
@@ -11,8 +23,9 @@ void DrawList::Add(const Mesh* mesh, const Material* material, const glm::mat4& 
     item.material = material;
     const ShaderInfo* shader = FindShader(material->Shader());
     item.shader = shader ? shader : &FallbackShader();
-    item.model = model;
     item.queue = material->RenderQueue();
+    if (item.shader->tint && DrawsNothing(*item.shader, item.queue, TintOf(*material, *item.shader))) return;
+    item.model = model;
     item.depth = depth;
     items_.push_back(item);
 }

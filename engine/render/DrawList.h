@@ -23,7 +23,9 @@ struct DrawItem {
 class DrawList {
 public:
     // Adds a draw of the mesh with the material; the queue and the shader come from the material.
-    // Draws without a mesh, material or triangles are left out.
+    // Draws without a mesh, material or triangles are left out, and so are see-through draws whose
+    // material's tint is fully transparent (invisible trigger rings, faded-out pieces): they would change
+    // no pixel and still cost a draw call.
     void Add(const Mesh* mesh, const Material* material, const glm::mat4& model, float depth);
     void Sort();
     void Clear() { items_.clear(); }

@@ -4,6 +4,16 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -23,6 +33,21 @@ Color Image::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return colors::clear;
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
     return Color{rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+}
+
+std::optional<Image> ReadPng(const std::filesystem::path& path) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log::Error("ReadPng: cannot read " + path.string() + " (" + stbi_failure_reason() + ")");
+        return std::nullopt;
+    }
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return image;
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& path) {

@@ -1,8 +1,9 @@
 #pragma once
-// Image: RGBA8 pixels read back from a frame, top row first (the order PNG files use), and PNG writing
-// for screenshots.
+// Image: RGBA8 pixels, top row first (the order PNG files use): frames read back for screenshots, and
+// pictures read from PNG files (the UI atlas).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Colors.h"
@@ -21,6 +22,8 @@ struct Image {
     Color AtScreen(int x, int yFromBottom) const { return At(x, height - 1 - yFromBottom); }
 };
 
+// Reads a PNG file as RGBA8; none (and a logged error) when it cannot be read.
+std::optional<Image> ReadPng(const std::filesystem::path& path);
 // Writes the image as a PNG file; false (and a logged error) when the file cannot be written.
 bool WritePng(const Image& image, const std::filesystem::path& path);
 

@@ -12,4 +12,8 @@ void NullBackend::Draw(const RenderView&, const DrawList& list) {
     stats_.drawCalls += static_cast<int>(list.Size());
 }
 
+void NullBackend::DrawUi(const UiFrame& frame) {
+    stats_.uiDrawCalls += static_cast<int>(frame.draws.size());
+}
+
 }  // namespace engine

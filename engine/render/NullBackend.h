@@ -9,6 +9,7 @@ class NullBackend : public RenderBackend {
 public:
     void BeginFrame(int width, int height) override;
     void Draw(const RenderView& view, const DrawList& list) override;
+    void DrawUi(const UiFrame& frame) override;
     void EndFrame() override {}
     Image ReadPixels() override { return {}; }
 

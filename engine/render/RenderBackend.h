@@ -4,12 +4,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/ui/UiFrame.h"
 
 namespace engine {
 
 struct RenderStats {
     int frames = 0;
-    int drawCalls = 0;
+    int drawCalls = 0;        // the scene's cameras
+    int uiDrawCalls = 0;      // UI batches
     int programChanges = 0;   // how often another shader program was bound
     int materialChanges = 0;  // how often another material's properties were set
     int meshUploads = 0;      // vertex data sent to the GPU
@@ -24,6 +26,8 @@ public:
     virtual void BeginFrame(int width, int height) = 0;
     // Draws one camera's sorted list.
     virtual void Draw(const RenderView& view, const DrawList& list) = 0;
+    // Draws a canvas's UI over the whole target, over what the cameras drew: one draw call per draw.
+    virtual void DrawUi(const UiFrame& frame) = 0;
     virtual void EndFrame() = 0;
     // The pixels of the frame drawn last (empty where the backend draws nothing).
     virtual Image ReadPixels() = 0;

@@ -1,22 +1,13 @@
 #pragma once
 // Routine: step-wise work spread over frames, without C++ coroutines. A routine is a plain object whose
-// Step() does a piece of work and says how long to wait before the next step, or that it is done.
-#include <functional>
+// Step() does a piece of work and says how long to wait before the next step, or that it is done. A routine
+// may also be given as a function (RoutineFunction), which the scheduler keeps in its own slot.
 #include <memory>
 
+#include "engine/sched/RoutineFunction.h"
+#include "engine/sched/Wait.h"
+
 namespace engine {
-
-struct Wait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, FixedStep, Done };
-    Kind kind = Kind::NextFrame;
-    float seconds = 0.0f;
-
-    static Wait NextFrame() { return {Kind::NextFrame, 0.0f}; }
-    static Wait Seconds(float s) { return {Kind::Seconds, s}; }          // game time (scaled)
-    static Wait RealSeconds(float s) { return {Kind::RealSeconds, s}; }  // unaffected by time scale
-    static Wait FixedStep() { return {Kind::FixedStep, 0.0f}; }          // after the next fixed step
-    static Wait Done() { return {Kind::Done, 0.0f}; }
-};
 
 class Routine {
 public:
@@ -24,9 +15,7 @@ public:
     virtual Wait Step() = 0;
 };
 
-// A routine from a function called once per step; keep the routine's state in the lambda's captures.
-using RoutineFunction = std::function<Wait()>;
-
+// A routine from a function called once per step, for code that wants a Routine object of it.
 class FunctionRoutine : public Routine {
 public:
     explicit FunctionRoutine(RoutineFunction step) : step_(std::move(step)) {}

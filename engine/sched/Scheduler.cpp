@@ -62,26 +62,38 @@ bool Scheduler::IsInvoking(const Behaviour& target) const {
 }
 
 RoutineHandle Scheduler::StartRoutine(Behaviour& owner, std::unique_ptr<Routine> routine, const Time& time) {
+    Body body;
+    body.object = std::move(routine);
+    return Start(owner, std::move(body), time);
+}
+
+RoutineHandle Scheduler::StartRoutine(Behaviour& owner, RoutineFunction step, const Time& time) {
+    Body body;
+    body.function = std::move(step);
+    return Start(owner, std::move(body), time);
+}
+
+RoutineHandle Scheduler::Start(Behaviour& owner, Body body, const Time& time) {
     size_t slot = 0;
     while (slot < routines_.size() && routines_[slot].live) ++slot;
     if (slot == routines_.size()) routines_.emplace_back();
     Running& r = routines_[slot];
     r.target = &owner;
     r.owner = &owner;
-    r.routine.reset();
+    r.routine.Reset();
     r.id = nextRoutineId_++;
     r.live = true;
     RoutineHandle handle{r.id};
     // The first step runs at once, like the phone engine's coroutines. The routine is held here while
     // it steps, so that stopping it from inside (or deactivating its object) cannot free it under its own
     // feet; it may also start other routines and move the vector, so the slot is looked up again.
-    Wait wait = routine->Step();
+    Wait wait = body.Step();
     for (Running& again : routines_) {
         if (again.live && again.id == handle.id) {
             if (wait.kind == Wait::Kind::Done) {
                 again.live = false;
             } else {
-                again.routine = std::move(routine);
+                again.routine = std::move(body);
                 Schedule(again, wait, time);
             }
             break;
@@ -101,7 +113,7 @@ void Scheduler::StopRoutine(RoutineHandle handle) {
     for (Running& r : routines_) {
         if (r.live && r.id == handle.id) {
             r.live = false;
-            r.routine.reset();
+            r.routine.Reset();
         }
     }
 }
@@ -110,7 +122,7 @@ void Scheduler::StopAllRoutines(const Behaviour& owner) {
     for (Running& r : routines_) {
         if (r.live && r.owner == &owner) {
             r.live = false;
-            r.routine.reset();
+            r.routine.Reset();
         }
     }
 }
@@ -127,9 +139,10 @@ void Scheduler::Forget(const Behaviour& owner) {
 
 bool Scheduler::StepRoutine(Running& r, const Time& time) {
     // Step() may start routines and grow the vector; keep the routine alive through a local owner.
-    std::unique_ptr<Routine> routine = std::move(r.routine);
+    Body routine = std::move(r.routine);
+    r.routine.Reset();
     int id = r.id;
-    Wait wait = routine->Step();
+    Wait wait = routine.Step();
     for (Running& again : routines_) {
         if (again.id != id) continue;
         if (!again.live) return false;  // stopped from inside its own step
@@ -179,10 +192,10 @@ void Scheduler::RunFrame(const Time& time) {
     size_t count = routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         Running& r = routines_[i];
-        if (!r.live || !r.routine) continue;
+        if (!r.live || r.routine.empty()) continue;
         if (!r.target) {
             r.live = false;
-            r.routine.reset();
+            r.routine.Reset();
             continue;
         }
         bool ready = false;
@@ -208,10 +221,10 @@ void Scheduler::RunFixedStep(const Time& time) {
     size_t count = routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         Running& r = routines_[i];
-        if (!r.live || !r.routine || r.wait.kind != Wait::Kind::FixedStep) continue;
+        if (!r.live || r.routine.empty() || r.wait.kind != Wait::Kind::FixedStep) continue;
         if (!r.target) {
             r.live = false;
-            r.routine.reset();
+            r.routine.Reset();
             continue;
         }
         StepRoutine(routines_[i], time);

@@ -2,7 +2,8 @@
 // Scheduler: the delayed calls (Invoke) and step-wise routines of one scene's behaviours. The frame loop
 // runs due calls and routines once per frame after Update, and routines waiting for a fixed step after
 // each fixed step. Slots are reused, so scheduling allocates nothing once the scene has warmed up (a call
-// name longer than the string's small buffer is the exception).
+// name longer than the string's small buffer is the exception): a routine given as a function lives in its
+// slot, only a Routine object handed over by pointer was allocated by its caller.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ class Scheduler {
 public:
     using Method = void (Behaviour::*)();
 
+    // Room for a busy scene's calls and routines from the start.
+    Scheduler() {
+        calls_.reserve(64);
+        routines_.reserve(64);
+    }
+
     // period < 0: once. period >= 0: repeating (0 fires every frame).
     void Invoke(Behaviour& target, std::string_view name, float due, float period, Method method);
     void CancelInvoke(const Behaviour& target, std::string_view name);
@@ -28,6 +35,7 @@ public:
     bool IsInvoking(const Behaviour& target) const;
 
     RoutineHandle StartRoutine(Behaviour& owner, std::unique_ptr<Routine> routine, const Time& time);
+    RoutineHandle StartRoutine(Behaviour& owner, RoutineFunction step, const Time& time);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines(const Behaviour& owner);
     bool IsRunning(RoutineHandle handle) const;
@@ -54,10 +62,21 @@ private:
         long sequence = 0;
         bool live = false;
     };
+    // A routine's steps: a Routine object, or a step function kept here.
+    struct Body {
+        std::unique_ptr<Routine> object;
+        RoutineFunction function;
+        Wait Step() { return object ? object->Step() : function(); }
+        bool empty() const { return !object && !function; }
+        void Reset() {
+            object.reset();
+            function.Reset();
+        }
+    };
     struct Running {
         Ref<Behaviour> target;
         const Behaviour* owner = nullptr;
-        std::unique_ptr<Routine> routine;
+        Body routine;
         Wait wait;
         float resumeAt = 0.0f;
         int lastFrame = -1;
@@ -65,6 +84,7 @@ private:
         bool live = false;
     };
 
+    RoutineHandle Start(Behaviour& owner, Body body, const Time& time);
     bool StepRoutine(Running& r, const Time& time);  // false when the routine ended
     void Schedule(Running& r, const Wait& wait, const Time& time);
     int FreeCallSlot();

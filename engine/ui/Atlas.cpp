@@ -73,6 +73,7 @@ std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source
         return std::nullopt;
     }
     atlas.image_ = j["image"].get<std::string>();
+    atlas.imagePath_ = atlas.image_;
     atlas.width_ = j["width"].get<int>();
     atlas.height_ = j["height"].get<int>();
     atlas.pixelsPerUnit_ = j.value("pixelsPerUnit", 1.0f);
@@ -114,6 +115,8 @@ std::shared_ptr<const Atlas> Atlas::Load(const Resources& resources, std::string
         Log::Error("UI atlas " + error);
         return nullptr;
     }
+    const size_t slash = name.rfind('/');
+    if (slash != std::string::npos) atlas->imagePath_ = name.substr(0, slash + 1) + atlas->image_;
     return std::make_shared<const Atlas>(std::move(*atlas));
 }
 

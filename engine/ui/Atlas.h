@@ -40,6 +40,9 @@ public:
     static std::shared_ptr<const Atlas> Load(const Resources& resources, std::string_view path);
 
     const std::string& image() const { return image_; }
+    // The image's resource path with its extension ("UI/atlas.png"): beside the index it was loaded
+    // from, or just the image's name for an index parsed from a text.
+    const std::string& imagePath() const { return imagePath_; }
     int width() const { return width_; }
     int height() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -54,6 +57,7 @@ public:
 
 private:
     std::string image_;
+    std::string imagePath_;
     int width_ = 0;
     int height_ = 0;
     float pixelsPerUnit_ = 1.0f;

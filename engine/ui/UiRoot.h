@@ -1,8 +1,8 @@
 #pragma once
 // UiRoot: the canvas. The object that carries it is the top of a UI hierarchy; its local space is canvas
 // space (units of the 480 x 800 virtual canvas, (0, 0) in the middle of the screen, y up). It knows the
-// screen, the fit rule that lays the canvas over it (CanvasFit), the sprite atlas and the text metrics
-// its widgets use, and builds the frame's draw list.
+// screen, the fit rule that lays the canvas over it (CanvasFit), the sprite atlas, the font and the text
+// metrics its widgets use, and builds the frame's draw list.
 #include <memory>
 #include <vector>
 
@@ -16,6 +16,7 @@
 namespace engine {
 
 class Atlas;
+class Font;
 
 class UiRoot : public Component {
     ENGINE_COMPONENT(UiRoot)
@@ -24,6 +25,11 @@ class UiRoot : public Component {
     Vector2 referenceSize{CanvasFit::kReferenceWidth, CanvasFit::kReferenceHeight};
     std::shared_ptr<const Atlas> atlas;
     std::shared_ptr<const TextMetrics> textMetrics;  // none: the fixed-advance stand-in
+    // The font the renderer prints the labels in; none: labels take room but are not drawn.
+    std::shared_ptr<Font> font;
+
+    // Prints in `font` and measures with it (FontMetrics), so labels are as large as they print.
+    void SetFont(std::shared_ptr<Font> uiFont);
 
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }

@@ -27,6 +27,7 @@ void Ball::Awake() {
     MSingleton::Awake();
     BallCollider();
     Physics();
+    SweepRingSegments();
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &Ball::GameStart);
     Messenger::AddListener(ConstantVar::Messenger_Revive, this, &Ball::Revive);
 }
@@ -45,6 +46,16 @@ engine::Collider* Ball::BallCollider() {
 BallPhysics* Ball::Physics() {
     if (!ballPhysics_) ballPhysics_ = gameObject()->GetComponent<BallPhysics>();
     return ballPhysics_.get();
+}
+
+// However fast it falls, the ball meets every ring segment on its way; the invisible trigger rings, which
+// it is meant to fall through, are met where each physics step ends, as before.
+void Ball::SweepRingSegments() {
+    BallPhysics* physics = Physics();
+    if (engine::Rigidbody* body = physics ? physics->Rigid() : nullptr) {
+        body->sweepContacts = true;
+        body->sweepLayers = 1 << RingSegmentLayer;
+    }
 }
 
 void Ball::FixedUpdate() {
@@ -119,6 +130,7 @@ void Ball::PlaceMainCamera() {
 }
 
 void Ball::GameStart() {
+    SweepRingSegments();  // a body added after the ball was made is set up here
     ResetPresentation();
     // A speed-up still running (its ball fell past the goal ring with its collider off) must not carry its
     // switched-off collider into the new run.

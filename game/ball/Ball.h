@@ -5,6 +5,9 @@
 // smashes (after a streak of passes), kills or wins by the piece's tag. It resets at a run start and rises
 // 30 units on a continue.
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -29,6 +32,7 @@ class Ball : public MSingleton<Ball> {
     static constexpr float MinDropEffectInterval = 0.1f;
     static constexpr float RippleSeconds = 0.4f;
     static constexpr float ReviveRise = 30.0f;
+    static constexpr int RingSegmentLayer = 8;  // the layer the segments of the ring pieces are authored on
     inline static const engine::Vector3 StartLocalPos{0.0f, 20.0f, -9.4f};
     inline static const engine::Vector3 FootballStartLocalPos{0.0f, 20.0f, -9.0f};
     inline static const engine::Vector3 CameraStartPos{0.0f, 21.97198f + 20.0f, -50.0f};
@@ -96,8 +100,10 @@ private:
     void PlayDropPS(engine::Transform& piece);
     void PlayRipple(engine::Transform& piece);
     void SetFace(const std::shared_ptr<engine::Texture>& face);
+    engine::Transform* SpawnEffect(std::string_view path);
 
     void Bounce();
+    void SweepRingSegments();
     void UsePassPhysics();
     void UseDropPhysics();
     void ResetPresentation();
@@ -107,4 +113,5 @@ private:
 
     engine::Ref<engine::Collider> mCollider;
     engine::Ref<BallPhysics> ballPhysics_;
+    std::vector<std::string> missingEffects_;  // effect paths found missing among the assets
 };

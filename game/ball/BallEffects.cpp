@@ -16,21 +16,23 @@
 #include "game/theme/ThemeType.h"
 #include "game/tower/PlatformManager.h"
 
-namespace {
-
 // A pooled effect, or none when there is no pool front end or the effect is not among the shipped assets.
-// Once the effect's pool holds it, spawning goes no further than the pool.
-engine::Transform* SpawnEffect(const engine::Scene& scene, std::string_view path) {
+// Once the effect's pool holds it, spawning goes no further than the pool; an effect the build does not ship
+// is looked for among the assets only once.
+engine::Transform* Ball::SpawnEffect(std::string_view path) {
     PoolController* pools = PoolController::InstanceOrNull();
     if (!pools) return nullptr;
     const SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Particle);
-    const bool registered = pool && pool->HasPrefabPool(PoolController::AssetName(path));
-    const engine::Resources* resources = scene.services().resources;
-    if (!registered && !(resources && resources->Exists(path))) return nullptr;
+    if (!pool || !pool->HasPrefabPool(PoolController::AssetName(path))) {
+        if (std::find(missingEffects_.begin(), missingEffects_.end(), path) != missingEffects_.end()) return nullptr;
+        const engine::Resources* resources = scene().services().resources;
+        if (!(resources && resources->Exists(path))) {
+            missingEffects_.emplace_back(path);
+            return nullptr;
+        }
+    }
     return pools->SpawnItem(path, ConstantVar::Pool_Particle);
 }
-
-}  // namespace
 
 void Ball::PlayDropPS(engine::Transform& piece) {
     const float now = time().time;
@@ -38,7 +40,7 @@ void Ball::PlayDropPS(engine::Transform& piece) {
     lastDropEffectTime = now;
     const auto& paths = ConstantVar::ResourcePath_Particle_DropEffectArr;
     const int index = std::clamp(dropEffectIndex, 0, static_cast<int>(paths.size()) - 1);
-    engine::Transform* effect = SpawnEffect(scene(), paths[static_cast<size_t>(index)]);
+    engine::Transform* effect = SpawnEffect(paths[static_cast<size_t>(index)]);
     if (!effect) return;
 
     const float height = piece.position().y;
@@ -67,7 +69,7 @@ void Ball::PlayDropPS(engine::Transform& piece) {
 void Ball::PlayRipple(engine::Transform& piece) {
     ThemeManager* theme = ThemeManager::InstanceOrNull();
     if (!theme || !theme->IsShowPlatformEffect()) return;
-    engine::Transform* ripple = SpawnEffect(scene(), ConstantVar::ResourcePath_Particle_PlatformEffect);
+    engine::Transform* ripple = SpawnEffect(ConstantVar::ResourcePath_Particle_PlatformEffect);
     if (!ripple) return;
     ripple->SetPosition(piece.position());
     ripple->SetRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));

@@ -66,38 +66,51 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         double towerBuild = Seconds(rebuild);
 
         std::map<std::string, std::pair<int, int>> peaks;
-        Clock::time_point play = Clock::now();
-        long long counted = 0, countedFrames = 0, botCounted = 0;
-        int frames = 0;
-        const int maxFrames = 60 * 240;
-        while (frames < maxFrames && bot->outcome == BotPlayer::Outcome::Playing) {
-            long long before = allocations();
-            long long botBefore = bot->ownAllocations;
-            headless.Frame();
-            ++frames;
-            if (frames > options.warmupFrames) {
-                counted += allocations() - before;
-                botCounted += bot->ownAllocations - botBefore;
-                ++countedFrames;
+        // One play of the level by the bot; allocations are counted after `warmup` frames of it.
+        struct Play {
+            int frames = 0;
+            long long counted = 0, countedFrames = 0, botCounted = 0;
+            double wall = 0.0;
+        };
+        auto play = [&](int warmup) {
+            Play p;
+            Clock::time_point start = Clock::now();
+            const int maxFrames = 60 * 240;
+            while (p.frames < maxFrames && bot->outcome == BotPlayer::Outcome::Playing) {
+                long long before = allocations();
+                long long botBefore = bot->ownAllocations;
+                headless.Frame();
+                ++p.frames;
+                // The frame that ends the run (screens open, progress is written) is not play.
+                if (p.frames > warmup && bot->outcome == BotPlayer::Outcome::Playing) {
+                    p.counted += allocations() - before;
+                    p.botCounted += bot->ownAllocations - botBefore;
+                    ++p.countedFrames;
+                }
+                SamplePools(peaks);
             }
-            SamplePools(peaks);
-        }
-        double wall = Seconds(play);
+            p.wall = Seconds(start);
+            return p;
+        };
+        const Play first = play(options.warmupFrames);
         bool won = bot->outcome == BotPlayer::Outcome::Won;
         code = won ? 0 : 1;
+        const int frames = first.frames;
 
         out << "level " << options.level << " played by the bot: " << (won ? "won" : "lost") << " in "
             << frames << " frames (" << frames / 60.0 << " s of game time)\n";
-        out << "simulation: " << frames / wall << " frames per second of wall time, "
-            << (frames / 60.0) / wall << " x real time\n";
+        out << "simulation: " << frames / first.wall << " frames per second of wall time, "
+            << (frames / 60.0) / first.wall << " x real time\n";
         out << "start-up to the first frame (assets, pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
-        if (options.allocationCount && countedFrames > 0) {
-            long long gameOnly = counted - botCounted;
-            out << "heap allocations of the game after frame " << options.warmupFrames << ": " << gameOnly
-                << " in " << countedFrames << " frames (" << static_cast<double>(gameOnly) / countedFrames
-                << " per frame; the bot's own thinking made " << botCounted << " more)\n";
-        }
+        auto report = [&](const char* what, const Play& p) {
+            if (!options.allocationCount || p.countedFrames == 0) return;
+            long long gameOnly = p.counted - p.botCounted;
+            out << "heap allocations of the game " << what << ": " << gameOnly << " in " << p.countedFrames
+                << " frames (" << static_cast<double>(gameOnly) / p.countedFrames
+                << " per frame; the bot's own thinking made " << p.botCounted << " more)\n";
+        };
+        report(("after frame " + std::to_string(options.warmupFrames)).c_str(), first);
         for (const auto& [name, peak] : peaks) {
             out << "pool " << name << ": peak " << peak.first << " live, " << peak.second << " instances\n";
         }

@@ -1,7 +1,8 @@
 #pragma once
 // GameBench: `ringfall bench`: whole-game figures, headless: a bot-played level's simulation speed as a
-// multiple of real time, heap allocations per frame once the first rings exist, the tower build time at a
-// run start, and the peak number of pooled objects per pool.
+// multiple of real time, heap allocations per frame of play once the first rings exist (the frame that ends
+// the run, where screens open and progress is written, is not play), the tower build time at a run start,
+// and the peak number of pooled objects per pool.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -11,9 +11,9 @@
 #include "game/core/ConstantVar.h"
 #include "game/pool/PoolManager.h"
 
-std::string PoolController::AssetName(std::string_view path) {
+std::string_view PoolController::AssetName(std::string_view path) {
     size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 void PoolController::Start() {
@@ -47,19 +47,19 @@ bool PoolController::InitialPoolHandler(std::string_view poolName, std::string_v
         engine::Log::Error("PoolController: cannot pool \"" + std::string(path) + "\": no such asset");
         return false;
     }
-    pool->CreatePrefabPool(std::make_unique<PrefabPool>(AssetName(path), prefab, preloadAmount));
+    pool->CreatePrefabPool(std::make_unique<PrefabPool>(std::string(AssetName(path)), prefab, preloadAmount));
     return true;
 }
 
 void PoolController::PreLoad(std::string_view path, std::string_view poolName, int preLoadCount) {
-    std::string name = AssetName(path);
+    const std::string_view name = AssetName(path);
     auto it = poolPrefabDic.find(poolName);
     if (it == poolPrefabDic.end()) {
         PoolManager* manager = PoolManager::Instance();
         if (!manager) return;
         manager->Create(poolName);
         if (InitialPoolHandler(poolName, path, preLoadCount)) {
-            poolPrefabDic[std::string(poolName)] = {name};
+            poolPrefabDic[std::string(poolName)] = {std::string(name)};
         } else {
             poolPrefabDic[std::string(poolName)] = {};
         }
@@ -67,7 +67,12 @@ void PoolController::PreLoad(std::string_view path, std::string_view poolName, i
     }
     auto& names = it->second;
     if (std::find(names.begin(), names.end(), name) != names.end()) return;
-    if (InitialPoolHandler(poolName, path, preLoadCount)) names.push_back(name);
+    if (InitialPoolHandler(poolName, path, preLoadCount)) names.emplace_back(name);
+}
+
+void PoolController::Reserve(std::string_view path, std::string_view poolName, int count) {
+    PreLoad(path, poolName, count);
+    if (SpawnPool* pool = PoolManager::Get(poolName)) pool->Reserve(AssetName(path), count);
 }
 
 engine::Transform* PoolController::SpawnItem(std::string_view path, std::string_view poolName) {

@@ -22,13 +22,16 @@ class PoolController : public MSingleton<PoolController> {
     void Start() override;
 
     void PreLoad(std::string_view path, std::string_view poolName, int preLoadCount);
+    // Makes sure the pool holds at least `count` instances of the asset, so that spawning that many at once
+    // creates nothing: registers it first when needed.
+    void Reserve(std::string_view path, std::string_view poolName, int count);
     // A live instance of the asset at path; none (with a logged error) when no such asset exists.
     engine::Transform* SpawnItem(std::string_view path, std::string_view poolName);
     // Loads the asset and adds a sub-pool for it; false when the asset cannot be loaded.
     bool InitialPoolHandler(std::string_view poolName, std::string_view path, int preloadAmount);
 
-    // The text after the last '/'.
-    static std::string AssetName(std::string_view path);
+    // The text after the last '/' (a view into `path`).
+    static std::string_view AssetName(std::string_view path);
 
 private:
     const engine::GameObject* LoadAsset(std::string_view path);

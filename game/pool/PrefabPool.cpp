@@ -17,7 +17,19 @@ engine::Transform* PrefabPool::CreateInstance(engine::Scene& scene, engine::Tran
 void PrefabPool::PreloadInstances(engine::Scene& scene, engine::Transform* poolRoot) {
     if (preloaded_) return;
     preloaded_ = true;
+    spawned_.reserve(static_cast<size_t>(preloadAmount));
+    despawned_.reserve(static_cast<size_t>(preloadAmount));
     for (int i = 0; i < preloadAmount; ++i) {
+        engine::Transform* t = CreateInstance(scene, poolRoot);
+        t->gameObject()->SetActive(false);
+        despawned_.emplace_back(t);
+    }
+}
+
+void PrefabPool::Reserve(engine::Scene& scene, engine::Transform* poolRoot, int count) {
+    spawned_.reserve(static_cast<size_t>(count));
+    despawned_.reserve(static_cast<size_t>(count));
+    while (InstanceCount() < count) {
         engine::Transform* t = CreateInstance(scene, poolRoot);
         t->gameObject()->SetActive(false);
         despawned_.emplace_back(t);

@@ -30,6 +30,8 @@ public:
 
     // Creates the preload instances once, straight into the idle list.
     void PreloadInstances(engine::Scene& scene, engine::Transform* poolRoot);
+    // Adds idle instances until the pool holds `count` (live and idle together); a pool only grows.
+    void Reserve(engine::Scene& scene, engine::Transform* poolRoot, int count);
     // The longest-idle instance, or a new one; activated, at the world origin, under the pool root.
     engine::Transform* Spawn(engine::Scene& scene, engine::Transform* poolRoot);
     // True when the instance was live here and is now idle (and inactive).

@@ -27,6 +27,10 @@ void SpawnPool::CreatePrefabPool(std::unique_ptr<PrefabPool> prefabPool) {
     prefabPools_.back()->PreloadInstances(scene(), transform());
 }
 
+void SpawnPool::Reserve(std::string_view prefabName, int count) {
+    if (PrefabPool* pool = Find(prefabName)) pool->Reserve(scene(), transform(), count);
+}
+
 engine::Transform* SpawnPool::Spawn(std::string_view prefabName) {
     PrefabPool* pool = Find(prefabName);
     return pool ? pool->Spawn(scene(), transform()) : nullptr;

@@ -25,6 +25,8 @@ class SpawnPool : public engine::Behaviour {
     bool HasPrefabPool(std::string_view prefabName) const { return Find(prefabName) != nullptr; }
     PrefabPool* Find(std::string_view prefabName) const;
 
+    // Grows the named sub-pool to `count` instances, if there is one.
+    void Reserve(std::string_view prefabName, int count);
     // A live instance of the named asset, or none when no sub-pool has that name.
     engine::Transform* Spawn(std::string_view prefabName);
     void Despawn(engine::Transform* instance);

@@ -34,6 +34,14 @@ class CylinderEntity : public engine::Behaviour {
     void RemapReferences(const engine::CloneMap& map) override;
     void BeOri();
 
+    // A fade works on the segment's own copies of its rest materials: BeginFade sets them on the renderers,
+    // with the rest values. The copies are made at the first fade and kept, so fading the segment again in
+    // a later run copies nothing.
+    void BeginFade();
+    engine::Material* cylinderFade() const { return fadeCylinder_.get(); }
+    engine::Material* staveFade() const { return fadeStave_.get(); }
+
 private:
     std::shared_ptr<engine::Material> restCylinder_, restStave_;
+    std::shared_ptr<engine::Material> fadeCylinder_, fadeStave_;
 };

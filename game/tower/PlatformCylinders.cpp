@@ -27,19 +27,19 @@ void PlatformCylinders::BornCylinder(engine::Transform* ring, float height) {
 }
 
 void PlatformCylinders::StartDisappear(engine::Transform* ring) {
-    auto it = cylinderDic.find(ring);
-    if (it != cylinderDic.end() && it->second) it->second->gameObject()->SetActive(false);
+    const auto* pillar = cylinderDic.Find(ring);
+    if (pillar && *pillar) (*pillar)->gameObject()->SetActive(false);
 }
 
 void PlatformCylinders::Despawn(engine::Transform* ring) {
-    auto it = cylinderDic.find(ring);
-    if (it == cylinderDic.end()) return;
-    if (engine::Transform* pillar = it->second.get()) {
+    const auto* kept = cylinderDic.Find(ring);
+    if (!kept) return;
+    if (engine::Transform* pillar = kept->get()) {
         if (auto* body = pillar->gameObject()->GetComponent<engine::Rigidbody>()) {
             if (!body->isKinematic) body->velocity = {0.0f, 0.0f, 0.0f};
             body->isKinematic = true;
         }
         if (SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform)) pool->Despawn(pillar);
     }
-    cylinderDic.erase(it);
+    cylinderDic.erase(ring);
 }

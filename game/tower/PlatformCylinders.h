@@ -1,11 +1,11 @@
 #pragma once
 // PlatformCylinders: the short pillar drawn under every ring and trigger ring (a collar on the column with
 // its shadow), one per ring, spawned from the platform pool. Low-end devices go without.
-#include <map>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
+#include "game/tower/RingMap.h"
 
 namespace engine {
 class Transform;
@@ -15,7 +15,7 @@ class PlatformCylinders : public MSingleton<PlatformCylinders> {
     ENGINE_COMPONENT(PlatformCylinders)
 
     std::string cylinderPath = "Platforms/TempPlatforms/YH_ZhuZi";
-    std::map<const engine::Transform*, engine::Ref<engine::Transform>> cylinderDic;
+    RingMap<engine::Ref<engine::Transform>> cylinderDic;
 
     void Start() override;
 

@@ -17,6 +17,7 @@
 #include "game/core/Singletons.h"
 #include "game/tower/CylinderHeightType.h"
 #include "game/tower/PartTween.h"
+#include "game/tower/RingMap.h"
 
 namespace engine {
 class GameObject;
@@ -45,7 +46,7 @@ class PlatformManager : public MSingleton<PlatformManager> {
     bool isInitPool = false;
     std::map<const engine::Transform*, engine::Ref<PlatformEntity>> platformTransEntityDic;
     std::vector<engine::Ref<engine::GameObject>> currCylinders;
-    std::map<const engine::Transform*, engine::Ref<engine::Transform>> platformCylinderDic;
+    RingMap<engine::Ref<engine::Transform>> platformCylinderDic;
     float cylinderHeight = 125.6f;
     bool isFixedHeightCylinderNew = true;
 
@@ -137,6 +138,9 @@ private:
     void FinishRing(engine::Transform* ring, bool isFirst, bool isGoal, CylinderHeightTypeNew a,
                     CylinderHeightType b);
     void RestartMovingParts(PlatformEntity& entity);
+    void WarmPools(const StageStory& row);
+    // The column segment types of ring `index` of a level (false when that index places no ring).
+    static bool ColumnTypesOf(const StageStory& row, int index, CylinderHeightTypeNew& a, CylinderHeightType& b);
     engine::Transform* SpawnColumnSegment(std::string_view path);
     void Turn(float minAngle, float maxAngle, int groupAMin, int groupAMaxExclusive);
     PlatformEntity* EntityOf(engine::Transform* ring, bool addIfMissing);

@@ -218,10 +218,10 @@ void PlatformManager::DespawnCurrPlatformDropEffect() {
 
 void PlatformManager::HitPlatform(bool isShowPiano) {
     engine::Transform* current = GetCurrPlatform();
-    auto it = platformCylinderDic.find(current);
-    if (!current || it == platformCylinderDic.end()) return;
-    engine::Ref<engine::Transform> segment = it->second;
-    platformCylinderDic.erase(it);
+    const auto* kept = current ? platformCylinderDic.Find(current) : nullptr;
+    if (!kept) return;
+    engine::Ref<engine::Transform> segment = *kept;
+    platformCylinderDic.erase(current);
     if (isShowPiano && musicBoxTrans) {
         musicBoxTrans->SetPosition(current->position() + engine::Vector3(0.0f, 4.0f, 0.0f));
         if (musicBoxAnim) {
@@ -234,13 +234,11 @@ void PlatformManager::HitPlatform(bool isShowPiano) {
 
 namespace {
 
-engine::Color ColorOf(const engine::Ref<engine::MeshRenderer>& renderer) {
-    engine::Material* m = renderer ? renderer->material() : nullptr;
+engine::Color ColorOf(const engine::Material* m) {
     return m ? m->GetColor("_Color") : engine::Color{};
 }
 
-void SetAlpha(const engine::Ref<engine::MeshRenderer>& renderer, engine::Color color, float alpha) {
-    engine::Material* m = renderer ? renderer->material() : nullptr;
+void SetAlpha(engine::Material* m, engine::Color color, float alpha) {
     if (!m) return;
     color.a = alpha;
     m->SetColor("_Color", color);
@@ -263,15 +261,16 @@ void PlatformManager::FadeCylinder(engine::Transform* segmentTransform) {
             started = true;
             if (entity) {
                 ceList.push_back(entity);
-                cylinderColor = ColorOf(entity->cylinderRenderer);
-                staveColor = ColorOf(entity->staveRenderer);
+                entity->BeginFade();
+                cylinderColor = ColorOf(entity->cylinderFade());
+                staveColor = ColorOf(entity->staveFade());
             }
         }
         if (segment && entity && t < kFadeSeconds && a > 0.01f) {
             t += time().deltaTime;
             a += (0.0f - a) * std::min(t / kFadeSeconds, 1.0f);
-            SetAlpha(entity->cylinderRenderer, cylinderColor, a);
-            SetAlpha(entity->staveRenderer, staveColor, a);
+            SetAlpha(entity->cylinderFade(), cylinderColor, a);
+            SetAlpha(entity->staveFade(), staveColor, a);
             return engine::Wait::NextFrame();
         }
         if (segment) segment->gameObject()->SetActive(false);

@@ -32,10 +32,9 @@ void PlatformManager::Revive() {
         currPlatforms.insert(currPlatforms.begin() + currPlatformIndex,
                              engine::Ref<engine::GameObject>(revive->gameObject()));
         if (isFixedHeightCylinderNew) {
-            auto it = platformCylinderDic.find(died);
-            if (it != platformCylinderDic.end()) {
-                if (it->second) it->second->gameObject()->SetActive(false);
-                platformCylinderDic.erase(it);
+            if (const auto* segment = platformCylinderDic.Find(died)) {
+                if (*segment) (*segment)->gameObject()->SetActive(false);
+                platformCylinderDic.erase(died);
             }
             BornStoryFixedHeightCylinderNew(died, CylinderHeightTypeNew::height150);
             if (musicBoxTrans) {

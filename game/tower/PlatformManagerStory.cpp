@@ -68,6 +68,7 @@ void PlatformManager::Init() {
                            std::to_string(PlayerPrefsManger::CURRLEVEL()));
         return;
     }
+    WarmPools(*currStageStory);
     for (int index = -1; index <= 4; ++index) {
         BornStoryItemNew(*currStageStory, index);
         currBornIndex += 1;
@@ -90,6 +91,17 @@ bool PlatformManager::InitPool() {
             engine::Log::Error("PlatformManager: the level cannot start: the piece \"" + paths[i] +
                                "\" is missing or broken");
             return false;
+        }
+    }
+    // Every preloaded piece is known to the tower from the start, so placing one never adds a record.
+    SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
+    for (const std::string& path : paths) {
+        const PrefabPool* sub = pool->Find(PoolController::AssetName(path));
+        for (const auto& piece : sub->despawned()) {
+            if (!piece || platformTransEntityDic.count(piece.get())) continue;
+            if (auto* entity = piece->gameObject()->GetComponent<PlatformEntity>()) {
+                platformTransEntityDic[piece.get()] = entity;
+            }
         }
     }
     isInitPool = true;
@@ -158,16 +170,20 @@ bool Rarely(engine::Random& random) {
 }  // namespace
 
 engine::Transform* PlatformManager::BornStoryItemNew(const StageStory& row, int index) {
-    const int S = row.startCount, E = row.easyCount, M = row.middleCount, H = row.hardCount, C = row.count;
+    const int S = row.startCount, E = row.easyCount, M = row.middleCount, C = row.count;
     engine::Random& random = scene().random();
     engine::Transform* ring = nullptr;
-    CylinderHeightTypeNew a = CylinderHeightTypeNew::height150;
-    CylinderHeightType b = CylinderHeightType::height15;
-    if (index > C) return nullptr;
+    CylinderHeightTypeNew a;
+    CylinderHeightType b;
+    if (!ColumnTypesOf(row, index, a, b)) {
+        if (index <= C) {
+            engine::Log::Error("PlatformManager: level row " + std::to_string(row.id) + " has no band for ring " +
+                               std::to_string(index) + " of " + std::to_string(C));
+        }
+        return nullptr;
+    }
     if (index == -1) {
         ring = PlaceRing(PlatformPath::GetFirstPlatformPath(), 0.0f);
-        a = CylinderHeightTypeNew::height180;
-        b = CylinderHeightType::height18;
     } else if (index < S) {
         currentYOffset -= 16.0f;
         ring = PlaceRing(PlatformPath::GetStartPath(), constructAngle);
@@ -183,25 +199,17 @@ engine::Transform* PlatformManager::BornStoryItemNew(const StageStory& row, int 
     } else if (index < S + E + M) {
         Turn(row.middleAngleMin, row.middleAngleMax, 80, 120);
         currentYOffset -= 16.0f;
-        std::string path = Rarely(random)   ? PlatformPath::GetStartPath()
-                           : Rarely(random) ? PlatformPath::GetEasyPath()
-                                            : PlatformPath::GetNormalPath();
+        const std::string& path = Rarely(random)   ? PlatformPath::GetStartPath()
+                                  : Rarely(random) ? PlatformPath::GetEasyPath()
+                                                   : PlatformPath::GetNormalPath();
         ring = PlaceRing(path, constructAngle);
-        a = CylinderHeightTypeNew::height175;
-        b = CylinderHeightType::height16;
-    } else if (index < S + E + M + H) {
+    } else {
         Turn(row.hardAngleMin, row.hardAngleMax, 90, 180);
         currentYOffset -= 16.0f;
-        std::string path = Rarely(random)   ? PlatformPath::GetEasyPath()
-                           : Rarely(random) ? PlatformPath::GetNormalPath()
-                                            : PlatformPath::GetHardPath();
+        const std::string& path = Rarely(random)   ? PlatformPath::GetEasyPath()
+                                  : Rarely(random) ? PlatformPath::GetNormalPath()
+                                                   : PlatformPath::GetHardPath();
         ring = PlaceRing(path, constructAngle);
-        a = CylinderHeightTypeNew::height180;
-        b = CylinderHeightType::height17;
-    } else {
-        engine::Log::Error("PlatformManager: level row " + std::to_string(row.id) + " has no band for ring " +
-                           std::to_string(index) + " of " + std::to_string(C));
-        return nullptr;
     }
     if (ring) FinishRing(ring, index == -1, index == C, a, b);
     return ring;

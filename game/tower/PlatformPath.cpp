@@ -1,6 +1,7 @@
 #include "game/tower/PlatformPath.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,12 +11,15 @@
 
 namespace {
 
-std::string Root() {
+const std::string& Root() {
     return ConstantVar::ResourcePath_Platform;
 }
-std::string NewRoot() {
+const std::string& NewRoot() {
     return ConstantVar::ResourcePath_New_Platform;
 }
+
+// What a draw from an empty folder gives.
+const std::string kNoPath;
 
 }  // namespace
 
@@ -28,7 +32,8 @@ void PlatformPath::ResetForNewLaunch() {
     for (auto* list :
          {&startName, &easyName, &normalName, &hardName, &veryHardName, &startSpecialName, &easySpecialName,
           &normalSpecialName, &hardSpecialName, &veryHardSpecialName, &newStartName, &newEasyName,
-          &newNormalName, &newHardName, &newStartName1, &newEasyName1, &newNormalName1, &newHardName1}) {
+          &newNormalName, &newHardName, &newStartName1, &newEasyName1, &newNormalName1, &newHardName1,
+          &cylinderNames_}) {
         list->clear();
     }
     listed_.clear();
@@ -45,23 +50,32 @@ std::vector<std::string> PlatformPath::GetName(std::string_view path) {
     return resources_->List(path);
 }
 
-const std::vector<std::string>& PlatformPath::Cached(std::vector<std::string>& list,
-                                                     const std::string& folder) {
-    if (std::find(listed_.begin(), listed_.end(), &list) == listed_.end()) {
-        list = GetName(folder);
-        listed_.push_back(&list);
+const PlatformPath::Listing& PlatformPath::Listed(std::vector<std::string>& list, const std::string& root,
+                                                  std::string_view folder) {
+    auto it = std::find_if(listed_.begin(), listed_.end(), [&](const Listing& l) { return l.names == &list; });
+    if (it == listed_.end()) {
+        list = GetName(root + std::string(folder));
+        listed_.push_back({&list, {}, std::string(folder), {}});
+        it = listed_.end() - 1;
     }
-    return list;
+    Listing& listing = *it;
+    if (listing.paths.size() != list.size() || listing.root != root) {
+        listing.root = root;
+        listing.paths.clear();
+        for (const std::string& name : list) listing.paths.push_back(root + listing.folder + name);
+    }
+    return listing;
 }
 
-std::string PlatformPath::FirstIn(std::string& cache, const std::string& folder) {
+const std::string& PlatformPath::FirstIn(std::string& cache, const std::string& root, std::string_view folder) {
     if (cache.empty()) {
-        std::vector<std::string> names = GetName(folder);
+        const std::string path = root + std::string(folder);
+        std::vector<std::string> names = GetName(path);
         if (names.empty()) {
-            engine::Log::Error("PlatformPath: the folder \"" + folder + "\" holds no piece");
-            return {};
+            engine::Log::Error("PlatformPath: the folder \"" + path + "\" holds no piece");
+            return kNoPath;
         }
-        cache = folder + names.front();
+        cache = path + names.front();
     }
     return cache;
 }
@@ -70,138 +84,142 @@ int PlatformPath::Draw(int count) {
     return random_ ? random_->Range(0, count) : 0;
 }
 
-std::string PlatformPath::DrawBand(const Band& band) {
-    Cached(*band.rootList, Root() + band.rootFolder);
-    const auto& set1 = Cached(*band.set1, NewRoot() + band.set1Folder);
-    const auto& set2 = Cached(*band.set2, NewRoot() + band.set2Folder);
-    const int n1 = static_cast<int>(set1.size());
-    const int n2 = static_cast<int>(set2.size());
+const std::string& PlatformPath::DrawBand(const Band& band) {
+    Listed(*band.rootList, Root(), band.rootFolder);
+    const Listing& set1 = Listed(*band.set1, NewRoot(), band.set1Folder);
+    const Listing& set2 = Listed(*band.set2, NewRoot(), band.set2Folder);
+    const int n1 = static_cast<int>(set1.paths.size());
+    const int n2 = static_cast<int>(set2.paths.size());
     // From level 3 on both sets are offered, every piece of either set equally likely.
     const bool bothSets = PlayerPrefsManger::CURRLEVEL() > 2;
     const int total = bothSets ? n1 + n2 : n1;
     if (total == 0) {
         engine::Log::Error(std::string("PlatformPath: no piece to draw in \"") + NewRoot() + band.set1Folder +
                            "\"");
-        return {};
+        return kNoPath;
     }
     const int r = Draw(total);
-    if (r < n1) return NewRoot() + band.set1Folder + set1[static_cast<size_t>(r)];
-    return NewRoot() + band.set2Folder + set2[static_cast<size_t>(r - n1)];
+    if (r < n1) return set1.paths[static_cast<size_t>(r)];
+    return set2.paths[static_cast<size_t>(r - n1)];
 }
 
-std::string PlatformPath::GetStartPath() {
+const std::string& PlatformPath::GetStartPath() {
     return DrawBand({&startName, ConstantVar::ResourcePath_Platform_Start, &newStartName,
                      ConstantVar::ResourcePath_Platform_New_Start, &newStartName1,
                      ConstantVar::ResourcePath_Platform_New_New_Start});
 }
 
-std::string PlatformPath::GetEasyPath() {
+const std::string& PlatformPath::GetEasyPath() {
     return DrawBand({&easyName, ConstantVar::ResourcePath_Platform_Easy, &newEasyName,
                      ConstantVar::ResourcePath_Platform_New_Easy, &newEasyName1,
                      ConstantVar::ResourcePath_Platform_New_New_Easy});
 }
 
-std::string PlatformPath::GetNormalPath() {
+const std::string& PlatformPath::GetNormalPath() {
     return DrawBand({&normalName, ConstantVar::ResourcePath_Platform_Normal, &newNormalName,
                      ConstantVar::ResourcePath_Platform_New_Normal, &newNormalName1,
                      ConstantVar::ResourcePath_Platform_New_New_Normal});
 }
 
-std::string PlatformPath::GetHardPath() {
+const std::string& PlatformPath::GetHardPath() {
     return DrawBand({&hardName, ConstantVar::ResourcePath_Platform_Hard, &newHardName,
                      ConstantVar::ResourcePath_Platform_New_Hard, &newHardName1,
                      ConstantVar::ResourcePath_Platform_New_New_Hard});
 }
 
-std::string PlatformPath::GetVeryHardPath() {
-    const std::string folder = Root() + ConstantVar::ResourcePath_Platform_VeryHard;
-    const auto& names = Cached(veryHardName, folder);
-    if (names.empty()) {
-        engine::Log::Error("PlatformPath: no piece to draw in \"" + folder + "\"");
-        return {};
+const std::string& PlatformPath::GetVeryHardPath() {
+    const Listing& listing = Listed(veryHardName, Root(), ConstantVar::ResourcePath_Platform_VeryHard);
+    if (listing.paths.empty()) {
+        engine::Log::Error("PlatformPath: no piece to draw in \"" + Root() +
+                           ConstantVar::ResourcePath_Platform_VeryHard + "\"");
+        return kNoPath;
     }
-    return folder + names[static_cast<size_t>(Draw(static_cast<int>(names.size())))];
+    return listing.paths[static_cast<size_t>(Draw(static_cast<int>(listing.paths.size())))];
 }
 
-std::string PlatformPath::GetFirstPlatformPath() {
-    return FirstIn(firstPlatformPath, Root() + ConstantVar::ResourcePath_Platform_First);
+const std::string& PlatformPath::GetFirstPlatformPath() {
+    return FirstIn(firstPlatformPath, Root(), ConstantVar::ResourcePath_Platform_First);
 }
 
-std::string PlatformPath::GetLastPlatformPath() {
-    return FirstIn(lastPlatformPath, Root() + ConstantVar::ResourcePath_Platform_Last);
+const std::string& PlatformPath::GetLastPlatformPath() {
+    return FirstIn(lastPlatformPath, Root(), ConstantVar::ResourcePath_Platform_Last);
 }
 
-std::string PlatformPath::GetCylinderPath() {
-    return FirstIn(cylinderPath, Root() + ConstantVar::ResourcePath_Platform_Cylinder);
+const std::string& PlatformPath::GetCylinderPath() {
+    return FirstIn(cylinderPath, Root(), ConstantVar::ResourcePath_Platform_Cylinder);
 }
 
-std::string PlatformPath::GetCylinderPath(CylinderHeightType type) {
-    // Listed again on every call, as the height-typed columns have always been.
-    const std::string folder = Root() + ConstantVar::ResourcePath_Platform_Cylinder;
-    std::vector<std::string> names = GetName(folder);
+const std::string& PlatformPath::GetCylinderPath(CylinderHeightType type) {
+    // Listed once like every other folder: the assets do not change while the game runs.
+    const Listing& listing = Listed(cylinderNames_, Root(), ConstantVar::ResourcePath_Platform_Cylinder);
     size_t index = 3;
     if (type == CylinderHeightType::height15) index = 0;
     if (type == CylinderHeightType::height16) index = 1;
     if (type == CylinderHeightType::height17) index = 2;
-    if (index >= names.size()) {
-        engine::Log::Error("PlatformPath: \"" + folder + "\" has no column segment number " +
-                           std::to_string(index + 1));
-        return {};
+    if (index >= listing.paths.size()) {
+        engine::Log::Error("PlatformPath: \"" + Root() + ConstantVar::ResourcePath_Platform_Cylinder +
+                           "\" has no column segment number " + std::to_string(index + 1));
+        return kNoPath;
     }
-    return folder + names[index];
+    return listing.paths[index];
 }
 
-std::string PlatformPath::GetCylinderPathNew(CylinderHeightTypeNew type) {
+const std::string& PlatformPath::GetCylinderPathNew(CylinderHeightTypeNew type) {
+    static const std::array<std::string, 5> paths = {
+        "Platforms/FixedHeightCylinders/zhuzi_150", "Platforms/FixedHeightCylinders/zhuzi_175",
+        "Platforms/FixedHeightCylinders/zhuzi_160", "Platforms/FixedHeightCylinders/zhuzi_170",
+        "Platforms/FixedHeightCylinders/zhuzi_180"};
     switch (type) {
         case CylinderHeightTypeNew::height150:
-            return "Platforms/FixedHeightCylinders/zhuzi_150";
+            return paths[0];
         case CylinderHeightTypeNew::height175:
-            return "Platforms/FixedHeightCylinders/zhuzi_175";
+            return paths[1];
         case CylinderHeightTypeNew::height160:
-            return "Platforms/FixedHeightCylinders/zhuzi_160";
+            return paths[2];
         case CylinderHeightTypeNew::height170:
-            return "Platforms/FixedHeightCylinders/zhuzi_170";
+            return paths[3];
         default:
-            return "Platforms/FixedHeightCylinders/zhuzi_180";
+            return paths[4];
     }
 }
 
 std::vector<std::string> PlatformPath::GetAllPath() {
     struct Folder {
         std::vector<std::string>* list;
-        std::string path;
+        const std::string& root;
+        const char* folder;
     };
-    const std::vector<Folder> folders = {
-        {&startName, Root() + ConstantVar::ResourcePath_Platform_Start},
-        {&easyName, Root() + ConstantVar::ResourcePath_Platform_Easy},
-        {&normalName, Root() + ConstantVar::ResourcePath_Platform_Normal},
-        {&hardName, Root() + ConstantVar::ResourcePath_Platform_Hard},
-        {&veryHardName, Root() + ConstantVar::ResourcePath_Platform_VeryHard},
-        {&startSpecialName, Root() + ConstantVar::ResourcePath_Platform_Start_Special},
-        {&easySpecialName, Root() + ConstantVar::ResourcePath_Platform_Easy_Special},
-        {&normalSpecialName, Root() + ConstantVar::ResourcePath_Platform_Normal_Special},
-        {&hardSpecialName, Root() + ConstantVar::ResourcePath_Platform_Hard_Special},
-        {&veryHardSpecialName, Root() + ConstantVar::ResourcePath_Platform_VeryHard_Special},
-        {&newStartName, NewRoot() + ConstantVar::ResourcePath_Platform_New_Start},
-        {&newEasyName, NewRoot() + ConstantVar::ResourcePath_Platform_New_Easy},
-        {&newNormalName, NewRoot() + ConstantVar::ResourcePath_Platform_New_Normal},
-        {&newHardName, NewRoot() + ConstantVar::ResourcePath_Platform_New_Hard},
-        {&newStartName1, NewRoot() + ConstantVar::ResourcePath_Platform_New_New_Start},
-        {&newEasyName1, NewRoot() + ConstantVar::ResourcePath_Platform_New_New_Easy},
-        {&newNormalName1, NewRoot() + ConstantVar::ResourcePath_Platform_New_New_Normal},
-        {&newHardName1, NewRoot() + ConstantVar::ResourcePath_Platform_New_New_Hard},
+    const Folder folders[] = {
+        {&startName, Root(), ConstantVar::ResourcePath_Platform_Start},
+        {&easyName, Root(), ConstantVar::ResourcePath_Platform_Easy},
+        {&normalName, Root(), ConstantVar::ResourcePath_Platform_Normal},
+        {&hardName, Root(), ConstantVar::ResourcePath_Platform_Hard},
+        {&veryHardName, Root(), ConstantVar::ResourcePath_Platform_VeryHard},
+        {&startSpecialName, Root(), ConstantVar::ResourcePath_Platform_Start_Special},
+        {&easySpecialName, Root(), ConstantVar::ResourcePath_Platform_Easy_Special},
+        {&normalSpecialName, Root(), ConstantVar::ResourcePath_Platform_Normal_Special},
+        {&hardSpecialName, Root(), ConstantVar::ResourcePath_Platform_Hard_Special},
+        {&veryHardSpecialName, Root(), ConstantVar::ResourcePath_Platform_VeryHard_Special},
+        {&newStartName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Start},
+        {&newEasyName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Easy},
+        {&newNormalName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Normal},
+        {&newHardName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Hard},
+        {&newStartName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Start},
+        {&newEasyName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Easy},
+        {&newNormalName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Normal},
+        {&newHardName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Hard},
     };
     std::vector<std::string> all;
     for (const Folder& f : folders) {
-        for (const std::string& name : Cached(*f.list, f.path)) all.push_back(f.path + name);
+        const Listing& listing = Listed(*f.list, f.root, f.folder);
+        all.insert(all.end(), listing.paths.begin(), listing.paths.end());
     }
-    for (const std::string& path : {GetFirstPlatformPath(), GetLastPlatformPath(), GetCylinderPath()}) {
-        if (!path.empty()) all.push_back(path);
+    for (const std::string* path : {&GetFirstPlatformPath(), &GetLastPlatformPath(), &GetCylinderPath()}) {
+        if (!path->empty()) all.push_back(*path);
     }
     // One column asset, or four for the height-typed columns. A folder of two or three gives what it has
     // instead of reading past its end.
-    const std::string cylinderFolder = Root() + ConstantVar::ResourcePath_Platform_Cylinder;
-    std::vector<std::string> cylinders = GetName(cylinderFolder);
-    for (size_t i = 1; i < cylinders.size() && i < 4; ++i) all.push_back(cylinderFolder + cylinders[i]);
+    const Listing& cylinders = Listed(cylinderNames_, Root(), ConstantVar::ResourcePath_Platform_Cylinder);
+    for (size_t i = 1; i < cylinders.paths.size() && i < 4; ++i) all.push_back(cylinders.paths[i]);
     return all;
 }

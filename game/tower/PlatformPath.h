@@ -3,6 +3,12 @@
 // folder once (the list is kept for the life of the process), draws a random piece of a difficulty band,
 // names the first ring, the goal ring and the column segments, and gives the list of every piece the tower
 // preloads. A draw from a folder with no asset gives an empty path and logs the folder.
+//
+// The full paths of a listed folder are made once too, so that placing a ring builds no string: the
+// getters hand out references to the kept paths, valid for the life of the process (or until
+// ResetForNewLaunch). A root changed after a folder was listed keeps the listed names and prefixes them
+// with the new root.
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +29,16 @@ public:
     // Names of the assets in a resource folder, in the engine's listing order.
     static std::vector<std::string> GetName(std::string_view path);
 
-    static std::string GetStartPath();
-    static std::string GetEasyPath();
-    static std::string GetNormalPath();
-    static std::string GetHardPath();
-    static std::string GetVeryHardPath();
-    static std::string GetFirstPlatformPath();
-    static std::string GetLastPlatformPath();
-    static std::string GetCylinderPath();
-    static std::string GetCylinderPath(CylinderHeightType type);
-    static std::string GetCylinderPathNew(CylinderHeightTypeNew type);
+    static const std::string& GetStartPath();
+    static const std::string& GetEasyPath();
+    static const std::string& GetNormalPath();
+    static const std::string& GetHardPath();
+    static const std::string& GetVeryHardPath();
+    static const std::string& GetFirstPlatformPath();
+    static const std::string& GetLastPlatformPath();
+    static const std::string& GetCylinderPath();
+    static const std::string& GetCylinderPath(CylinderHeightType type);
+    static const std::string& GetCylinderPathNew(CylinderHeightTypeNew type);
     static std::vector<std::string> GetAllPath();
 
     // Forgets every cached list and path, as a new process would start; for tests.
@@ -47,6 +53,13 @@ public:
     inline static std::string firstPlatformPath, lastPlatformPath, cylinderPath;
 
 private:
+    // One listed folder: the names (kept in one of the lists above) and their full paths.
+    struct Listing {
+        const std::vector<std::string>* names = nullptr;
+        std::string root;  // the root the full paths were made with
+        std::string folder;
+        std::vector<std::string> paths;
+    };
     struct Band {
         std::vector<std::string>* rootList;
         const char* rootFolder;
@@ -55,13 +68,16 @@ private:
         std::vector<std::string>* set2;
         const char* set2Folder;
     };
-    static std::string DrawBand(const Band& band);
-    static const std::vector<std::string>& Cached(std::vector<std::string>& list, const std::string& folder);
-    static std::string FirstIn(std::string& cache, const std::string& folder);
+    static const std::string& DrawBand(const Band& band);
+    static const Listing& Listed(std::vector<std::string>& list, const std::string& root, std::string_view folder);
+    static const std::string& FirstIn(std::string& cache, const std::string& root, std::string_view folder);
     static int Draw(int count);
 
     inline static const engine::Resources* resources_ = nullptr;
     inline static engine::Random* random_ = nullptr;
-    // Which lists have been filled: an empty folder stays listed (and empty) rather than listed again.
-    inline static std::vector<const std::vector<std::string>*> listed_;
+    // Which lists have been filled: an empty folder stays listed (and empty) rather than listed again. A
+    // deque, so a listing found stays where it is while others are added.
+    inline static std::deque<Listing> listed_;
+    // The column folder listed by the height-typed segments.
+    inline static std::vector<std::string> cylinderNames_;
 };

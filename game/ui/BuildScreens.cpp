@@ -1,11 +1,13 @@
 #include "game/ui/BuildScreens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/ParticleRenderer.h"
+#include "engine/render/text/Font.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr const char* kAtlasPath = "UI/atlas";
+constexpr const char* kFontPath = "fonts/ringfall-ui";
 constexpr int kUiEffectLayer = 10;  // 3D effects drawn over the UI by their own camera
 
 engine::ParticleRenderer* Sparks(engine::GameObject* parent, const char* name, float size, float rate,
@@ -35,6 +38,17 @@ engine::ParticleRenderer* Sparks(engine::GameObject* parent, const char* name, f
     p->startColor = {1.0f, 0.86f, 0.45f, 1.0f};
     p->SetSharedMaterial(material);
     return p;
+}
+
+// The UI font, which the labels measure with and print in; none (labels keep the stand-in metrics and are
+// not drawn) when the asset folder lacks it.
+std::shared_ptr<engine::Font> LoadUiFont(const engine::Resources& resources) {
+    std::optional<std::filesystem::path> file = resources.Find(kFontPath);
+    if (!file) return nullptr;
+    std::string error;
+    std::shared_ptr<engine::Font> font = engine::Font::FromFile(*file, &error);
+    if (!font) engine::Log::Error("UI font: " + error);
+    return font;
 }
 
 // The sparks along the HUD's progress bar, and the camera that draws them over the UI.
@@ -68,6 +82,7 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     const engine::Resources* resources = scene.services().resources;
     if (resources && resources->Exists(kAtlasPath))
         canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
+    if (resources) canvas->SetFont(LoadUiFont(*resources));
     uiRoot->AddComponent<engine::UiCamera>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
 

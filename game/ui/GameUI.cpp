@@ -71,6 +71,9 @@ void GameUI::Subscribe(bool on) {
 }
 
 void GameUI::Init() {
+    // The score and smash labels of the passes of a run, at most this many alive at once, are made now.
+    ReserveInUIPool(ConstantVar::ResourcePath_UI_GoalLabel, MaxScoreLabels);
+    ReserveInUIPool(ConstantVar::ResourcePath_UI_ShockEffect, MaxSmashLabels);
     index = 0;
     BaseUI::Init();
     UpdateTestLabel(0);

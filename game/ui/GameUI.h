@@ -25,6 +25,8 @@ class GameUI : public BaseUI {
 
     static constexpr const char* PlayerPrefs_Guide_IsFirstEnterGame = "PlayerPrefs_Guide_IsFirstEnterGame";
     static constexpr float MaxBarValue = 0.99f;
+    static constexpr int MaxScoreLabels = 12;  // score labels alive at once in a fast fall
+    static constexpr int MaxSmashLabels = 4;
     static constexpr int MaxContinueTimes = 50;
 
     // The streak sizes the smash texts are written for.

@@ -48,12 +48,20 @@ void LevelProcessEffect::SliderValueChanged(float process, engine::Vector3 left,
         const engine::Vector3 to = Anchor(*effects, right, {1.0f, 3.0f, 0.0f});
         transform()->SetPosition(from + (to - from) * process);
     }
-    const engine::Camera* main = engine::Camera::Main(scene());
+    const engine::Camera* main = MainCamera();
     if (windZone && main) {
         const engine::Vector3 from = Anchor(*main, left, {0.0f, -3.0f, 0.0f});
         const engine::Vector3 to = Anchor(*main, right, {0.0f, 3.0f, 0.0f});
         windZone->transform()->SetPosition(from + (to - from) * process);
     }
+}
+
+const engine::Camera* LevelProcessEffect::MainCamera() {
+    const engine::Camera* kept = mainCamera_.get();
+    if (!kept || !kept->IsActive() || !kept->gameObject()->CompareTag("MainCamera")) {
+        mainCamera_ = engine::Camera::Main(scene());
+    }
+    return mainCamera_.get();
 }
 
 void LevelProcessEffect::PassPlatform(int /*continuousCount*/) {

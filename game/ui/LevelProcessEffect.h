@@ -43,4 +43,8 @@ private:
     engine::Vector3 Anchor(const engine::Camera& camera, const engine::Vector3& label,
                            const engine::Vector3& offset) const;
     void Subscribe(bool on);
+    // The scene's main camera, looked up again only when the one found last stops being it: the search
+    // walks the whole scene, and the bar moves at every pass.
+    const engine::Camera* MainCamera();
+    engine::Ref<engine::Camera> mainCamera_;
 };

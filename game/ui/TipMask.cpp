@@ -79,6 +79,9 @@ void TipMask::PlaceTip(engine::GameObject& target) {
         mainCamera->fieldOfView = main->fieldOfView;
     }
     if (!view) return;
+    // The camera learns the screen's size when it is drawn; a run that has not drawn yet (headless) must
+    // still place the tip on the screen the canvas covers.
+    view->SetScreenSize(uiCamera->screenWidth(), uiCamera->screenHeight());
     auto* renderer = target.GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = target.GetComponentInChildren<engine::MeshRenderer>();
     const engine::Vector3 centre = renderer ? renderer->bounds().Center() : target.transform()->position();

@@ -24,7 +24,7 @@ class TipMask : public MSingleton<TipMask> {
     static constexpr int TipLayer = 9;  // the "tip" layer: drawn by the tip camera only
     static constexpr float DarkenDelay = 0.5f;
     static constexpr float TapDelay = 2.0f;
-    static constexpr float TipBelowPiece = 170.0f;  // canvas units from the piece down to the tip graphic
+    static constexpr float TipBelowPiece = 120.0f;  // canvas units from the piece down to the tip graphic
     static constexpr const char* TopColor = "_TopColor";
 
     engine::Ref<engine::Sprite> tipUI;

@@ -20,3 +20,7 @@ engine::GameObject* SpawnFromUIPool(std::string_view path, engine::Transform* pa
 void DespawnToUIPool(engine::GameObject& object) {
     if (SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_UI)) pool->Despawn(object.transform());
 }
+
+void ReserveInUIPool(std::string_view path, int count) {
+    if (PoolController* pools = PoolController::InstanceOrNull()) pools->Reserve(path, ConstantVar::Pool_UI, count);
+}

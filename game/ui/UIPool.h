@@ -13,3 +13,5 @@ class Transform;
 engine::GameObject* SpawnFromUIPool(std::string_view path, engine::Transform* parent);
 // Returns the object to "Pool_UI" when that pool exists; nothing otherwise.
 void DespawnToUIPool(engine::GameObject& object);
+// Grows the UI pool's instances of `path` to `count`, so that spawning that many at once creates nothing.
+void ReserveInUIPool(std::string_view path, int count);

@@ -119,7 +119,9 @@ TEST(SettingsFormat, FloatsRoundTripBitForBit) {
 
 TEST(SettingsFormat, FloatsAreWrittenShort) {
     const std::pair<float, const char*> cases[] = {{0.1f, "0.1"}, {0.75f, "0.75"}, {1.0f, "1"},
-                                                   {5.0f, "5"},   {-0.0f, "-0"},   {1e-30f, "1e-30"}};
+                                                   {5.0f, "5"},   {-0.0f, "-0"},   {1e-30f, "1e-30"},
+                                                   {10.0f, "10"}, {-250.0f, "-250"}, {123.5f, "123.5"},
+                                                   {3e9f, "3e+09"}};
     for (auto [value, text] : cases) EXPECT_EQ(engine::FormatSettingsFloat(value), text);
 }
 

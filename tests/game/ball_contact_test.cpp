@@ -278,4 +278,29 @@ TEST(BallContact, TheFaceLooksUpAfterAContactAndDownAfterAPass) {
     }
 }
 
+// Late in a long fall the ball moves more in one physics step than the 3.6-unit window in which it overlaps
+// a key (1.2 thick, ball radius 1.2). It still meets the key on its way: it bounces off a safe key, dies on
+// a hazard, and in both cases from the key's top face, so the ring is not counted as passed.
+TEST(BallContact, AFastFallMeetsTheKeyItWouldCrossInOneStep) {
+    const struct {
+        const char* tag;
+        bool dies;
+    } cases[] = {{"Normal", false}, {"Fail", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        BallScene s;
+        s.Segment(s.Ring(0.0f), c.tag)->gameObject()->SetLayer(Ball::RingSegmentLayer);
+        s.ball->transform()->SetPosition({0.0f, 3.0f, -9.4f});
+        s.body->velocity = {0.0f, -350.0f, 0.0f};  // 7 units in a step
+        s.Frame();
+        EXPECT_EQ(s.bus.Count("BallHitCollider"), 1);
+        EXPECT_EQ(s.bus.Count("BallHitPlatform"), c.dies ? 0 : 1);
+        EXPECT_EQ(s.bus.Count("GameFail"), c.dies ? 1 : 0);
+        EXPECT_NEAR(s.BallY() - ball_test::kBallRadius, 0.6f, 0.01f);  // on the top face
+        EXPECT_FLOAT_EQ(s.body->velocity.y, c.dies ? 0.0f : 60.0f);
+        EXPECT_GT(s.ball->GetBallLowestPosY(), 0.0f);  // never below the ring
+        EXPECT_TRUE(s.bus.passes.empty());
+    }
+}
+
 }  // namespace

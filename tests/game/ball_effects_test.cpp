@@ -52,7 +52,7 @@ public:
 
 private:
     void Prefab(const std::string& path) {
-        folder.Write(path + ".json", "{\"name\": \"" + PoolController::AssetName(path) + "\"}");
+        folder.Write(path + ".json", "{\"name\": \"" + std::string(PoolController::AssetName(path)) + "\"}");
     }
 };
 

@@ -184,7 +184,7 @@ TEST(RingPass, BouncesStepTheRingsBounceFeedback) {
 }
 
 float Alpha(const engine::Ref<engine::MeshRenderer>& r) {
-    return r->material()->GetColor("_Color").a;
+    return r->sharedMaterial()->GetColor("_Color").a;  // what the renderer draws with
 }
 
 TEST(RingPass, ColumnSegmentAboveTheRingFadesWhenTheBallReachesIt) {

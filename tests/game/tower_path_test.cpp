@@ -34,7 +34,7 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }
 
 TEST(PlatformPath, EarlyLevelsDrawOnlyFromTheFirstSet) {
-    using Draw = std::string (*)();
+    using Draw = const std::string& (*)();
     const struct {
         Draw draw;
         const char* set1;

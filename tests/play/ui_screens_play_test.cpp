@@ -11,40 +11,10 @@
 
 #include "engine/io/FileSettingsStore.h"
 #include "tests/engine/settings_temp_folder.h"
+#include "tests/play/drag_script.h"
 #include "tests/play/ringfall_run.h"
 
 namespace {
-
-// An input script: sideways drags across the screen, one after the other, plus events at given frames.
-class Script {
-public:
-    // Drags of `steps` moves of `stepPixels` each, from frame 60 until `until`.
-    Script(int stepPixels, int steps, int until) {
-        int f = 60;
-        while (f < until) {
-            Add(f++, "down 100 960");
-            for (int i = 1; i <= steps; ++i)
-                Add(f++, "move " + std::to_string(100 + i * stepPixels) + " 960");
-            Add(f, "up " + std::to_string(100 + steps * stepPixels) + " 960");
-            f += 2;
-        }
-    }
-    Script& At(int frame, const std::string& event) {
-        Add(frame, event);
-        return *this;
-    }
-    std::string Text() const {
-        std::string out;
-        for (const auto& [frame, events] : events_) {
-            for (const std::string& e : events) out += std::to_string(frame) + " " + e + "\n";
-        }
-        return out;
-    }
-
-private:
-    void Add(int frame, std::string event) { events_[frame].push_back(std::move(event)); }
-    std::map<int, std::vector<std::string>> events_;
-};
 
 struct Trace {
     std::vector<nlohmann::json> lines;
@@ -86,6 +56,9 @@ private:
     }
 };
 
+using play::Dying;
+using play::Script;
+
 class ScreensPlay : public testing::Test {
 protected:
     // Progress stored before the run: the level, and whether the first death of the install is behind.
@@ -121,11 +94,6 @@ protected:
     int level_ = 1;
     bool firstDeathDone_ = false;
 };
-
-// Level 3 with these drags dies on a hazard within 20 s; level 1 is won.
-Script Dying(int until) {
-    return Script(25, 12, until);
-}
 
 TEST_F(ScreensPlay, TheFirstDeathOpensTheTipMaskWhoseTapContinuesAfterTwoSeconds) {
     Progress(3, false);

@@ -55,6 +55,8 @@ async function launch(options = {}, profile = null) {
     viewport: { width: 450, height: 800 },
     ...options,
   });
+  // A loaded machine runs SwiftShader slowly: waits fail after a minute, not playwright's half minute.
+  context.setDefaultTimeout(60000);
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -76,17 +78,24 @@ async function openGame(page, url, frames = 10) {
   await waitForFrames(page, frames);
 }
 
-async function waitForFrames(page, frames, timeout = 20000) {
-  await page.waitForFunction(
-    (n) => typeof window.ringfallStats === 'function' && window.ringfallStats().frames >= n,
-    frames,
-    { timeout },
-  );
+// Waits for the game's frames, not for wall time, so a busy machine only makes a test slower.
+async function waitForFrames(page, frames) {
+  await page.waitForFunction((n) => window.ringfallFrames >= n, frames);
+}
+
+// Waits until the game has run `count` more frames than it had now.
+async function nextFrames(page, count = 3) {
+  await waitForFrames(page, (await page.evaluate(() => window.ringfallFrames)) + count);
+}
+
+// Waits until the loading cover the game removes has faded out.
+async function coverGone(page) {
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('cover')).opacity === '0');
 }
 
 const stats = (page) => page.evaluate(() => window.ringfallStats());
 
-module.exports = { launch, openGame, waitForFrames, stats, findChromium, chromiumFlags };
+module.exports = { launch, openGame, waitForFrames, nextFrames, coverGone, stats, findChromium, chromiumFlags };
 
 // The address of the served web build; tests/web/run sets it.
 function gameUrl(query = '') {

@@ -5,15 +5,11 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openGame, waitForFrames, stats, gameUrl } = require('./browser.js');
+const { launch, openGame, nextFrames, stats, gameUrl } = require('./browser.js');
 
 // The touch changes the game saw, without the frame numbers.
 async function touchesSeen(page) {
   return (await stats(page)).touches.map(({ id, phase, x, y }) => ({ id, phase, x, y }));
-}
-
-async function nextFrames(page, count = 3) {
-  await waitForFrames(page, (await stats(page)).frames + count);
 }
 
 test('a mouse drag is finger 0, in buffer pixels from the bottom-left, even when it leaves the canvas', async () => {
@@ -100,27 +96,77 @@ test('Escape and the browser going back are the back key, and the page stays', a
   }
 });
 
-test('a suspended sound context resumes on the next tap, every time', async () => {
-  // Headless Chromium starts audio without a gesture, so the test suspends the game's context the way a
-  // phone browser starts it (or an incoming call interrupts it) and taps.
-  const browser = await launch();
-  try {
-    const { page, context } = browser;
-    await openGame(page, gameUrl(), 10);
-    // Through plain CDP: playwright's own evaluate counts as a user gesture.
-    const cdp = await context.newCDPSession(page);
-    const evaluate = async (expression) =>
-      (await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true })).result.value;
-    const state = () => evaluate('window.ringfallAudioStates().join()');
-    assert.equal(await evaluate('window.ringfallAudioStates().length'), 1, 'the game opened one audio context');
-    for (let tap = 1; tap <= 2; ++tap) {
+// Headless Chromium lets audio start without a gesture whatever its autoplay flag says. This makes the
+// page's sound behave as on a phone's first visit: a context made before the player did anything starts
+// suspended, resume() starts it only while a tap or key is being handled (user activation), and every
+// sound the game starts is noted with the state its context was in.
+function phoneAutoplayRule() {
+  const Native = window.AudioContext;
+  const resume = Native.prototype.resume;
+  Native.prototype.resume = function () {
+    if (!navigator.userActivation.isActive) {
+      return Promise.reject(new DOMException('no gesture: the context may not start', 'NotAllowedError'));
+    }
+    return resume.call(this);
+  };
+  window.AudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      if (!navigator.userActivation.hasBeenActive) this.suspend();
+    }
+  };
+  window.soundStarts = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.soundStarts.push(this.context.state);
+    return start.apply(this, args);
+  };
+}
+
+test('sound waits for the first tap, starts with it and plays; it resumes on the next tap after an interruption', async () => {
+  const taps = {
+    click: (browser) => browser.page.mouse.click(200, 400),
+    touch: async (browser, cdp) => {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 200, y: 400, id: 3 }] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    },
+  };
+  for (const [kind, tap] of Object.entries(taps)) {
+    const browser = await launch({ hasTouch: kind === 'touch' });
+    try {
+      const { page, context } = browser;
+      await context.addInitScript(phoneAutoplayRule);
+      // Until the tap, only plain DevTools calls: playwright's own evaluate counts as a user gesture.
+      const cdp = await context.newCDPSession(page);
+      const evaluate = async (expression) =>
+        (await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true })).result.value;
+      const until = async (expression, what) => {
+        for (const end = Date.now() + 60000; !(await evaluate(expression)); ) {
+          assert.ok(Date.now() < end, `${kind}: ${what}`);
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+      };
+      const states = () => evaluate('window.ringfallAudioStates().join()');
+      await page.goto(gameUrl());
+      await until('window.ringfallFrames >= 60', 'the game runs');
+      assert.equal(await evaluate('navigator.userActivation.hasBeenActive'), false, `${kind}: no gesture yet`);
+      assert.equal(await states(), 'suspended', `${kind}: the game's one audio context, before any tap`);
+
+      await tap(browser, cdp);
+      await until("window.ringfallAudioStates()[0] === 'running'", 'the tap started the sound');
+      // The ball goes on landing on piano keys, each a note: sounds start on the running context.
+      const startsBefore = await evaluate("window.soundStarts.filter((s) => s === 'running').length");
+      await until(`window.soundStarts.filter((s) => s === 'running').length > ${startsBefore}`, 'notes play');
+
+      // An interruption (a call, another app's sound) suspends it again; the next tap brings it back.
       await evaluate('window.ringfallAudioContexts()[0].suspend()');
       await nextFrames(page, 10);
-      assert.equal(await state(), 'suspended', `before tap ${tap}`);
-      await page.mouse.click(200, 400);
-      await page.waitForFunction(() => window.ringfallAudioStates()[0] === 'running');
+      assert.equal(await states(), 'suspended', `${kind}: after the interruption`);
+      await tap(browser, cdp);
+      await until("window.ringfallAudioStates()[0] === 'running'", 'the next tap resumed the sound');
+      assert.equal(await evaluate('window.ringfallAudioContexts().length'), 1, `${kind}: still one context`);
+    } finally {
+      await browser.close();
     }
-  } finally {
-    await browser.close();
   }
 });

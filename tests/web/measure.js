@@ -1,68 +1,122 @@
 #!/usr/bin/env node
 // Figures of the web build in headless Chromium (SwiftShader, no GPU): what the page downloads (raw and
-// gzip), the time from navigation to the game's first frame, and the frame times of the running game.
-// It measures and prints; it asserts nothing. Needs build-web/ (scripts/web).
+// gzip -9), the time from navigation to the game's first drawn frame (median of fresh loads), and the
+// frame times of the running game (median and 95th percentile). It measures and prints; it asserts
+// nothing, and it is no test: the figures depend on the machine and on what else runs on it (the load
+// average is printed with them). Needs build-web/ (scripts/web) and tests/web's node_modules (npm ci).
 //
-//   node tests/web/measure.js [seconds of play, default 5] [runs of the load, default 5]
+//   node tests/web/measure.js [seconds of play per size, default 10] [fresh loads, default 5]
 'use strict';
 
-const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { serve } = require('./server.js');
 const { launch } = require('./browser.js');
 
 const web = path.resolve(process.env.RINGFALL_WEB_DIR || path.join(__dirname, '..', '..', 'build-web'));
-const playSeconds = Number(process.argv[2] || 5);
+const playSeconds = Number(process.argv[2] || 10);
 const loads = Number(process.argv[3] || 5);
 
-const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KiB';
-const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+// The page sizes the frame times are measured at: a phone's, and a small desktop window's.
+const SIZES = [
+  { what: 'phone 390 x 844 at 3', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+  { what: 'window 450 x 800 at 1', viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 },
+];
+
+const kib = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KiB';
+const ms = (value) => value.toFixed(1) + ' ms';
+function percentile(values, share) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+const median = (values) => percentile(values, 0.5);
+
+// Runs in the page before its scripts: times every display-refresh callback in which the game ran a
+// frame (window.ringfallFrames went up), as [start, end] in the page's clock (0 is the navigation).
+function timeGameFrames() {
+  window.gameFrameTimes = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      const frames = window.ringfallFrames || 0;
+      const start = performance.now();
+      callback(time);
+      if ((window.ringfallFrames || 0) > frames) window.gameFrameTimes.push([start, performance.now()]);
+    });
+}
+
+async function openTimed(url, options = {}) {
+  const browser = await launch(options);
+  await browser.context.addInitScript(timeGameFrames);
+  return browser;
+}
+
+async function downloads(url) {
+  const browser = await openTimed(url);
+  const files = [];
+  browser.page.on('response', async (response) => {
+    files.push({ name: new URL(response.url()).pathname, body: response.body() });
+  });
+  await browser.page.goto(url);
+  await browser.page.waitForFunction(() => window.ringfallFrames > 10);
+  const rows = [];
+  for (const file of files) {
+    const bytes = await file.body;
+    rows.push({ name: file.name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length });
+  }
+  await browser.close();
+  rows.sort((a, b) => a.name.localeCompare(b.name));
+  console.log('download, each file the page asked for:');
+  for (const r of rows) console.log(`  ${r.name.padEnd(16)} ${kib(r.raw)} raw ${kib(r.gzip)} gzip`);
+  const sum = (key) => rows.reduce((total, r) => total + r[key], 0);
+  console.log(`  ${'all'.padEnd(16)} ${kib(sum('raw'))} raw ${kib(sum('gzip'))} gzip`);
+}
+
+async function firstFrames(url) {
+  const ends = [];
+  for (let i = 0; i < loads; ++i) {
+    const browser = await openTimed(url); // a fresh profile: nothing cached
+    await browser.page.goto(url);
+    await browser.page.waitForFunction(() => window.gameFrameTimes.length > 0);
+    ends.push(await browser.page.evaluate(() => window.gameFrameTimes[0][1]));
+    await browser.close();
+  }
+  console.log(
+    `navigation to the end of the first game frame: median ${ms(median(ends))} of ${loads} fresh loads ` +
+      `(${ends.map((v) => v.toFixed(0)).join(', ')} ms)`,
+  );
+}
+
+async function frameTimes(url, size) {
+  const browser = await openTimed(url, { viewport: size.viewport, deviceScaleFactor: size.deviceScaleFactor });
+  const { page } = browser;
+  await page.goto(url);
+  // The first second is loading and the first run's set-up; the figures are of play after it.
+  await page.waitForFunction(() => window.ringfallFrames > 60);
+  const from = await page.evaluate(() => window.gameFrameTimes.length);
+  await page.waitForTimeout(playSeconds * 1000);
+  const times = (await page.evaluate(() => window.gameFrameTimes)).slice(from);
+  const screen = (await page.evaluate(() => window.ringfallStats())).screen;
+  await browser.close();
+  const work = times.map(([start, end]) => end - start);
+  const intervals = times.slice(1).map(([start], i) => start - times[i][0]);
+  console.log(
+    `${size.what} (canvas ${screen[0]} x ${screen[1]}), ${times.length} frames in ${playSeconds} s: ` +
+      `work in a frame median ${ms(median(work))}, p95 ${ms(percentile(work, 0.95))}; ` +
+      `frame to frame median ${ms(median(intervals))}, p95 ${ms(percentile(intervals, 0.95))}`,
+  );
+}
 
 async function main() {
   const { server, url } = await serve(web);
+  const page = url + 'index.html?seed=1';
   try {
-    // What the page loads, as the browser asks for it.
-    const browser = await launch();
-    const files = new Set();
-    browser.page.on('request', (request) => files.add(new URL(request.url()).pathname.slice(1)));
-    await browser.page.goto(url + 'index.html');
-    await browser.page.waitForFunction(() => window.ringfallStats && window.ringfallStats().frames > 0);
-    await browser.close();
-    let raw = 0;
-    let gzip = 0;
-    console.log('download (each file the page asked for):');
-    for (const file of [...files].sort()) {
-      const bytes = fs.readFileSync(path.join(web, file || 'index.html'));
-      const packed = zlib.gzipSync(bytes, { level: 9 }).length;
-      raw += bytes.length;
-      gzip += packed;
-      console.log(`  ${(file || '/').padEnd(16)} ${kb(bytes.length)} raw ${kb(packed)} gzip`);
-    }
-    console.log(`  ${'all'.padEnd(16)} ${kb(raw)} raw ${kb(gzip)} gzip`);
-
-    // Navigation to the first frame, on a fresh profile each time (nothing cached).
-    const firsts = [];
-    for (let i = 0; i < loads; ++i) {
-      const b = await launch();
-      await b.page.goto(url + 'index.html');
-      await b.page.waitForFunction(() => window.ringfallStats && window.ringfallStats().frames > 0);
-      firsts.push(await b.page.evaluate(() => window.ringfallStats().firstFrameMs));
-      await b.close();
-    }
-    console.log(`first frame after navigation: median ${median(firsts).toFixed(0)} ms over ${loads} loads ` +
-      `(${firsts.map((ms) => ms.toFixed(0)).join(', ')})`);
-
-    // Frame times while the game runs, in a phone-sized page.
-    const b = await launch({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
-    await b.page.goto(url + 'index.html');
-    await b.page.waitForFunction(() => window.ringfallStats && window.ringfallStats().frames > 60);
-    await b.page.waitForTimeout(playSeconds * 1000);
-    const s = await b.page.evaluate(() => window.ringfallStats());
-    await b.close();
-    console.log(`frames at ${s.screen[0]} x ${s.screen[1]} (the last ${s.timedFrames}): ` +
-      `work ${s.workMs.toFixed(2)} ms a frame (max ${s.workMaxMs.toFixed(2)}), ` +
-      `${s.intervalMs.toFixed(2)} ms from frame to frame, ${s.draws} draws by ${s.cameras} cameras`);
+    console.log(`${os.cpus().length} cores, load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')}`);
+    await downloads(page);
+    await firstFrames(page);
+    for (const size of SIZES) await frameTimes(page, size);
+    console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')}`);
   } finally {
     server.close();
   }

@@ -1,34 +1,31 @@
-// The page: it loads, the game draws into the canvas and removes the loading cover itself, and the
+// The page: it loads, the game draws the tower into the canvas and removes the loading cover itself, and the
 // canvas fills a phone held upright but keeps 9:16 on wider screens, with a drawing buffer as sharp as
 // the screen's pixel ratio.
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openGame, waitForFrames, stats, gameUrl } = require('./browser.js');
-const { decodePng, colourCounts } = require('./png.js');
+const { launch, openGame, nextFrames, coverGone, stats, gameUrl } = require('./browser.js');
+const { TOWER_SIDES, COLUMN_EDGES, canvasShot, shareUnlikeBackground } = require('./pixels.js');
 
-test('the page loads, draws frames and the game removes the loading cover', async () => {
-  const browser = await launch();
+test('the page loads, the game removes the loading cover and draws the tower', async () => {
+  const browser = await launch({ viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 });
   try {
     const { page } = browser;
-    await openGame(page, gameUrl(), 5);
-    const first = await stats(page);
-    await waitForFrames(page, first.frames + 30);
-    assert.ok((await stats(page)).frames > first.frames, 'the frame counter advances');
-
+    await openGame(page, gameUrl('?seed=1'), 5);
+    await nextFrames(page, 30);
     // The game hides the cover; it fades out.
-    await page.waitForFunction(() => getComputedStyle(document.getElementById('cover')).opacity === '0');
-    const shot = decodePng(await page.locator('#canvas').screenshot());
-    const colours = colourCounts(shot);
-    const now = await stats(page);
-    if (now.cameras > 0) {
-      // A scene with a camera draws more than its background.
-      assert.ok(colours.length > 1, `a drawn scene has more than one colour, got ${colours[0].rgb} only`);
-    } else {
-      // No camera in the scene yet: the renderer clears the frame to black, and that is what shows.
-      assert.deepEqual(colours, [{ rgb: '#000000', count: shot.width * shot.height }]);
-    }
+    await coverGone(page);
+    const shot = await canvasShot(page);
+    const drawn = await stats(page);
+    const what = `the last frame drew ${drawn.draws} by ${drawn.cameras} cameras`;
+    assert.ok(drawn.cameras > 0 && drawn.draws > 0, what);
+    // The column stands out from the background beside it, and the first ring's keys fill much of the
+    // ring's sides (the rest is the gap and the background behind it).
+    const column = shareUnlikeBackground(shot, COLUMN_EDGES);
+    assert.ok(column > 0.9, `only ${(100 * column).toFixed(1)}% of the column's edges are not background`);
+    const ring = shareUnlikeBackground(shot, TOWER_SIDES);
+    assert.ok(ring > 0.3, `only ${(100 * ring).toFixed(1)}% of the first ring's sides are not background`);
     assert.deepEqual(browser.errors, []);
   } finally {
     await browser.close();

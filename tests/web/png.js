@@ -58,16 +58,4 @@ function decodePng(buffer) {
   return { width, height, rgba };
 }
 
-// How many pixels have each colour, most common first: [{rgb: '#rrggbb', count}].
-function colourCounts(image) {
-  const counts = new Map();
-  for (let i = 0; i < image.rgba.length; i += 4) {
-    const key = (image.rgba[i] << 16) | (image.rgba[i + 1] << 8) | image.rgba[i + 2];
-    counts.set(key, (counts.get(key) || 0) + 1);
-  }
-  return [...counts.entries()]
-    .sort((x, y) => y[1] - x[1])
-    .map(([key, count]) => ({ rgb: '#' + key.toString(16).padStart(6, '0'), count }));
-}
-
-module.exports = { decodePng, colourCounts };
+module.exports = { decodePng };

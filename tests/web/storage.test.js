@@ -5,6 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const zlib = require('node:zlib');
 const { launch, openGame, waitForFrames, stats, gameUrl } = require('./browser.js');
 
 const KEY = 'ringfall-settings';
@@ -34,7 +35,28 @@ function assertFirstLaunch(events, what) {
 
 const stored = (page, key = KEY) => page.evaluate((k) => localStorage.getItem(k), key);
 
-test('progress survives a reload and a browser restart; first-launch events come once', async () => {
+// A save as the game writes it, of int entries: sorted lines, then the count and the CRC-32 of the rest.
+function saveText(ints) {
+  const lines = Object.keys(ints)
+    .sort()
+    .map((key) => `i ${key}=${ints[key]}\n`);
+  const body = `ringfall-settings 1\n${lines.join('')}`;
+  const crc = zlib.crc32(Buffer.from(body, 'latin1')).toString(16).padStart(8, '0');
+  return `${body}end ${lines.length} ${crc}\n`;
+}
+
+// Puts `text` in the game's key from a page of the same site where the game is not running.
+async function storeAside(page, text) {
+  await page.goto(new URL('styles.css', gameUrl()).href);
+  await page.evaluate(([k, v]) => localStorage.setItem(k, v), [KEY, text]);
+}
+
+const levelsStarted = async (page) =>
+  (await page.evaluate(() => window.ringfallAnalytics))
+    .filter((e) => e.name === 'Level_Start')
+    .map((e) => e.value);
+
+test('what the game stores survives a reload and a browser restart; first-launch events come once', async () => {
   const browser = await launch();
   const profile = browser.profile;
   let again = null;
@@ -65,6 +87,23 @@ test('progress survives a reload and a browser restart; first-launch events come
   } finally {
     if (again) await again.close();
     else await browser.close();
+  }
+});
+
+test('the level stored by an earlier visit is the level the game plays, after a reload too', async () => {
+  const browser = await launch();
+  try {
+    const { page } = browser;
+    await storeAside(page, saveText({ GameController_FirstEnterGame: 1, PlayerPrefs_CurrLevel: 7 }));
+    for (const visit of ['first visit', 'after a reload']) {
+      if (visit !== 'first visit') await page.reload();
+      await openAndStart(page);
+      assert.deepEqual(await levelsStarted(page), ['7'], `${visit}: the level started`);
+      assert.deepEqual(await firstLaunchEvents(page), [], `${visit}: not a first launch`);
+      assert.match(await stored(page), /\ni PlayerPrefs_CurrLevel=7\n/, `${visit}: the level is kept`);
+    }
+  } finally {
+    await browser.close();
   }
 });
 
@@ -122,9 +161,8 @@ test('damaged settings start the game from defaults without losing them', async 
       page.on('console', (m) => messages.push(m.text()));
       await openAndStart(page);
       const damaged = c.damage(await stored(page));
-      // Damage it where the game is not running (a page of the same site), then start the game.
-      await page.goto(new URL('styles.css', gameUrl()).href);
-      await page.evaluate(([k, v]) => localStorage.setItem(k, v), [KEY, damaged]);
+      // Damage it where the game is not running, then start the game.
+      await storeAside(page, damaged);
       await openAndStart(page);
 
       assertFirstLaunch(await firstLaunchEvents(page), `${c.what}: a fresh start`);

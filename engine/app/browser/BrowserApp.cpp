@@ -16,7 +16,10 @@ EM_JS(void, ringfall_listen_to_lifecycle, (), {
     // A page kept for the back button (persisted) may come back; any other is gone for good.
     window.addEventListener("pagehide", function(e) { if (!e.persisted) _ringfall_page_gone(); });
     window.ringfallStats = function() { return JSON.parse(UTF8ToString(_ringfall_stats_json())); };
+    window.ringfallFrames = 0;
 });
+// Cheap enough to read on every display refresh, which is how tests and the figures script wait for frames.
+EM_JS(void, ringfall_publish_frames, (int frames), { window.ringfallFrames = frames; });
 // clang-format on
 
 extern "C" {
@@ -88,6 +91,7 @@ void BrowserApp::Frame() {
     DrawnFrame drawn = hooks_.draw ? hooks_.draw(canvas_.Width(), canvas_.Height()) : DrawnFrame{};
 
     stats_.Record({startMs, emscripten_get_now() - startMs, intervalMs, drawn.cameras, drawn.draws}, input);
+    ringfall_publish_frames(stats_.Frames());
 }
 
 void BrowserApp::OnVisibility(bool visible) {

@@ -6,6 +6,8 @@
 //      screen-size change
 //   2. AppFrame::Run: input, scene, settings flush; then the audio device's Update
 //   3. hooks.draw(width, height) into the canvas's drawing buffer
+//   4. the frame is counted: window.ringfallFrames is the number of frames finished, and
+//      window.ringfallStats() tells the rest of BrowserStats
 //
 // Frame lengths are real time as FrameClock cuts them. When the page is hidden its settings are written
 // out at once and hooks.focus(false) runs (true when it is shown again); when the page goes away for good

@@ -64,11 +64,13 @@ GlBackend::GlBackend(Target target) : target_(target), serial_(NextBackendSerial
     white_ = std::make_shared<Texture>(1, 1, TextureFormat::RGBA8);
     std::memset(white_->Pixels().data(), 255, 4);
     white_->name = "white";
+    bindTexture_ = [this](const Texture& texture) { TextureName(texture); };
 }
 
 GlBackend::~GlBackend() {
     if (!valid_) return;
     programs_.clear();
+    ui_.reset();
     white_.reset();
     CollectGarbage();
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -321,6 +323,14 @@ void GlBackend::Draw(const RenderView& view, const DrawList& list) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlBackend::DrawUi(const UiFrame& frame) {
+    if (!valid_ || frame.draws.empty()) return;
+    if (!ui_) ui_ = std::make_unique<GlUiPass>();
+    GlUiPass::Counts counts = ui_->Draw(frame, bindTexture_);
+    stats_.uiDrawCalls += counts.draws;
+    stats_.programChanges += counts.programChanges;
 }
 
 Image GlBackend::ReadPixels() {

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlHeaders.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlUiPass.h"
 
 namespace engine::gl {
 
@@ -37,6 +38,7 @@ public:
 
     void BeginFrame(int width, int height) override;
     void Draw(const RenderView& view, const DrawList& list) override;
+    void DrawUi(const UiFrame& frame) override;
     void EndFrame() override;
     Image ReadPixels() override;
 
@@ -62,6 +64,8 @@ private:
     std::shared_ptr<Texture> white_;
     std::shared_ptr<GlGarbage> garbage_;
     std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs_;
+    std::unique_ptr<GlUiPass> ui_;  // made on the first UI frame
+    GlUiPass::BindTexture bindTexture_;
     std::set<std::string, std::less<>> warnedShaders_;
 };
 

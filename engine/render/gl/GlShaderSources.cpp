@@ -48,6 +48,20 @@ void main() {
 }
 )";
 
+const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_projection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
 const char* kRingGradient = R"(
 uniform vec4 _Color;
 uniform vec4 _TopColor;
@@ -143,6 +157,10 @@ const char* FragmentBody(std::string_view shaderName) {
 
 const char* VertexSource() {
     return kVertex;
+}
+
+const char* UiVertexSource() {
+    return kUiVertex;
 }
 
 std::string FragmentSource(std::string_view shaderName) {

@@ -7,6 +7,9 @@
 namespace engine::gl {
 
 const char* VertexSource();
+// The UI's vertex stage: canvas positions through u_projection, uv and colour passed on. The UI draws
+// with the fragment stages of "Unlit" (sprites) and "Text" (glyphs).
+const char* UiVertexSource();
 // The fragment stage of the named shader, or empty for a name the catalogue does not have.
 std::string FragmentSource(std::string_view shaderName);
 

@@ -13,7 +13,8 @@ const std::vector<ShaderInfo>& Shaders() {
          true,
          true,
          {{"_Color", colors::white}, {"_TopColor", colors::white}, {"_BottomColor", {0.55f, 0.55f, 0.6f, 1}}},
-         {}},
+         {},
+         "_Color"},
         // The column: a base colour with a rim that glows where the surface turns away from the eye, and a
         // soft band of reflected colour; "_Color" tints the whole (its alpha fades a column segment out when
         // the material sits in a see-through queue).
@@ -26,11 +27,19 @@ const std::vector<ShaderInfo>& Shaders() {
           {"_MainColor", colors::white},
           {"_RimColor", colors::white},
           {"_ReflectColor", colors::clear}},
-         {{"_RimPower", 2.5f}}},
+         {{"_RimPower", 2.5f}},
+         "_Color"},
         // Plain lit surface, the phone engine's fallback look.
-        {"Diffuse", geometry, BlendMode::Opaque, true, true, {{"_Color", colors::white}}, {}},
-        {"Unlit", geometry, BlendMode::Opaque, true, false, {{"_Color", colors::white}}, {}},
-        {"UnlitTransparent", transparent, BlendMode::Alpha, false, false, {{"_Color", colors::white}}, {}},
+        {"Diffuse", geometry, BlendMode::Opaque, true, true, {{"_Color", colors::white}}, {}, "_Color"},
+        {"Unlit", geometry, BlendMode::Opaque, true, false, {{"_Color", colors::white}}, {}, "_Color"},
+        {"UnlitTransparent",
+         transparent,
+         BlendMode::Alpha,
+         false,
+         false,
+         {{"_Color", colors::white}},
+         {},
+         "_Color"},
         // Effects: light adds to what is behind it; "_TintColor" at 0.5 gives the texture's own colour.
         {"Additive",
          transparent,
@@ -38,7 +47,8 @@ const std::vector<ShaderInfo>& Shaders() {
          false,
          false,
          {{"_TintColor", {0.5f, 0.5f, 0.5f, 0.5f}}},
-         {}},
+         {},
+         "_TintColor"},
         // A background quad: a vertical blend from the bottom colour to the top colour, times the main
         // colour.
         {"BackgroundGradient",
@@ -47,7 +57,8 @@ const std::vector<ShaderInfo>& Shaders() {
          false,
          false,
          {{"_MainColor", colors::white}, {"_TopColor", colors::white}, {"_BottomColor", colors::white}},
-         {}},
+         {},
+         "_MainColor"},
         // Labels: glyphs from a distance-field atlas, with an outline.
         {"Text",
          transparent,
@@ -55,7 +66,8 @@ const std::vector<ShaderInfo>& Shaders() {
          false,
          false,
          {{"_Color", colors::white}, {"_OutlineColor", colors::black}},
-         {{"_OutlineWidth", 0.0f}}},
+         {{"_OutlineWidth", 0.0f}},
+         "_Color"},
     };
     return shaders;
 }
@@ -74,6 +86,19 @@ const ShaderInfo& FallbackShader() {
 BlendMode EffectiveBlend(const ShaderInfo& shader, int queue) {
     if (shader.blend == BlendMode::Opaque && queue > render_queue::lastOpaque) return BlendMode::Alpha;
     return shader.blend;
+}
+
+bool DrawsNothing(const ShaderInfo& shader, int queue, Color tint) {
+    if (!shader.tint) return false;
+    switch (EffectiveBlend(shader, queue)) {
+        case BlendMode::Opaque:
+            return false;
+        case BlendMode::Alpha:
+            return tint.a <= 0.0f;
+        case BlendMode::Additive:
+            return tint.a <= 0.0f || (tint.r <= 0.0f && tint.g <= 0.0f && tint.b <= 0.0f);
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -39,6 +39,9 @@ struct ShaderInfo {
     bool lit;  // reads the scene's light
     std::vector<ColorProperty> colors;
     std::vector<FloatProperty> floats;
+    // The colour property every pixel the shader writes is multiplied by (its alpha, for additive shaders
+    // its colour too), or none.
+    const char* tint = nullptr;
 };
 
 const std::vector<ShaderInfo>& Shaders();
@@ -50,5 +53,8 @@ const ShaderInfo& FallbackShader();
 // How a material of this shader in this queue blends: an opaque shader moved into a see-through queue blends
 // by alpha.
 BlendMode EffectiveBlend(const ShaderInfo& shader, int queue);
+// True when a draw with this tint colour would leave the target as it was: a see-through shader whose tint
+// is fully transparent (or black, for additive shaders). Opaque draws always count: they write depth.
+bool DrawsNothing(const ShaderInfo& shader, int queue, Color tint);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Drawable.h"
 #include "engine/render/scene/Light.h"
+#include "engine/ui/UiRoot.h"
 
 namespace engine {
 namespace {
@@ -84,7 +85,23 @@ void Renderer::Render(Scene& scene, int width, int height) {
         ++frame_.cameras;
         backend_.Draw(view, list_);
     }
+    DrawCanvases(scene, width, height);
     backend_.EndFrame();
+}
+
+void Renderer::DrawCanvases(Scene& scene, int width, int height) {
+    for (GameObject* root : scene.RootObjects()) {
+        if (!root->activeInHierarchy()) continue;
+        for (UiRoot* canvas : root->GetComponentsInChildren<UiRoot>()) {
+            canvas->BuildDrawList(uiList_);
+            const UiFrame& ui =
+                uiPass_.Build(uiList_, canvas->font.get(), scene.services().resources, width, height);
+            frame_.uiDraws += static_cast<int>(ui.draws.size());
+            ++frame_.canvases;
+            backend_.DrawUi(ui);
+        }
+    }
+    uiPass_.EndFrame();
 }
 
 }  // namespace engine

@@ -2,9 +2,15 @@
 // Renderer: draws a scene through its cameras, lowest depth first. For each camera it gathers the visible
 // drawables on the layers the camera sees, leaves out those outside its view, sorts the list and hands it
 // to the backend. Lit shaders take the first active Light and the ambient colour set here.
+//
+// Then the UI: every canvas (UiRoot on an active object) builds its draw list, which the UI pass turns into
+// quads in the canvas's font and atlas (read through the scene's Resources), drawn over the whole target
+// after all cameras. Every loop (window, browser, headless screenshot) draws its frame with Render.
 #include "engine/render/Colors.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ui/UiPass.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -20,6 +26,8 @@ public:
         int cameras = 0;
         int drawn = 0;   // draws handed to the backend, over all cameras
         int culled = 0;  // visible drawables left out because no part of them was in view
+        int canvases = 0;
+        int uiDraws = 0;  // UI batches handed to the backend
     };
 
     // Draws one frame of the scene into a target of that size in pixels. Without an active camera the
@@ -30,9 +38,15 @@ public:
     Image Screenshot() { return backend_.ReadPixels(); }
     RenderBackend& backend() { return backend_; }
 
+    const UiPass& uiPass() const { return uiPass_; }
+
 private:
+    void DrawCanvases(Scene& scene, int width, int height);
+
     RenderBackend& backend_;
     DrawList list_;
+    UiDrawList uiList_;
+    UiPass uiPass_;
     FrameInfo frame_;
 };
 

@@ -90,12 +90,16 @@ TextLayout BuildTextMesh(Font& font, std::string_view text, const TextStyle& sty
     return layout;
 }
 
+float OutlineDistance(const Font& font, float fontSize, float outlineWidth) {
+    float atlasPixels = fontSize > 0.0f ? outlineWidth * font.PixelSize() / fontSize : 0.0f;
+    return std::clamp(atlasPixels * font.DistancePerPixel(), 0.0f, 0.45f);
+}
+
 void ApplyTextStyle(Material& material, const Font& font, const TextStyle& style) {
     material.SetShader("Text");
     material.SetTexture("_MainTex", font.Atlas());
     material.SetColor("_OutlineColor", style.outlineColor);
-    float atlasPixels = style.fontSize > 0.0f ? style.outlineWidth * font.PixelSize() / style.fontSize : 0.0f;
-    material.SetFloat("_OutlineWidth", std::clamp(atlasPixels * font.DistancePerPixel(), 0.0f, 0.45f));
+    material.SetFloat("_OutlineWidth", OutlineDistance(font, style.fontSize, style.outlineWidth));
 }
 
 }  // namespace engine

@@ -33,6 +33,9 @@ struct TextLayout {
 };
 
 TextLayout BuildTextMesh(Font& font, std::string_view text, const TextStyle& style, Mesh& out);
+// An outline `outlineWidth` label units wide around text of `fontSize`, in the glyph atlas's distance
+// units (what the "Text" shader's _OutlineWidth takes), kept within what the atlas's padding holds.
+float OutlineDistance(const Font& font, float fontSize, float outlineWidth);
 // Points the material at the font's atlas with the "Text" shader and the style's outline.
 void ApplyTextStyle(Material& material, const Font& font, const TextStyle& style);
 

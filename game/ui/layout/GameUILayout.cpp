@@ -53,9 +53,12 @@ void BuildScore(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 228.0f});
     auto* score = group->AddComponent<ScoreCon>();
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
-    score->bestLabel = UILabel(group, "Best", "最大:0", {12.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    // The best score reads on from the crown: its left end stays beside the icon as the number grows.
+    score->bestLabel = UILabel(group, "Best", "最大:0", {-26.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    score->bestLabel->pivot = engine::Pivot::Left;
+    score->bestLabel->alignment = engine::LabelAlignment::Left;
     score->bestUISprite =
-        UISprite(group, "BestIcon", UISprites::Crown, {-64.0f, -56.0f}, {30.0f, 30.0f}, 2)->gameObject();
+        UISprite(group, "BestIcon", UISprites::Crown, {-46.0f, -56.0f}, {30.0f, 30.0f}, 2)->gameObject();
     ui.scoreCon = score;
     ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 150.0f})->transform();
 }
@@ -67,7 +70,12 @@ void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     swing->style = engine::Tweener::Style::PingPong;
     swing->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     swing->SetEnabled(true);
-    UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3, UIPalette::Text());
+    // The hint lies over the white keys below the ball: a dark outline keeps it readable there.
+    engine::Label* hint = UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3,
+                                  UIPalette::Text());
+    hint->effect = engine::LabelEffect::Outline;
+    hint->effectColor = UIPalette::Night(0.85f);
+    hint->effectDistance = {2.0f, 2.0f};
     ui.slideGuide = guide;
 }
 

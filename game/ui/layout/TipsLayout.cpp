@@ -51,8 +51,13 @@ void BuildToast(engine::GameObject& root) {
 void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> hazards) {
     engine::GameObject* holder = UIPanel(&root, "TipMask", 50)->gameObject();
     engine::Widget* mask = UIMask(holder, "Mask", Rgb(0, 0, 0, 0.72f), 0);
+    // The arrow's chevrons point right in the atlas: turned a quarter, they point up at the piece above.
+    // Its caption turns back and sits under it.
     engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {64.0f, 48.0f}, 2);
-    UILabel(tip->gameObject(), "Text", "Avoid the dark keys!", {0.0f, -52.0f}, 28.0f, 3, UIPalette::Text());
+    tip->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    engine::Label* caption = UILabel(tip->gameObject(), "Text", "Avoid the dark keys!", {-56.0f, 0.0f}, 28.0f,
+                                     3, UIPalette::Text());
+    caption->transform()->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     engine::Label* hint =
         UILabel(holder, "ContinueTip", "Tap to continue", {0.0f, -300.0f}, 30.0f, 3, UIPalette::Gold());
     auto* pulse = UITweenAlpha(hint->gameObject(), 1.0f, 0.35f, 0.7f);

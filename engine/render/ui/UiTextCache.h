@@ -1,0 +1,45 @@
+#pragma once
+// UiTextCache: the glyph quads of the labels the UI shows, laid out once and kept while they stay on
+// screen, so a frame whose texts have not changed lays out nothing and allocates nothing. A layout not
+// asked for during a frame is dropped at its end. The run's alpha is not part of a layout (its vertices
+// are opaque; the pass multiplies the alpha in), so a label that fades is laid out once.
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/mesh/Mesh.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Font;
+
+class UiTextCache {
+public:
+    // The run's text in `font` as quads in label units (four vertices each, in the UI's corner order),
+    // with the origin on the top of its first line at the end the alignment names; vertex colours hold the
+    // run's colour (opaque) and its markup.
+    const Mesh& Layout(Font& font, const UiTextRun& run);
+    // Ends a frame: forgets the layouts it did not ask for.
+    void EndFrame();
+    size_t Size() const { return entries_.size(); }
+    int LayoutsBuilt() const { return built_; }
+
+private:
+    struct Entry {
+        const Font* font = nullptr;
+        std::string text;
+        float fontSize = 0.0f;
+        float lineSpacing = 0.0f;
+        LabelAlignment alignment = LabelAlignment::Center;
+        Color color;  // its alpha is not used
+        Mesh mesh;
+        bool used = false;
+        bool Matches(const Font& f, const UiTextRun& run) const;
+    };
+
+    std::unordered_map<size_t, Entry> entries_;
+    int built_ = 0;
+};
+
+}  // namespace engine
