@@ -112,7 +112,7 @@ int main() {
     hooks.draw = [game](int width, int height) {
         game->renderer.Render(game->scene(), width, height);
         const engine::Renderer::FrameInfo& drawn = game->renderer.LastFrame();
-        return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn};
+        return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn, drawn.uiDraws};
     };
     hooks.focus = [](bool focused) { Platform::OnApplicationFocus(focused); };
     auto* app = new engine::BrowserApp(game->scene(), *canvas.release(), std::move(hooks));

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { launch, openGame, nextFrames, coverGone, stats, gameUrl } = require('./browser.js');
 const { TOWER_SIDES, COLUMN_EDGES, canvasShot, shareUnlikeBackground } = require('./pixels.js');
 
-test('the page loads, the game removes the loading cover and draws the tower', async () => {
+test('the page loads, the game removes the loading cover and draws the tower and the HUD', async () => {
   const browser = await launch({ viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 });
   try {
     const { page } = browser;
@@ -18,8 +18,8 @@ test('the page loads, the game removes the loading cover and draws the tower', a
     await coverGone(page);
     const shot = await canvasShot(page);
     const drawn = await stats(page);
-    const what = `the last frame drew ${drawn.draws} by ${drawn.cameras} cameras`;
-    assert.ok(drawn.cameras > 0 && drawn.draws > 0, what);
+    const what = `the last frame drew ${drawn.draws} by ${drawn.cameras} cameras and ${drawn.uiDraws} for the HUD`;
+    assert.ok(drawn.cameras > 0 && drawn.draws > 0 && drawn.uiDraws > 0, what);
     // The column stands out from the background beside it, and the first ring's keys fill much of the
     // ring's sides (the rest is the gap and the background behind it).
     const column = shareUnlikeBackground(shot, COLUMN_EDGES);

@@ -29,7 +29,8 @@ public:
     // What the draw hook drew, for the page's stats.
     struct DrawnFrame {
         int cameras = 0;
-        int draws = 0;
+        int draws = 0;    // the scene's draws over all cameras
+        int uiDraws = 0;  // the screens' draws after them
     };
     struct Hooks {
         std::function<DrawnFrame(int width, int height)> draw;

@@ -54,6 +54,7 @@ std::string BrowserStats::Json() const {
     out["intervalMs"] = intervals ? interval / intervals : 0.0;
     out["cameras"] = last_.cameras;
     out["draws"] = last_.draws;
+    out["uiDraws"] = last_.uiDraws;
     out["backReleases"] = backReleases_;
     out["touches"] = touches;
     return out.dump();

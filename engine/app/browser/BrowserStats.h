@@ -23,6 +23,7 @@ public:
         double intervalMs = 0.0;  // since the frame before; 0 for the first
         int cameras = 0;
         int draws = 0;
+        int uiDraws = 0;
     };
 
     // One finished frame and the input it saw.
