@@ -102,18 +102,18 @@ bool ReadSettings(Build& b, const json& node, GameObject& o, const std::string& 
     return ReadPose(b, node, *o.transform(), where);
 }
 
-bool AddComponent(Build& b, const json& spec, GameObject& o, const std::string& where) {
-    if (!spec.is_object()) return b.Fail(where, "a component must be an object");
-    if (!spec.contains("type") || !spec["type"].is_string()) {
+bool AddComponent(Build& b, const json& desc, GameObject& o, const std::string& where) {
+    if (!desc.is_object()) return b.Fail(where, "a component must be an object");
+    if (!desc.contains("type") || !desc["type"].is_string()) {
         return b.Fail(where, "a component needs a \"type\" naming it");
     }
-    const std::string typeName = spec["type"].get<std::string>();
+    const std::string typeName = desc["type"].get<std::string>();
     const ComponentType* type = b.registry.Find(typeName);
     if (!type) return b.Fail(where, "unknown component type \"" + typeName + "\"");
     Component* c = o.AddComponent(type->Create());
     const std::string place = where + ", " + typeName;
     FieldContext context;
-    for (const auto& [field, value] : spec.items()) {
+    for (const auto& [field, value] : desc.items()) {
         if (field == "type") continue;
         const ComponentType::Setter* setter = type->FindSetter(field);
         if (!setter) {
@@ -141,8 +141,8 @@ bool BuildChildren(Build& b, const json& node, GameObject& o, const std::string&
     if (node.contains("components")) {
         const json& list = node["components"];
         if (!list.is_array()) return b.Fail(where, "\"components\" must be a list");
-        for (const json& spec : list) {
-            if (!AddComponent(b, spec, o, where)) return false;
+        for (const json& desc : list) {
+            if (!AddComponent(b, desc, o, where)) return false;
         }
     }
     if (node.contains("children")) {

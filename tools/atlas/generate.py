@@ -35,19 +35,19 @@ ATLAS_WIDTH = 2048
 GUTTER = 2  # pixels around each sprite, filled with copies of its edge so filtering never bleeds
 
 
-class Spec:
+class SpriteRecipe:
     def __init__(self, name, width, height, border, draw):
         self.name, self.width, self.height, self.border, self.draw = name, width, height, border, draw
 
 
-def specs():
+def recipes():
     out = []
 
     def add(name, width, height, border, draw):
         left, bottom, right, top = border
         if left + right > width or bottom + top > height:
             raise ValueError(f"{name}: borders larger than the sprite")
-        out.append(Spec(name, width, height, border, draw))
+        out.append(SpriteRecipe(name, width, height, border, draw))
 
     sprites_ui.register(add)
     sprites_game.register(add)
@@ -58,20 +58,20 @@ def specs():
     return out
 
 
-SPECS = specs()
+RECIPES = recipes()
 
 
 def render(index):
-    spec = SPECS[index]
-    canvas = Canvas(spec.width, spec.height)
-    spec.draw(canvas)
+    recipe = RECIPES[index]
+    canvas = Canvas(recipe.width, recipe.height)
+    recipe.draw(canvas)
     canvas.bleed()
     return canvas.rgba8()
 
 
 def pack(sizes):
     """Shelves: tallest sprites first, left to right; returns positions and the atlas height."""
-    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], SPECS[i].name))
+    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], RECIPES[i].name))
     places = [None] * len(sizes)
     x = y = shelf = 0
     for i in order:
@@ -101,16 +101,16 @@ def blit(atlas, width, sprite, sw, sh, px, py):
 
 def build():
     with multiprocessing.get_context("fork").Pool() as pool:
-        images = pool.map(render, range(len(SPECS)))
-    places, height = pack([(s.width, s.height) for s in SPECS])
+        images = pool.map(render, range(len(RECIPES)))
+    places, height = pack([(s.width, s.height) for s in RECIPES])
     atlas = bytearray(ATLAS_WIDTH * height * 4)
-    for spec, image, (x, y) in zip(SPECS, images, places):
-        blit(atlas, ATLAS_WIDTH, image, spec.width, spec.height, x, y)
+    for recipe, image, (x, y) in zip(RECIPES, images, places):
+        blit(atlas, ATLAS_WIDTH, image, recipe.width, recipe.height, x, y)
     entries = []
-    for spec, (x, y) in sorted(zip(SPECS, places), key=lambda p: p[0].name):
-        entry = {"name": spec.name, "rect": [x, y, spec.width, spec.height]}
-        if any(spec.border):
-            entry["border"] = list(spec.border)
+    for recipe, (x, y) in sorted(zip(RECIPES, places), key=lambda p: p[0].name):
+        entry = {"name": recipe.name, "rect": [x, y, recipe.width, recipe.height]}
+        if any(recipe.border):
+            entry["border"] = list(recipe.border)
         entries.append(entry)
     index = {"image": "atlas.png", "width": ATLAS_WIDTH, "height": height, "pixelsPerUnit": PIXELS_PER_UNIT}
     lines = ['{"image": "atlas.png", "width": %d, "height": %d, "pixelsPerUnit": %d,' %
@@ -172,7 +172,7 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     (out / "atlas.json").write_text(index_text)
     (out / "atlas.png").write_bytes(png.encode(width, height, pixels))
-    print(f"wrote {len(SPECS)} sprites into {out / 'atlas.png'} ({width} x {height})")
+    print(f"wrote {len(RECIPES)} sprites into {out / 'atlas.png'} ({width} x {height})")
     return 0
 
 

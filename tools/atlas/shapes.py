@@ -80,12 +80,12 @@ def ball(c, cx, cy, r, base, glossy=True, shade=1.0):
         light = 1.0 + (light - 1.0) * shade
         # A cool bounce light along the lower rim keeps dark balls readable.
         bounce = 0.12 * clamp01(ny) * (1.0 - nz)
-        spec = 0.0
+        recipe = 0.0
         if glossy:
             hz = nz * 2.0 * diff - lz  # reflection of the light towards the viewer
-            spec = clamp01(hz) ** 24 * 0.55
-        return (min(1.0, col[0] * light + bounce * 0.6 + spec), min(1.0, col[1] * light + bounce * 0.7 + spec),
-                min(1.0, col[2] * light + bounce + spec), col[3])
+            recipe = clamp01(hz) ** 24 * 0.55
+        return (min(1.0, col[0] * light + bounce * 0.6 + recipe), min(1.0, col[1] * light + bounce * 0.7 + recipe),
+                min(1.0, col[2] * light + bounce + recipe), col[3])
 
     c.fill(circle(cx, cy, r), paint)
     if glossy:
