@@ -53,9 +53,11 @@ void Input::StartFrame() {
 
 void Input::BeginFrame() {
     StartFrame();
-    std::vector<InputEvent> pending;
-    pending.swap(queue_);
-    for (InputEvent& e : pending) {
+    // The two lists trade places every frame and keep their room, so queueing events never allocates
+    // once they have held a busy frame's worth.
+    pending_.swap(queue_);
+    queue_.clear();
+    for (InputEvent& e : pending_) {
         switch (e.type) {
             case InputEvent::Type::Touch: {
                 bool waits = std::find(waiting_.begin(), waiting_.end(), e.fingerId) != waiting_.end();
@@ -75,6 +77,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
+    pending_.clear();
 }
 
 bool Input::ApplyTouch(const InputEvent& e) {

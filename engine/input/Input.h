@@ -88,6 +88,7 @@ private:
     }
 
     std::vector<InputEvent> queue_;
+    std::vector<InputEvent> pending_;  // the events being applied in BeginFrame
     std::vector<Touch> touches_;
     std::vector<int> waiting_;  // fingers whose later events wait for the next frame
     Vector2 mousePosition_{0.0f};

@@ -116,7 +116,8 @@ const UiCamera::Finger* UiCamera::FindFinger(int id) const {
 GameObject* UiCamera::Raycast(Vector2 screen) const {
     const UiRoot* r = root();
     if (!r) return nullptr;
-    const auto entries = CollectWidgets(*r);
+    std::vector<WidgetEntry>& entries = widgetScratch_;
+    CollectWidgets(*r, entries);
     const WidgetEntry* hit = HitTest(entries, r->fit().ScreenToCanvas(screen));
     return hit ? hit->widget->gameObject() : nullptr;
 }
@@ -234,7 +235,8 @@ UiCamera::TapPoint UiCamera::FindTapPoint(std::string_view nameOrPath) const {
         point.problem = ": no active widget of that name";
         return point;
     }
-    const auto entries = CollectWidgets(*r);
+    std::vector<WidgetEntry>& entries = widgetScratch_;
+    CollectWidgets(*r, entries);
     auto own = std::find_if(entries.begin(), entries.end(),
                             [target](const WidgetEntry& e) { return e.widget->gameObject() == target; });
     if (own == entries.end() || !own->widget->colliderEnabled) {

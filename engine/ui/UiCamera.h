@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiTouch.h"
+#include "engine/ui/WidgetOrder.h"
 
 namespace engine {
 
@@ -90,6 +91,8 @@ private:
 
     std::vector<Finger> fingers_;
     std::vector<UiTouchHandler*> handlerScratch_;
+    // The widgets in touch order, gathered again for every hit test into the same buffer.
+    mutable std::vector<WidgetEntry> widgetScratch_;
     int currentTouchId_ = UiTouch::kNone;
 };
 

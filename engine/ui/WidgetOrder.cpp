@@ -91,9 +91,11 @@ void CollectWidgets(const UiRoot& root, std::vector<WidgetEntry>& out) {
     if (!top || !top->activeInHierarchy()) return;
     // The root's own transform places the canvas in the world; canvas space is its local space.
     Walk(*top, Inherited{}, out);
-    std::stable_sort(out.begin(), out.end(), [](const WidgetEntry& a, const WidgetEntry& b) {
+    // Ties keep the hierarchy order; a plain sort on it needs no buffer, unlike a stable sort.
+    std::sort(out.begin(), out.end(), [](const WidgetEntry& a, const WidgetEntry& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-        return a.widget->depth < b.widget->depth;
+        if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
+        return a.order < b.order;
     });
 }
 

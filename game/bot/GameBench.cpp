@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/audio/SoundController.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/HeadlessGame.h"
 #include "game/core/ConstantVar.h"
@@ -20,6 +21,12 @@ namespace {
 
 double Seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// The sound controller's effect players: it adds one whenever more sounds overlap than ever before.
+size_t EffectPlayers() {
+    const SoundController* sound = SoundController::InstanceOrNull();
+    return sound ? sound->audioSourceEffectList.size() : 0;
 }
 
 // Live (spawned) and total instances per pool right now.
@@ -70,6 +77,8 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         struct Play {
             int frames = 0;
             long long counted = 0, countedFrames = 0, botCounted = 0;
+            // Of the game's counted allocations, those of frames in which a sound player was added.
+            long long soundGrowth = 0, soundGrowthFrames = 0;
             double wall = 0.0;
         };
         auto play = [&](int warmup) {
@@ -79,13 +88,19 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
             while (p.frames < maxFrames && bot->outcome == BotPlayer::Outcome::Playing) {
                 long long before = allocations();
                 long long botBefore = bot->ownAllocations;
+                const size_t playersBefore = EffectPlayers();
                 headless.Frame();
                 ++p.frames;
                 // The frame that ends the run (screens open, progress is written) is not play.
                 if (p.frames > warmup && bot->outcome == BotPlayer::Outcome::Playing) {
+                    const long long game = allocations() - before - (bot->ownAllocations - botBefore);
                     p.counted += allocations() - before;
                     p.botCounted += bot->ownAllocations - botBefore;
                     ++p.countedFrames;
+                    if (EffectPlayers() > playersBefore) {
+                        p.soundGrowth += game;
+                        ++p.soundGrowthFrames;
+                    }
                 }
                 SamplePools(peaks);
             }
@@ -109,6 +124,8 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
             out << "heap allocations of the game " << what << ": " << gameOnly << " in " << p.countedFrames
                 << " frames (" << static_cast<double>(gameOnly) / p.countedFrames
                 << " per frame; the bot's own thinking made " << p.botCounted << " more)\n";
+            out << "  of which " << p.soundGrowth << " in the " << p.soundGrowthFrames
+                << " frames that added a sound player; all other frames: " << gameOnly - p.soundGrowth << "\n";
         };
         report(("after frame " + std::to_string(options.warmupFrames)).c_str(), first);
         for (const auto& [name, peak] : peaks) {
