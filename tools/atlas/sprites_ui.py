@@ -232,8 +232,10 @@ def ribbon(c):
 
 
 def progress_bg(c):
+    # A light rim keeps the empty track readable over a dark sky as over white keys.
+    c.fill(rrect(48, 20, 92, 36, 18), hexcolor("ffffff", 0.45))
     bar = rrect(48, 20, 88, 32, 16)
-    c.fill(bar, hexcolor("0d1630", 0.35))
+    c.fill(bar, hexcolor("0d1630", 0.55))
     c.fill(bar & rrect(48, 12, 88, 12, 6), hexcolor("000000", 0.18), soft=2)
 
 
