@@ -123,6 +123,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.roomUp = std::max(0.0f, width - kFingerMargin - finger_.x) * degreesPerPixel;
     s.roomDown = std::max(0.0f, finger_.x - kFingerMargin) * degreesPerPixel;
     planner.settings.swipeDegrees = (width - 2.0f * kFingerMargin) * degreesPerPixel;
+    planner.settings.roamDegrees = kFingerRoam * degreesPerPixel;
 
     const auto& entries = PlatformManager::currPlatforms;
     const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;

@@ -1,6 +1,8 @@
 #include "game/bot/RoutePlanner.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/core/Math.h"
 
@@ -35,17 +37,16 @@ public:
     }
 
 private:
-    float Turnable(float frames) const { return cfg_.sustainedPerFrame * std::max(0.0f, frames); }
     // How far the tower can turn between two meetings: it starts late by the input's latency and stands
     // still before the second.
-    float Leg(float from, float to) const {
-        return Turnable(to - from - cfg_.latencyFrames - cfg_.settleFrames);
+    YawSet::Turns Leg(float from, float to) const {
+        return planner_.LaterTurns(sit_, to - from - cfg_.latencyFrames - cfg_.settleFrames);
     }
 
     // Where the ball can be at the meeting `frames` from now, before the ring there has its say.
     YawSet Reach(float frames) const {
         if (path_.empty()) return planner_.FirstReach(sit_, frames);
-        return path_.back().reach.Grown(Leg(path_.back().freeFrom, frames));
+        return path_.back().reach.GrownBy(Leg(path_.back().freeFrom, frames));
     }
 
     template <typename Next>
@@ -93,7 +94,7 @@ private:
         if (path_.empty()) return false;
         YawSet keep = path_.back().reach;
         for (size_t i = path_.size() - 1; i-- > 0;) {
-            keep = path_[i].reach & keep.Grown(Leg(path_[i].freeFrom, path_[i + 1].frames));
+            keep = path_[i].reach.Reaching(keep, Leg(path_[i].freeFrom, path_[i + 1].frames));
         }
         std::optional<float> turn = keep.NearestTurn(sit_.ballYaw);
         if (!turn) return false;
@@ -157,6 +158,36 @@ float RoutePlanner::Swiped(float room, float frames) const {
         room = settings.swipeDegrees;
     }
     return turned;
+}
+
+YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames) const {
+    // What a swipe gives with each room left, in steps of half a degree (rounded down).
+    constexpr float kRoomStep = 0.5f;
+    std::array<float, 256> byRoom{};
+    const float swipe = std::clamp(settings.swipeDegrees, kRoomStep, kRoomStep * (byRoom.size() - 1));
+    const size_t rooms = static_cast<size_t>(swipe / kRoomStep) + 1;
+    for (size_t k = 0; k < rooms; ++k) byRoom[k] = Swiped(static_cast<float>(k) * kRoomStep, frames);
+    auto turned = [&](float room) {
+        const size_t k = static_cast<size_t>(std::clamp(room, 0.0f, swipe) / kRoomStep);
+        return byRoom[std::min(k, rooms - 1)];
+    };
+    const float middle = swipe / 2.0f;
+    YawSet::Turns turns;
+    for (int i = 0; i < YawSet::kSteps; ++i) {
+        // The finger follows the turn to this yaw, going down again at the other side past a side.
+        const float yaw = (static_cast<float>(i) + 0.5f) * YawSet::kStep;
+        const float at = situation.roomDown + engine::DeltaAngle(situation.ballYaw, yaw);
+        float down = at - swipe * std::floor(at / swipe);
+        float up = swipe - down;
+        // A finger that rests far from the middle goes back there while the tower stands still.
+        if (std::abs(down - middle) > settings.roamDegrees) {
+            down = std::min(down, middle);
+            up = std::min(up, middle);
+        }
+        turns.down[static_cast<size_t>(i)] = turned(down);
+        turns.up[static_cast<size_t>(i)] = turned(up);
+    }
+    return turns;
 }
 
 YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const {

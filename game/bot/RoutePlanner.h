@@ -4,8 +4,9 @@
 // down a few rings: at each meeting the ball either drops through a gap (and falls on to the next ring) or
 // bounces on a safe key (and comes down on the same ring again about 0.7 s later), and three drops in a row
 // smash the next ring whatever lies under the ball. For each way down (fewest bounces first) it grows the
-// set of yaws the ball can be at by what the tower can turn until the next meeting and keeps the yaws that
-// are safe there; a way that keeps some yaw all the way down is a plan, and the bot turns towards the
+// set of yaws the ball can be at by what the tower can turn until the next meeting (counting, for each
+// yaw, where the finger is on the screen once the tower has turned there) and keeps the yaws that are
+// safe there; a way that keeps some yaw all the way down is a plan, and the bot turns towards the
 // nearest yaw from which that way works.
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ public:
         float swipeDegrees = 48.0f;      // the turn one swipe across the screen gives
         float liftFrames = 2.0f;         // frames between swipes with the finger up
         float flingPerFrame = 1.5f;      // the turn the tower flings on with while the finger is up
-        float sustainedPerFrame = 3.6f;  // swipe after swipe, lifts included
+        float roamDegrees = 9.0f;        // how far from the middle a resting finger may stay
         float ballHalfAngle = 7.33f;     // asin(ball radius / its track radius)
         float dropMargin = 2.5f;         // room beside the ball in a gap
         float bounceMargin = 3.0f;       // room between the ball and a hazard on a bounce
@@ -70,4 +71,7 @@ private:
     YawSet FirstReach(const Situation& situation, float frames) const;
     // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe.
     float Swiped(float room, float frames) const;
+    // How far the ball can turn each way in `frames` from each yaw, with the finger where the turn from
+    // the ball's yaw now to that yaw leaves it.
+    YawSet::Turns LaterTurns(const Situation& situation, float frames) const;
 };

@@ -1,5 +1,6 @@
 #include "game/bot/YawSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -57,6 +58,51 @@ YawSet YawSet::Grown(float degrees) const {
 
 YawSet YawSet::Shrunk(float degrees) const {
     return ~(~*this).Grown(degrees);
+}
+
+namespace {
+
+int StepsFor(float degrees) {
+    return static_cast<int>(std::ceil(std::max(0.0f, degrees) / YawSet::kStep));
+}
+
+}  // namespace
+
+YawSet YawSet::GrownBy(const Turns& turns) const {
+    // Each member adds the steps from its lowest to its highest reach: count where the spans start and
+    // end, over the circle laid out twice.
+    std::array<int, 2 * kSteps + 1> starts{};
+    for (int i = 0; i < kSteps; ++i) {
+        if (!bits_.test(static_cast<size_t>(i))) continue;
+        const int down = StepsFor(turns.down[i]), up = StepsFor(turns.up[i]);
+        if (down + up + 1 >= kSteps) return All();
+        const int first = i - down + kSteps;  // in [1, 2 * kSteps)
+        ++starts[first];
+        --starts[std::min(first + down + up + 1, 2 * kSteps)];
+    }
+    YawSet r;
+    int open = 0;
+    for (int j = 0; j < 2 * kSteps; ++j) {
+        open += starts[j];
+        if (open > 0) r.bits_.set(static_cast<size_t>(j % kSteps));
+    }
+    return r;
+}
+
+YawSet YawSet::Reaching(const YawSet& target, const Turns& turns) const {
+    if (target.Empty()) return YawSet();
+    // Members of the target before each step, over the circle laid out three times.
+    std::array<int, 3 * kSteps + 1> before{};
+    for (int j = 0; j < 3 * kSteps; ++j)
+        before[j + 1] = before[j] + (target.bits_.test(static_cast<size_t>(j % kSteps)) ? 1 : 0);
+    YawSet r;
+    for (int i = 0; i < kSteps; ++i) {
+        if (!bits_.test(static_cast<size_t>(i))) continue;
+        const int down = StepsFor(turns.down[i]), up = StepsFor(turns.up[i]);
+        if (down + up + 1 >= kSteps || before[i + kSteps + up + 1] > before[i + kSteps - down])
+            r.bits_.set(static_cast<size_t>(i));
+    }
+    return r;
 }
 
 YawSet YawSet::operator&(const YawSet& other) const {

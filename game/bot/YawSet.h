@@ -2,6 +2,7 @@
 // YawSet: a set of yaws round the tower (degrees, [0, 360)) in half-degree steps, for the bot's route
 // planning: where the ball may be over a ring, where it can get to in a given time, what two conditions
 // leave. Growing a set by d degrees is what a turn of at most d degrees either way can reach.
+#include <array>
 #include <bitset>
 #include <optional>
 #include <vector>
@@ -29,6 +30,16 @@ public:
     YawSet Grown(float degrees) const;
     // The yaws whose every neighbour within `degrees` is in the set.
     YawSet Shrunk(float degrees) const;
+    // How far the ball can turn each way from each step of the set: a turn that depends on where the
+    // finger is for that yaw.
+    struct Turns {
+        std::array<float, kSteps> down{};
+        std::array<float, kSteps> up{};
+    };
+    // Every yaw a member can turn to.
+    YawSet GrownBy(const Turns& turns) const;
+    // The members that can turn to some yaw of `target`.
+    YawSet Reaching(const YawSet& target, const Turns& turns) const;
     YawSet operator&(const YawSet& other) const;
     YawSet operator|(const YawSet& other) const;
     YawSet operator~() const;

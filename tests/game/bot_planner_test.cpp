@@ -46,6 +46,28 @@ TEST(YawSet, GrowsShrinksAndFindsTheNearestYawAcrossZero) {
     EXPECT_FALSE(YawSet().NearestTurn(0.0f).has_value());
 }
 
+TEST(YawSet, GrowsEachYawByItsOwnTurnEachWay) {
+    // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 50 down.
+    YawSet::Turns turns;
+    turns.down.fill(10.0f);
+    turns.up.fill(30.0f);
+    turns.down[0] = 50.0f;
+    const YawSet from = YawSet::Of({{355.0f, 10.0f}});
+    const YawSet grown = from.GrownBy(turns);
+    EXPECT_TRUE(grown.Contains(311.0f));
+    EXPECT_FALSE(grown.Contains(304.0f));
+    EXPECT_TRUE(grown.Contains(34.5f));
+    EXPECT_FALSE(grown.Contains(36.0f));
+    // Only the yaws that turn far enough reach a target: 0 reaches 310, 2 reaches 32 but 355 does not.
+    const YawSet low = from.Reaching(YawSet::Point(310.0f), turns);
+    EXPECT_TRUE(low.Contains(0.0f));
+    EXPECT_FALSE(low.Contains(355.0f));
+    const YawSet high = from.Reaching(YawSet::Point(32.0f), turns);
+    EXPECT_TRUE(high.Contains(4.0f));
+    EXPECT_FALSE(high.Contains(355.0f));
+    EXPECT_TRUE(from.Reaching(YawSet(), turns).Empty());
+}
+
 TEST(BallFlight, BouncesBackOntoTheRingAndFallsOnToTheNext) {
     BallFlight flight;
     flight.drag = 0.0f;
@@ -119,6 +141,31 @@ TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
     RoutePlanner::Situation cramped = roomy;
     cramped.roomDown = 1.0f;
     EXPECT_FALSE(planner.Best(cramped).has_value());
+}
+
+TEST(RoutePlanner, ATurnAfterTheFirstRingCountsWhereTheFingerIs) {
+    RoutePlanner planner;
+    // The ball must drop through a narrow gap right under it, then turn down to a gap in the next ring
+    // below: a turn that fits in the fall for a finger in the middle of the screen or at its right side,
+    // but not for one at its left side, which must lift and swipe again first.
+    RingShape first = Ring(0.0f, 10, {}, {{191.5f, 337.0f}});    // open 168.5..191.5
+    RingShape second = Ring(-16.0f, 15, {}, {{167.0f, 330.0f}});  // open 137..167
+    struct Case {
+        float roomDown;
+        int rings;
+    } cases[] = {
+        {24.0f, 2},
+        {45.0f, 2},
+        {3.0f, 1},  // no way two rings deep: only the first ring is seen through
+    };
+    for (const Case& c : cases) {
+        RoutePlanner::Situation s = Falling({first, second});
+        s.roomDown = c.roomDown;
+        s.roomUp = 48.0f - c.roomDown;
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        ASSERT_TRUE(plan.has_value()) << c.roomDown;
+        EXPECT_EQ(plan->rings, c.rings) << c.roomDown;
+    }
 }
 
 TEST(RoutePlanner, AStreakOfThreeRingsSmashesThroughHazards) {
