@@ -144,7 +144,7 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
     return m;
 }
 
-float RoutePlanner::Swiped(float room, float frames) const {
+float RoutePlanner::Swiped(float room, float frames, bool lastBits) const {
     float turned = 0.0f;
     for (float f = 0.0f; f < frames - 0.5f; f += 1.0f) {
         if (room >= settings.degreesPerFrame) {
@@ -153,7 +153,7 @@ float RoutePlanner::Swiped(float room, float frames) const {
             continue;
         }
         // The last bit of this swipe, then the finger is up (the tower flings on) and down again.
-        turned += room + settings.flingPerFrame * settings.liftFrames;
+        turned += (lastBits ? room : 0.0f) + settings.flingPerFrame * settings.liftFrames;
         f += settings.liftFrames;
         room = settings.swipeDegrees;
     }
@@ -166,7 +166,9 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
     std::array<float, 256> byRoom{};
     const float swipe = std::clamp(settings.swipeDegrees, kRoomStep, kRoomStep * (byRoom.size() - 1));
     const size_t rooms = static_cast<size_t>(swipe / kRoomStep) + 1;
-    for (size_t k = 0; k < rooms; ++k) byRoom[k] = Swiped(static_cast<float>(k) * kRoomStep, frames);
+    // The finger's place is only foreseen here, so the last bit of each swipe is not counted on.
+    for (size_t k = 0; k < rooms; ++k)
+        byRoom[k] = Swiped(static_cast<float>(k) * kRoomStep, frames, false);
     auto turned = [&](float room) {
         const size_t k = static_cast<size_t>(std::clamp(room, 0.0f, swipe) / kRoomStep);
         return byRoom[std::min(k, rooms - 1)];
@@ -192,8 +194,8 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
 
 YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const {
     const float turnable = std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames);
-    const float up = Swiped(situation.roomUp, turnable);
-    const float down = Swiped(situation.roomDown, turnable);
+    const float up = Swiped(situation.roomUp, turnable, true);
+    const float down = Swiped(situation.roomDown, turnable, true);
     if (up + down >= 360.0f) return YawSet::All();
     return YawSet::Of({{engine::Repeat360(situation.ballYaw - down), up + down}}) |
            YawSet::Point(situation.ballYaw);

@@ -69,8 +69,9 @@ private:
     std::optional<Meeting> NextMeeting(const Situation& situation) const;
     // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.
     YawSet FirstReach(const Situation& situation, float frames) const;
-    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe.
-    float Swiped(float room, float frames) const;
+    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe; with
+    // `lastBits`, the bit of a swipe that is less than a whole step counts too.
+    float Swiped(float room, float frames, bool lastBits) const;
     // How far the ball can turn each way in `frames` from each yaw, with the finger where the turn from
     // the ball's yaw now to that yaw leaves it.
     YawSet::Turns LaterTurns(const Situation& situation, float frames) const;
