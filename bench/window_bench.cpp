@@ -22,9 +22,7 @@
 #include "engine/render/scene/Renderer.h"
 #include "engine/render/ui/UiPass.h"
 #include "engine/ui/UiRoot.h"
-#include "game/scene/GameAssets.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameSession.h"
+#include "game/scene/GameInstance.h"
 #include "tests/engine/xvfb_server.h"
 
 using namespace engine;
@@ -51,29 +49,26 @@ WindowOptions FullHd() {
     return options;
 }
 
-// The game scene as the program builds it, a few frames into its first run: what a frame of play
-// simulates and draws.
+// The game scene as every program builds it (GameInstance), a few frames into its first run: what a
+// frame of play simulates and draws.
 struct Game {
     Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
     MemorySettingsStore settings;
     Input input;
     std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
-    GameAssets assets{resources};
-    Scene scene{1};
-    std::unique_ptr<GameSession> session;
+    std::unique_ptr<GameInstance> instance;
 
     explicit Game(int warmUpFrames = 30) {
-        Services& services = scene.services();
+        input.SetScreenSize(kWidth, kHeight);
+        GameServices services;
         services.resources = &resources;
         services.settings = &settings;
         services.input = &input;
         services.audio = audio.get();
-        services.prefabs = &assets.prefabs();
-        input.SetScreenSize(kWidth, kHeight);
-        session = std::make_unique<GameSession>(scene);
-        BuildGameScene(scene, assets);
-        for (int i = 0; i < warmUpFrames; ++i) AppFrame::Run(scene, 1.0f / 60.0f);
+        instance = std::make_unique<GameInstance>(services);
+        for (int i = 0; i < warmUpFrames; ++i) AppFrame::Run(scene(), 1.0f / 60.0f);
     }
+    Scene& scene() { return instance->scene(); }
 };
 
 struct Screen {
@@ -81,7 +76,9 @@ struct Screen {
     std::unique_ptr<gl::GlBackend> backend;
     std::unique_ptr<Renderer> renderer;
 
+    // The window on the benchmarks' X server, its GL backend and renderer.
     bool Open(benchmark::State& state) {
+        if (!StartDisplay(state)) return false;
         std::string error;
         window = Window::Open(FullHd(), &error);
         if (!window) {
@@ -92,37 +89,40 @@ struct Screen {
         renderer = std::make_unique<Renderer>(*backend);
         return true;
     }
+    int Width() const { return window->FramebufferWidth(); }
+    int Height() const { return window->FramebufferHeight(); }
 };
 
+// Draws of one kind per frame over the frames the backend counted.
+double PerFrame(long long draws, const RenderStats& stats) {
+    return stats.frames ? static_cast<double>(draws) / stats.frames : 0.0;
+}
+
 void BM_WindowFrameSimulation(benchmark::State& state) {
-    if (!StartDisplay(state)) return;
     Screen screen;
     if (!screen.Open(state)) return;
     Game game;
-    for (auto _ : state) AppFrame::Run(game.scene, 1.0f / 60.0f);
+    for (auto _ : state) AppFrame::Run(game.scene(), 1.0f / 60.0f);
 }
 BENCHMARK(BM_WindowFrameSimulation)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrameRenderSubmission(benchmark::State& state) {
-    if (!StartDisplay(state)) return;
     Screen screen;
     if (!screen.Open(state)) return;
     Game game;
-    const int w = screen.window->FramebufferWidth(), h = screen.window->FramebufferHeight();
-    screen.renderer->Render(game.scene, w, h);  // first uploads out of the way
+    const int w = screen.Width(), h = screen.Height();
+    screen.renderer->Render(game.scene(), w, h);  // first uploads out of the way
     screen.backend->ResetStats();
     for (auto _ : state) {
-        screen.renderer->Render(game.scene, w, h);
+        screen.renderer->Render(game.scene(), w, h);
         state.PauseTiming();
         screen.window->SwapBuffers();  // the GPU's work (on the CPU with Mesa) is not submission
         state.ResumeTiming();
     }
     const RenderStats& stats = screen.backend->Stats();
-    state.counters["draws_per_frame"] =
-        stats.frames ? static_cast<double>(stats.drawCalls) / stats.frames : 0.0;
+    state.counters["draws_per_frame"] = PerFrame(stats.drawCalls, stats);
     state.counters["culled_per_frame"] = screen.renderer->LastFrame().culled;
-    state.counters["ui_draws_per_frame"] =
-        stats.frames ? static_cast<double>(stats.uiDrawCalls) / stats.frames : 0.0;
+    state.counters["ui_draws_per_frame"] = PerFrame(stats.uiDrawCalls, stats);
     state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
 }
 BENCHMARK(BM_WindowFrameRenderSubmission)->Unit(benchmark::kMicrosecond);
@@ -130,13 +130,12 @@ BENCHMARK(BM_WindowFrameRenderSubmission)->Unit(benchmark::kMicrosecond);
 // The UI pass alone: the HUD's draw list built, turned into a UI frame (labels laid out from the cache)
 // and issued to the window's GL backend, one frame of the HUD at a time.
 void BM_WindowUiPass(benchmark::State& state) {
-    if (!StartDisplay(state)) return;
     Screen screen;
     if (!screen.Open(state)) return;
     Game game;
-    const int w = screen.window->FramebufferWidth(), h = screen.window->FramebufferHeight();
-    screen.renderer->Render(game.scene, w, h);  // the atlas image read and uploaded, the glyphs drawn
-    UiRoot* canvas = game.scene.Find("UIRoot")->GetComponent<UiRoot>();
+    const int w = screen.Width(), h = screen.Height();
+    screen.renderer->Render(game.scene(), w, h);  // the atlas image read and uploaded, the glyphs drawn
+    UiRoot* canvas = game.scene().Find("UIRoot")->GetComponent<UiRoot>();
     UiDrawList list;
     UiPass pass;
     canvas->BuildDrawList(list);
@@ -158,8 +157,7 @@ void BM_WindowUiPass(benchmark::State& state) {
         state.ResumeTiming();
     }
     const RenderStats& stats = screen.backend->Stats();
-    state.counters["ui_draws_per_frame"] =
-        stats.frames ? static_cast<double>(stats.uiDrawCalls) / stats.frames : 0.0;
+    state.counters["ui_draws_per_frame"] = PerFrame(stats.uiDrawCalls, stats);
     state.counters["quads_per_frame"] = pass.Frame().QuadCount();
     state.counters["pass_allocs_per_frame"] =
         AllocationsAreCounted()
@@ -177,7 +175,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         Screen screen;
         if (!screen.Open(state)) return;
         Game game(0);
-        WindowApp app(*screen.window, game.scene, *screen.renderer);
+        WindowApp app(*screen.window, game.scene(), *screen.renderer);
         WindowRunOptions run;
         run.frames = 1;
         app.Run(run);

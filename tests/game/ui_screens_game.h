@@ -1,7 +1,6 @@
 #pragma once
-// The whole game scene as the game builds it (BuildGameScene), over an in-memory settings store and real
-// input, for the screens' tests that need the tower and the ball too.
-#include <optional>
+// The whole game scene as every program builds it (GameInstance), over an in-memory settings store and
+// real input, for the screens' tests that need the tower and the ball too.
 #include <string>
 
 #include "engine/app/AppFrame.h"
@@ -9,28 +8,23 @@
 #include "engine/input/Input.h"
 #include "engine/io/MemorySettingsStore.h"
 #include "engine/io/Resources.h"
-#include "game/scene/GameAssets.h"
-#include "game/scene/GameScene.h"
-#include "game/scene/GameSession.h"
+#include "game/scene/GameInstance.h"
 
 namespace screens_test {
 
 struct WholeGame {
     engine::MemorySettingsStore store;
     engine::Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    GameAssets assets{resources};
     engine::Input input;
-    engine::Scene scene;
-    std::optional<GameSession> session;
+    GameInstance game{Services()};
+    engine::Scene& scene = game.scene();
 
-    WholeGame() {
-        engine::Services& s = scene.services();
-        s.resources = &resources;
-        s.settings = &store;
-        s.input = &input;
-        s.prefabs = &assets.prefabs();
-        session.emplace(scene);
-        BuildGameScene(scene, assets);
+    GameServices Services() {
+        GameServices services;
+        services.resources = &resources;
+        services.settings = &store;
+        services.input = &input;
+        return services;
     }
     void Frame() { engine::AppFrame::Run(scene, 1.0f / 60.0f); }
     void Wait(float seconds) {
