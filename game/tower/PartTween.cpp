@@ -42,6 +42,11 @@ void PartTween::Sample(float atFactor) {
     }
 }
 
+void PartTween::Prepare(engine::GameObject& part) {
+    if (part.GetComponent<PartTween>()) return;
+    part.AddComponent<PartTween>()->SetEnabled(false);
+}
+
 PartTween* PartTween::Begin(engine::GameObject& part, Property property, const engine::Vector3& from,
                             const engine::Vector3& to, float duration, const engine::AnimationCurve& curve) {
     auto* tween = part.GetComponent<PartTween>();

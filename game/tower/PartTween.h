@@ -27,6 +27,10 @@ class PartTween : public engine::Behaviour {
     static PartTween* Begin(engine::GameObject& part, Property property, const engine::Vector3& from,
                             const engine::Vector3& to, float duration, const engine::AnimationCurve& curve);
 
+    // Puts a stopped tween on `part` ahead of its first Begin, so that Begin, when the part is first
+    // placed, creates nothing.
+    static void Prepare(engine::GameObject& part);
+
     void Update() override;
     // Sets the part's value for a factor of the period.
     void Sample(float atFactor);

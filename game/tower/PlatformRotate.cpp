@@ -16,6 +16,10 @@ float PlatformRotate::SwingDegrees() const {
     return d > 180.0f ? 360.0f - d : d;
 }
 
+void PlatformRotate::Awake() {
+    PartTween::Prepare(*gameObject());
+}
+
 void PlatformRotate::Start() {
     fromAngle = Normalise(fromAngle);
     toAngle = Normalise(toAngle);

@@ -22,6 +22,7 @@ class PlatformRotate : public engine::Behaviour {
     bool isQuaternionLerp = true;
     engine::Ref<PartTween> tr;
 
+    void Awake() override;  // prepares the tween while the piece is pooled
     void Start() override;
     void OnEnable() override;
     void StopRotate();

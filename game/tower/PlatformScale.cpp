@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "game/tower/PlatformManager.h"
 
+void PlatformScale::Awake() {
+    PartTween::Prepare(*gameObject());
+}
+
 void PlatformScale::Start() {
     const float duration = speed > 0.0f ? 2.0f * std::abs(fromScaleY - toScaleY) / speed : 0.0f;
     PlatformManager* tower = PlatformManager::InstanceOrNull();

@@ -17,6 +17,7 @@ class PlatformScale : public engine::Behaviour {
     float speed = 5.0f;
     engine::Ref<PartTween> ts;
 
+    void Awake() override;  // prepares the tween while the piece is pooled
     void Start() override;
     void OnEnable() override;
     void StopRotate();

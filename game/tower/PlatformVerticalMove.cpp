@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "game/tower/PlatformManager.h"
 
+void PlatformVerticalMove::Awake() {
+    PartTween::Prepare(*gameObject());
+}
+
 void PlatformVerticalMove::Start() {
     const float duration = speed > 0.0f ? 2.0f * std::abs(fromPosY - toPosY) / speed : 0.0f;
     PlatformManager* tower = PlatformManager::InstanceOrNull();

@@ -18,6 +18,7 @@ class PlatformVerticalMove : public engine::Behaviour {
     float speed = 5.0f;
     engine::Ref<PartTween> tp;
 
+    void Awake() override;  // prepares the tween while the piece is pooled
     void Start() override;
     void OnEnable() override;
     void StopMove();
