@@ -55,7 +55,11 @@ PartTween* PartTween::Begin(engine::GameObject& part, Property property, const e
     tween->from = from;
     tween->to = to;
     tween->duration = duration;
-    tween->curve = curve.keys().empty() ? OutAndBackCurve() : curve;
+    // Assigned in place: a curve of no more keys than the last one reuses its room.
+    if (curve.keys().empty())
+        tween->curve = OutAndBackCurve();
+    else
+        tween->curve = curve;
     tween->factor = 0.0f;
     if (duration <= 0.0f) {
         tween->Sample(1.0f);

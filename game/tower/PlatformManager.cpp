@@ -97,3 +97,9 @@ void PlatformManager::StopPositionTween(engine::Transform* ring) {
     tween->StopAllRoutines();
     tween->SetEnabled(false);
 }
+
+const engine::AnimationCurve& PlatformManager::MovingPartCurve() {
+    static const engine::AnimationCurve none;
+    PlatformManager* tower = InstanceOrNull();
+    return tower ? tower->platformRotateCurve : none;
+}

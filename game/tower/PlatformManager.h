@@ -75,6 +75,9 @@ class PlatformManager : public MSingleton<PlatformManager> {
         beShockPlatformMat;
     std::shared_ptr<engine::Material> pianoKeyOriMat, pianoKeyBeHitMat;
     engine::AnimationCurve platformRotateCurve = OutAndBackCurve();  // the easing of every moving ring part
+    // The tower's easing for moving parts, by reference; an empty curve (the tween's own easing) without a
+    // tower.
+    static const engine::AnimationCurve& MovingPartCurve();
 
     void CylinderHeight(float height) { cylinderHeight = height; }  // the theme writes its column height
 

@@ -25,10 +25,9 @@ void PlatformRotate::Start() {
     toAngle = Normalise(toAngle);
     transform()->SetLocalEulerAngles(transform()->up() * fromAngle);
     const float duration = speedR > 0.0f ? SwingDegrees() / speedR : 0.0f;
-    PlatformManager* tower = PlatformManager::InstanceOrNull();
     tr = PartTween::Begin(*gameObject(), PartTween::Property::LocalRotation, {0.0f, fromAngle, 0.0f},
                           {0.0f, toAngle, 0.0f}, duration,
-                          tower ? tower->platformRotateCurve : OutAndBackCurve());
+                          PlatformManager::MovingPartCurve());
     tr->quaternionLerp = isQuaternionLerp;
 }
 

@@ -11,10 +11,9 @@ void PlatformVerticalMove::Awake() {
 
 void PlatformVerticalMove::Start() {
     const float duration = speed > 0.0f ? 2.0f * std::abs(fromPosY - toPosY) / speed : 0.0f;
-    PlatformManager* tower = PlatformManager::InstanceOrNull();
     tp = PartTween::Begin(*gameObject(), PartTween::Property::LocalPosition, {0.0f, fromPosY, 0.0f},
                           {0.0f, toPosY, 0.0f}, duration,
-                          tower ? tower->platformRotateCurve : OutAndBackCurve());
+                          PlatformManager::MovingPartCurve());
 }
 
 void PlatformVerticalMove::OnEnable() {
