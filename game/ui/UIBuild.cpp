@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Panel.h"
+#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/UiAnchor.h"
 #include "game/ui/UISprites.h"
@@ -72,6 +73,17 @@ engine::Sprite* UIFullScreen(engine::GameObject* parent, const std::string& name
     s->colliderEnabled = blocking;
     s->gameObject()->AddComponent<engine::UiAnchor>()->stretch = true;
     return s;
+}
+
+engine::Slider* UIProgressFill(engine::GameObject* bar, float length, int depth) {
+    engine::Sprite* fill = UISprite(bar, "Fill", UISprites::BarFill, {-length * 0.5f, 0.0f}, {length, 20.0f}, depth);
+    fill->pivot = engine::Pivot::Left;
+    fill->type = engine::SpriteType::Sliced;
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->foreground = fill;
+    slider->length = length;
+    slider->SetValue(0.0f);
+    return slider;
 }
 
 void ReplayTween(engine::Tweener* tween) {

@@ -15,6 +15,7 @@ class Sprite;
 class Label;
 class Button;
 class Widget;
+class Slider;
 class Tweener;
 class TweenAlpha;
 class TweenPosition;
@@ -37,6 +38,10 @@ engine::Button* UIButton(engine::GameObject* parent, const std::string& name, Bu
 // A sprite that covers the whole visible screen, whatever its shape; with `blocking` it swallows touches.
 engine::Sprite* UIFullScreen(engine::GameObject* parent, const std::string& name, engine::Color color,
                              int depth, bool blocking);
+
+// Makes `bar` a progress bar `length` units long, empty: a sliced fill sprite growing from its left end,
+// driven by the slider it gets. The track behind it is the caller's.
+engine::Slider* UIProgressFill(engine::GameObject* bar, float length, int depth);
 
 // Enables, rewinds and plays a tween forward from its start; nothing without one.
 void ReplayTween(engine::Tweener* tween);

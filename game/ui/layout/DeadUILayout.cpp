@@ -22,15 +22,7 @@ constexpr float kBarLength = 300.0f;
 engine::Slider* ProgressBar(engine::GameObject* parent, engine::Vector2 at) {
     engine::GameObject* bar = UIObject(parent, "ProcessBar", at);
     UISprite(bar, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 2)->type = engine::SpriteType::Sliced;
-    engine::Sprite* fill =
-        UISprite(bar, "Fill", UISprites::BarFill, {-kBarLength * 0.5f, 0.0f}, {kBarLength, 20.0f}, 3);
-    fill->pivot = engine::Pivot::Left;
-    fill->type = engine::SpriteType::Sliced;
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->foreground = fill;
-    slider->length = kBarLength;
-    slider->SetValue(0.0f);
-    return slider;
+    return UIProgressFill(bar, kBarLength, 3);
 }
 
 void BuildCenter(engine::GameObject* screen, DeadUI& ui) {

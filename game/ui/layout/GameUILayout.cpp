@@ -31,16 +31,7 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
     ui.levelDataObj = data;
     UISprite(data, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 1)->type =
         engine::SpriteType::Sliced;
-    engine::GameObject* bar = UIObject(data, "ProcessBar");
-    engine::Sprite* fill =
-        UISprite(bar, "Fill", UISprites::BarFill, {-kBarLength * 0.5f, 0.0f}, {kBarLength, 20.0f}, 2);
-    fill->pivot = engine::Pivot::Left;
-    fill->type = engine::SpriteType::Sliced;
-    auto* slider = bar->AddComponent<engine::Slider>();
-    slider->foreground = fill;
-    slider->length = kBarLength;
-    slider->SetValue(0.0f);
-    ui.precessUISlider = slider;
+    ui.precessUISlider = UIProgressFill(UIObject(data, "ProcessBar"), kBarLength, 2);
     ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Text());
     ui.nextLevelLabel = LevelBadge(data, "NextLevel", kBarLength * 0.5f + 36.0f, UIPalette::Dim());
     ui.level = UILabel(hud, "Level", "关卡 1", {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
