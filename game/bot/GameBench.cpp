@@ -93,9 +93,11 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
                 ++p.frames;
                 // The frame that ends the run (screens open, progress is written) is not play.
                 if (p.frames > warmup && bot->outcome == BotPlayer::Outcome::Playing) {
-                    const long long game = allocations() - before - (bot->ownAllocations - botBefore);
-                    p.counted += allocations() - before;
-                    p.botCounted += bot->ownAllocations - botBefore;
+                    const long long all = allocations() - before;
+                    const long long botOwn = bot->ownAllocations - botBefore;
+                    const long long game = all - botOwn;
+                    p.counted += all;
+                    p.botCounted += botOwn;
                     ++p.countedFrames;
                     if (EffectPlayers() > playersBefore) {
                         p.soundGrowth += game;
