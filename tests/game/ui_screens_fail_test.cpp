@@ -14,14 +14,9 @@
 namespace {
 
 using screens_test::MessageLog;
+using screens_test::ScoreRings;
 using screens_test::ScreensScene;
 using screens_test::TestHost;
-
-void ScoreRings(int rings) {
-    for (int r = 0; r < rings; ++r) {
-        for (int i = 0; i < 5; ++i) Messenger::Broadcast(ConstantVar::Messenger_PassPlatform, i);
-    }
-}
 
 struct FailTest : testing::Test {
     engine::MemorySettingsStore store;

@@ -199,6 +199,13 @@ private:
     }
 };
 
+// The five pass events of each of `rings` rings, as the tower sends them.
+inline void ScoreRings(int rings) {
+    for (int r = 0; r < rings; ++r) {
+        for (int i = 0; i < 5; ++i) Messenger::Broadcast(ConstantVar::Messenger_PassPlatform, i);
+    }
+}
+
 inline int CountOf(const std::vector<std::string>& v, const std::string& item) {
     return static_cast<int>(std::count(v.begin(), v.end(), item));
 }
