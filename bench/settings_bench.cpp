@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/SettingsFormat.h"
 
@@ -61,8 +62,9 @@ void BM_EncodeSettings(benchmark::State& state) {
     engine::MemorySettingsStore store;
     FillLikeTheGame(store);
     size_t bytes = 0;
+    std::string text;
     for (auto _ : state) {
-        std::string text = engine::EncodeSettings(store.Entries());
+        engine::EncodeSettingsInto(store.Entries(), text);
         bytes = text.size();
         benchmark::DoNotOptimize(text);
     }
@@ -80,16 +82,25 @@ void BM_DecodeSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSettings);
 
-// A frame that changed one value: the write of the whole file, fsync of file and folder, rename.
+// A frame that changed one value: the write of the whole file, fsync of file and folder, rename. Play saves
+// this way (the play time, every few seconds), so after the first save it must not touch the heap.
 void BM_FlushAfterAChange(benchmark::State& state) {
     ScratchFolder folder;
     engine::FileSettingsStore store(folder.Path());
     FillLikeTheGame(store);
-    int score = 0;
+    store.Flush();
+    float playTime = 3605.0f;
+    long long allocations = 0;
     for (auto _ : state) {
-        store.SetInt("PlayerPrefs_BestScore", ++score);
+        playTime += 0.25f;
+        const long long before = AllocationCount();
+        store.SetFloat("Rate_PlayTime", playTime);
         if (!store.FlushIfDirty()) state.SkipWithError("flush failed");
+        allocations += AllocationCount() - before;
     }
+    state.counters["allocs_per_save"] =
+        AllocationsAreCounted() ? static_cast<double>(allocations) / static_cast<double>(state.iterations())
+                                : -1.0;
 }
 BENCHMARK(BM_FlushAfterAChange)->Unit(benchmark::kMicrosecond);
 

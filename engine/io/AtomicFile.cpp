@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ bool SyncFd(int fd) {
 // systems cannot sync a folder, and a folder we may write but not read cannot be opened. The new file is in
 // place by then, so failing here would only make the caller write the same bytes again.
 void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     SyncFd(fd);
     ::close(fd);
@@ -57,17 +58,21 @@ std::string WriteTemporary(const std::filesystem::path& temporary, std::string_v
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::filesystem::path& path, const std::filesystem::path& temporary,
-                                std::string_view bytes) {
-    std::string error = WriteTemporary(temporary, bytes);
-    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Failure("rename " + temporary.string() + " to", path);
+AtomicFile::AtomicFile(std::filesystem::path path)
+    : path_(std::move(path)), temporary_(path_.string() + ".tmp"), folder_(path_.parent_path()) {
+    if (folder_.empty()) folder_ = ".";
+}
+
+std::string AtomicFile::Write(std::string_view bytes) const {
+    std::string error = WriteTemporary(temporary_, bytes);
+    if (error.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        error = Failure("rename " + temporary_.string() + " to", path_);
     }
     if (!error.empty()) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary_.c_str());
         return error;
     }
-    SyncFolder(path.parent_path());
+    SyncFolder(folder_);
     return {};
 }
 

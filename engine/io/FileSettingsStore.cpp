@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/io/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -78,13 +77,12 @@ fs::path FreeSetAsideName(const fs::path& folder) {
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path folder)
-    : path_(folder / kFileName), temporary_(folder / (std::string(kFileName) + ".tmp")) {
+FileSettingsStore::FileSettingsStore(fs::path folder) : file_(folder / kFileName) {
     Load();
 }
 
 void FileSettingsStore::Load() {
-    ReadResult file = ReadFile(path_);
+    ReadResult file = ReadFile(Path());
     if (file.missing) return;
     if (!file.bytes) return SetAside(file.error);
     DecodedSettings decoded = DecodeSettings(*file.bytes);
@@ -93,9 +91,9 @@ void FileSettingsStore::Load() {
 }
 
 void FileSettingsStore::SetAside(const std::string& reason) {
-    fs::path target = FreeSetAsideName(path_.parent_path());
-    std::string what = "Settings file " + path_.string() + " is damaged (" + reason + ")";
-    if (std::rename(path_.c_str(), target.c_str()) != 0) {
+    fs::path target = FreeSetAsideName(Path().parent_path());
+    std::string what = "Settings file " + Path().string() + " is damaged (" + reason + ")";
+    if (std::rename(Path().c_str(), target.c_str()) != 0) {
         Log::Error(what + " and could not be moved aside (" + std::strerror(errno) +
                    "); starting from defaults");
         return;
@@ -105,14 +103,15 @@ void FileSettingsStore::SetAside(const std::string& reason) {
 }
 
 bool FileSettingsStore::Persist(const SettingsEntries& entries) {
-    std::string error = WriteFileAtomically(path_, temporary_, EncodeSettings(entries));
+    EncodeSettingsInto(entries, encoded_);
+    std::string error = file_.Write(encoded_);
     if (!error.empty()) {
         if (!failing_)
-            Log::Error("Settings: could not save " + path_.string() + ": " + error + "; will retry");
+            Log::Error("Settings: could not save " + Path().string() + ": " + error + "; will retry");
         failing_ = true;
         return false;
     }
-    if (failing_) Log::Info("Settings: saved " + path_.string() + " again");
+    if (failing_) Log::Info("Settings: saved " + Path().string() + " again");
     failing_ = false;
     ++writeCount_;
     return true;

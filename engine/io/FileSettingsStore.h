@@ -4,6 +4,7 @@
 // previous save or the new one. The text form is SettingsFormat's.
 #include <filesystem>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/MemorySettingsStore.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     // error naming both files is logged, and the store starts empty, so every key reads as its default.
     explicit FileSettingsStore(std::filesystem::path folder);
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return file_.Path(); }
     // Where a damaged file was moved at load; empty when none was.
     const std::filesystem::path& SetAsidePath() const { return setAside_; }
     // Files written since construction.
@@ -25,15 +26,16 @@ public:
 
 protected:
     // A failed write is logged once, not every frame while it keeps failing; the store stays dirty, so
-    // the next frame tries again.
+    // the next frame tries again. The text is encoded into a buffer kept from save to save, so a save
+    // allocates only when the text outgrows every earlier one.
     bool Persist(const SettingsEntries& entries) override;
 
 private:
     void Load();
     void SetAside(const std::string& reason);
 
-    std::filesystem::path path_;
-    std::filesystem::path temporary_;
+    AtomicFile file_;
+    std::string encoded_;
     std::filesystem::path setAside_;
     int writeCount_ = 0;
     bool failing_ = false;

@@ -46,6 +46,8 @@ void MemorySettingsStore::Set(std::string_view key, SettingsValue value) {
         it->second = std::move(value);
         dirty_ = true;
     }
+    // A text is passed as it stands rather than copied.
+    if (const auto* text = std::get_if<std::string>(&it->second)) return NotifyWrite(key, *text);
     NotifyWrite(key, SettingsValueText(it->second));
 }
 

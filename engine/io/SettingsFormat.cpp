@@ -45,6 +45,95 @@ char TypeLetter(const SettingsValue& value) {
     }
 }
 
+// A number's text in a fixed buffer: the longest float, "-1.17549435e-38", and the longest int fit.
+struct ShortText {
+    char chars[32] = {};
+    size_t size = 0;
+    std::string_view View() const { return {chars, size}; }
+};
+
+template <typename Int>
+ShortText IntText(Int value) {
+    ShortText text;
+    auto [end, ec] = std::to_chars(text.chars, text.chars + sizeof text.chars, value);
+    text.size = ec == std::errc() ? static_cast<size_t>(end - text.chars) : 0;
+    return text;
+}
+
+// `value` as printf's "%.<precision>g" writes it, with '.' as the decimal point whatever the locale.
+ShortText FloatTextAt(float value, int precision) {
+    ShortText text;
+#if defined(__cpp_lib_to_chars)
+    auto [end, ec] = std::to_chars(text.chars, text.chars + sizeof text.chars, value,
+                                   std::chars_format::general, precision);
+    text.size = ec == std::errc() ? static_cast<size_t>(end - text.chars) : 0;
+#else
+    // A library without the floating-point conversions (the browser build's): the classic locale's
+    // stream writes the same text.
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(precision) << value;
+    const std::string written = out.str();
+    text.size = std::min(written.size(), sizeof text.chars);
+    std::memcpy(text.chars, written.data(), text.size);
+#endif
+    return text;
+}
+
+// A decimal float, locale-free; nullopt unless the whole text is one number in range.
+std::optional<float> ReadFloat(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
+    // The stream reader this replaced took a leading '+'; files written by hand may have one.
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range && ptr == end) {
+        // Too small for a float reads as zero, as it always has; too large is damage.
+        double wide = 0.0;
+        auto [widePtr, wideEc] = std::from_chars(text.data(), end, wide, std::chars_format::general);
+        if (wideEc == std::errc() && widePtr == end && std::abs(wide) < 1.0) return static_cast<float>(wide);
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+#else
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    float value = 0.0f;
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return value;
+#endif
+}
+
+// The shortest text that reads back to the same float: 0.1 stays "0.1" rather than "0.100000001", and
+// starting at the number of whole digits keeps 10 as "10" rather than "1e+01".
+ShortText FloatText(float value) {
+    ShortText text;
+    auto put = [&text](std::string_view word) {
+        text.size = word.size();
+        std::memcpy(text.chars, word.data(), word.size());
+        return text;
+    };
+    if (std::isnan(value)) return put("nan");
+    if (std::isinf(value)) return put(value > 0 ? "inf" : "-inf");
+    const int maxPrecision = std::numeric_limits<float>::max_digits10;
+    const float whole = std::abs(value);
+    const int wholeDigits = whole >= 1.0f ? static_cast<int>(std::floor(std::log10(whole))) + 1 : 1;
+    for (int precision = std::min(wholeDigits, maxPrecision); precision <= maxPrecision; ++precision) {
+        text = FloatTextAt(value, precision);
+        auto back = ReadFloat(text.View());
+        if (back && FloatBits(*back) == FloatBits(value)) break;
+    }
+    return text;
+}
+
+// An int or a float value's text.
+ShortText NumberText(const SettingsValue& value) {
+    return value.index() == 0 ? IntText(std::get<int>(value)) : FloatText(std::get<float>(value));
+}
+
 void AppendEscaped(std::string& out, std::string_view text, bool isKey) {
     for (char ch : text) {
         unsigned char byte = static_cast<unsigned char>(ch);
@@ -225,24 +314,7 @@ uint32_t Crc32(std::string_view bytes) {
 }
 
 std::string FormatSettingsFloat(float value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    // The classic locale keeps '.' as the decimal point whatever the process locale is. The shortest
-    // precision that reads back exactly keeps 0.1 as "0.1" rather than "0.100000001"; starting at the
-    // number of whole digits keeps 10 as "10" rather than "1e+01".
-    const int maxPrecision = std::numeric_limits<float>::max_digits10;
-    const float whole = std::abs(value);
-    const int wholeDigits = whole >= 1.0f ? static_cast<int>(std::floor(std::log10(whole))) + 1 : 1;
-    std::string text;
-    for (int precision = std::min(wholeDigits, maxPrecision); precision <= maxPrecision; ++precision) {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << std::setprecision(precision) << value;
-        text = out.str();
-        auto back = ParseSettingsFloat(text);
-        if (back && FloatBits(*back) == FloatBits(value)) break;
-    }
-    return text;
+    return std::string(FloatText(value).View());
 }
 
 std::optional<float> ParseSettingsFloat(std::string_view text) {
@@ -254,23 +326,12 @@ std::optional<float> ParseSettingsFloat(std::string_view text) {
         bool allowed = (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == 'e';
         if (!allowed) return std::nullopt;
     }
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    float value = 0.0f;
-    in >> value;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    return value;
+    return ReadFloat(text);
 }
 
 std::string SettingsValueText(const SettingsValue& value) {
-    switch (value.index()) {
-        case 0:
-            return std::to_string(std::get<int>(value));
-        case 1:
-            return FormatSettingsFloat(std::get<float>(value));
-        default:
-            return std::get<std::string>(value);
-    }
+    if (value.index() == 2) return std::get<std::string>(value);
+    return std::string(NumberText(value).View());
 }
 
 bool SameSettingsValue(const SettingsValue& a, const SettingsValue& b) {
@@ -280,21 +341,35 @@ bool SameSettingsValue(const SettingsValue& a, const SettingsValue& b) {
 }
 
 std::string EncodeSettings(const SettingsEntries& entries) {
-    std::string text = HeaderLine() + "\n";
+    std::string text;
+    EncodeSettingsInto(entries, text);
+    return text;
+}
+
+void EncodeSettingsInto(const SettingsEntries& entries, std::string& text) {
+    text.clear();
+    text += kSettingsFormatHeader;
+    text += ' ';
+    text += IntText(kSettingsFormatVersion).View();
+    text += '\n';
     for (const auto& [key, value] : entries) {
         text += TypeLetter(value);
         text += ' ';
         AppendEscaped(text, key, true);
         text += '=';
-        AppendEscaped(text, SettingsValueText(value), false);
+        if (value.index() == 2) {
+            AppendEscaped(text, std::get<std::string>(value), false);
+        } else {
+            text += NumberText(value).View();
+        }
         text += '\n';
     }
     uint32_t crc = Crc32(text);
-    char crcText[9];
-    for (int i = 0; i < 8; ++i) crcText[i] = kHexDigits[(crc >> (28 - 4 * i)) & 0xf];
-    crcText[8] = '\0';
-    text += "end " + std::to_string(entries.size()) + " " + crcText + "\n";
-    return text;
+    text += "end ";
+    text += IntText(entries.size()).View();
+    text += ' ';
+    for (int i = 0; i < 8; ++i) text += kHexDigits[(crc >> (28 - 4 * i)) & 0xf];
+    text += '\n';
 }
 
 DecodedSettings DecodeSettings(std::string_view text) {

@@ -34,7 +34,8 @@ using SettingsEntries = std::map<std::string, SettingsValue, std::less<>>;
 inline constexpr std::string_view kSettingsFormatHeader = "ringfall-settings";
 inline constexpr int kSettingsFormatVersion = 1;
 
-// The value as text: decimal ints, shortest round-trip floats, texts as they are.
+// The value as text: decimal ints, shortest round-trip floats, texts as they are. Ints and floats fit a
+// string's inline buffer, so formatting them allocates nothing.
 std::string SettingsValueText(const SettingsValue& value);
 // Same type and value; floats compare by their bits, so 0 and -0 differ and a NaN equals itself.
 bool SameSettingsValue(const SettingsValue& a, const SettingsValue& b);
@@ -42,6 +43,9 @@ std::string FormatSettingsFloat(float value);
 std::optional<float> ParseSettingsFloat(std::string_view text);
 
 std::string EncodeSettings(const SettingsEntries& entries);
+// The same text, written into `text` (its old contents replaced). A string reused from save to save keeps
+// its capacity, so encoding then allocates only when the text outgrows every earlier one.
+void EncodeSettingsInto(const SettingsEntries& entries, std::string& text);
 
 struct DecodedSettings {
     std::optional<SettingsEntries> entries;  // none when the text is damaged
