@@ -1,6 +1,7 @@
 #pragma once
 // Transform: the place of a game object in the hierarchy (parent, ordered children) and its local pose
 // (position, rotation, scale), with world-space queries. Conventions are those of engine/core/Math.h.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Transform final : public Component {
     // pose changes; without it the local pose stays. The object goes last among its new siblings.
     void SetParent(Transform* parent, bool keepWorld = true);
     int childCount() const { return static_cast<int>(children_.size()); }
+    // Makes room for `count` children, so parenting up to that many later allocates nothing (a pool or a
+    // builder calls it once, when it knows how many objects will come and go under this one).
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(std::max(count, 0))); }
     Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }
     // A descendant by a path of child names such as "a/b"; none when a name is missing.
     Transform* Find(std::string_view path) const;

@@ -9,9 +9,11 @@
 
 #include "game/audio/SoundController.h"
 #include "game/bot/BotPlayer.h"
+#include "game/bot/BotScreens.h"
 #include "game/bot/HeadlessGame.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
+#include "game/core/Prefs.h"
 #include "game/pool/PoolManager.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +116,27 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         code = won ? 0 : 1;
         const int frames = first.frames;
 
+        // The same level once more, as a player who plays on would reach it: the stored level goes back
+        // to it and the bot taps the success screen's next-level button. Everything the first play grew
+        // (sound players, lists at their longest, settings keys) is there now, so this play shows the
+        // steady state. Its allocations are counted from its first frame of play.
+        Play second;
+        bool secondWon = false;
+        if (won) {
+            Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, options.level);
+            auto* screens = bot->gameObject()->AddComponent<BotScreens>();
+            int waited = 0;
+            while (bot->outcome != BotPlayer::Outcome::Playing && waited < 60 * 30) {
+                headless.Frame();
+                ++waited;
+            }
+            screens->SetEnabled(
+                false);  // nothing to tap until the level ends; its look-ups stay out of the count
+            second = play(0);
+            secondWon = bot->outcome == BotPlayer::Outcome::Won;
+            if (!secondWon) code = 1;
+        }
+
         out << "level " << options.level << " played by the bot: " << (won ? "won" : "lost") << " in "
             << frames << " frames (" << frames / 60.0 << " s of game time)\n";
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
@@ -127,9 +150,15 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
                 << " frames (" << static_cast<double>(gameOnly) / p.countedFrames
                 << " per frame; the bot's own thinking made " << p.botCounted << " more)\n";
             out << "  of which " << p.soundGrowth << " in the " << p.soundGrowthFrames
-                << " frames that added a sound player; all other frames: " << gameOnly - p.soundGrowth << "\n";
+                << " frames that added a sound player; all other frames: " << gameOnly - p.soundGrowth
+                << "\n";
         };
         report(("after frame " + std::to_string(options.warmupFrames)).c_str(), first);
+        if (won) {
+            out << "the level again, after the next-level button: " << (secondWon ? "won" : "lost") << " in "
+                << second.frames << " frames\n";
+            report("in all of its play", second);
+        }
         for (const auto& [name, peak] : peaks) {
             out << "pool " << name << ": peak " << peak.first << " live, " << peak.second << " instances\n";
         }

@@ -1,8 +1,12 @@
 #pragma once
 // GameBench: `ringfall bench`: whole-game figures, headless: a bot-played level's simulation speed as a
-// multiple of real time, heap allocations per frame of play once the first rings exist (the frame that ends
-// the run, where screens open and progress is written, is not play), the tower build time at a run start,
-// and the peak number of pooled objects per pool.
+// multiple of real time, the tower build time at a run start, the peak number of pooled objects per pool,
+// and heap allocations per frame of play. The level is played twice in one game. The first play counts
+// from the frame the first rings and effects exist; it still grows what grows once (the sound players,
+// one per sound that overlaps more than ever before; lists at their longest; settings keys written for the
+// first time). The second play, reached through the success screen's next-level button with the stored
+// level set back, is the steady state and counts from its first frame. The frame that ends a run (screens
+// open, progress is written) is not play.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -106,4 +106,10 @@ void PlatformManager::WarmPools(const StageStory& row) {
     // The entry list and the column list of the whole level, and a few continues.
     currPlatforms.reserve(static_cast<size_t>(5 * row.count + 6 + 5 * kReviveSegments));
     currCylinders.reserve(static_cast<size_t>(2 * (row.count + 2) + 16 + kReviveSegments));
+    // The rings, triggers and column segments come and go under these parents all run long.
+    transform()->ReserveChildren(transform()->childCount() + static_cast<int>(currPlatforms.capacity()));
+    TriggerPlatformParent()->ReserveChildren(TriggerPlatformParent()->childCount() +
+                                             static_cast<int>(currPlatforms.capacity()));
+    CylindersParent()->ReserveChildren(CylindersParent()->childCount() +
+                                       static_cast<int>(currCylinders.capacity()));
 }

@@ -10,8 +10,8 @@
 
 void AdMaskTransit::AfterFade(const char* name, void (AdMaskTransit::*next)()) {
     if (engine::TweenAlpha* fade = currMaskTween.get()) {
-        fade->onFinished.clear();
-        fade->onFinished.push_back(UICall(this, next));
+        fade->onFinished.Clear();
+        fade->onFinished.Add(UICall(this, next));
         return;
     }
     CancelInvoke(name);

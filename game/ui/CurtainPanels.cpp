@@ -34,8 +34,8 @@ void CurtainPanels::WhenMoved(std::function<void()> next) {
         next();
         return;
     }
-    pace->onFinished.clear();
-    pace->onFinished.push_back(std::move(next));
+    pace->onFinished.Clear();
+    pace->onFinished.Add(std::move(next));
 }
 
 void CurtainPanels::HideLoading() {

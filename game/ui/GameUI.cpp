@@ -74,6 +74,7 @@ void GameUI::Init() {
     // The score and smash labels of the passes of a run, at most this many alive at once, are made now.
     ReserveInUIPool(ConstantVar::ResourcePath_UI_GoalLabel, MaxScoreLabels);
     ReserveInUIPool(ConstantVar::ResourcePath_UI_ShockEffect, MaxSmashLabels);
+    if (topUITrans) topUITrans->ReserveChildren(topUITrans->childCount() + MaxScoreLabels + MaxSmashLabels);
     index = 0;
     BaseUI::Init();
     UpdateTestLabel(0);

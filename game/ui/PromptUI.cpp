@@ -47,7 +47,7 @@ void PromptUI::Init() {
         ts->curve = showAnimaCurve;
         ts->from = engine::Vector3(ShowFromScale);
         ts->to = engine::Vector3(Ratio());
-        ts->onFinished.clear();
+        ts->onFinished.Clear();
         ts->PlayForward();
         ts->ResetToBeginning();
     }

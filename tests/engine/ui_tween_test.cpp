@@ -34,7 +34,7 @@ struct TweenRig {
         tween->to = Vector3(2.0f);
         tween->duration = 1.0f;
         tween->style = style;
-        tween->onFinished.push_back([this] { ++finished; });
+        tween->onFinished.Add([this] { ++finished; });
         tween->SetEnabled(false);
     }
     float scale() const { return widget->transform()->localScale().x; }
@@ -156,7 +156,7 @@ TEST(UiTween, UnscaledTweensRunWhileTheGameIsPausedAndScaledOnesWait) {
 
 TEST(UiTween, FinishedListenerMayPlayTheTweenAgain) {
     TweenRig rig;
-    rig.tween->onFinished.push_back([&rig] {
+    rig.tween->onFinished.Add([&rig] {
         if (rig.finished < 3) {
             rig.tween->Toggle();
         }
@@ -165,6 +165,35 @@ TEST(UiTween, FinishedListenerMayPlayTheTweenAgain) {
     rig.Frames(40);
     EXPECT_EQ(rig.finished, 3);  // forward, back, forward again
     EXPECT_FLOAT_EQ(rig.scale(), 2.0f);
+}
+
+// A listener may put new listeners in place of the old ones, or start the tween over with no time to run
+// (a finish inside the finish): the listeners of this finish all run once, the new ones at the next.
+TEST(UiTween, ListenersMayReplaceTheListenersOrFinishTheTweenAgain) {
+    TweenRig rig;
+    int replaced = 0;
+    int nestedRuns = 0;
+    rig.tween->onFinished.Add([&] {
+        if (replaced > 0) return;
+        rig.tween->onFinished.Clear();
+        rig.tween->onFinished.Add([&] { ++replaced; });
+    });
+    rig.tween->onFinished.Add([&] {
+        ++nestedRuns;
+        TweenScale::Begin(*rig.widget->gameObject(), 0.0f, Vector3(3.0f));  // clears, then finishes at once
+        rig.tween->onFinished.Add([&] { ++replaced; });
+    });
+    rig.tween->PlayForward();
+    rig.Frames(12);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_EQ(nestedRuns, 1);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_FLOAT_EQ(rig.scale(), 3.0f);
+    rig.tween->ResetToBeginning();
+    rig.tween->PlayForward();
+    rig.Frames(12);
+    EXPECT_EQ(replaced, 1);  // only the listener the nested start left
+    EXPECT_EQ(rig.finished, 1);
 }
 
 TEST(UiTween, CurveShapesTheProgress) {

@@ -133,6 +133,7 @@ TEST(GameBench, ReportsItsFigures) {
     play::RunResult r = play::RunRingfall({"bench", "--level", "3"}, work.Path());
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     for (const char* figure : {"x real time", "tower build at a run start", "heap allocations of the game",
+                               "the level again, after the next-level button: won", "in all of its play",
                                "pool Pool_Platform: peak"}) {
         EXPECT_NE(r.out.find(figure), std::string::npos) << figure << "\n" << r.out;
     }

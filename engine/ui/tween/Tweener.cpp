@@ -99,8 +99,8 @@ void Tweener::Advance(float amount) {
 void Tweener::Finish() {
     Sample(factor_, true);
     SetEnabled(false);
-    // Listeners may play the tween again or add listeners; they run from a copy.
-    for (const auto& listener : std::vector(onFinished)) listener();
+    // Listeners may play the tween again or change the listeners (see ListenerList).
+    onFinished.Run();
 }
 
 }  // namespace engine

@@ -12,12 +12,10 @@
 // PlayForward / PlayReverse set the direction and enable it; from the far end a Once tween finishes at
 // once, so replaying is ResetToBeginning (rewind to the start of the current direction) then Play.
 // onFinished listeners are code, not data: a copy (Instantiate) starts with none.
-#include <functional>
-#include <vector>
-
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -30,7 +28,7 @@ public:
     Style style = Style::Once;
     AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     bool ignoreTimeScale = true;
-    std::vector<std::function<void()>> onFinished;
+    ListenerList onFinished;
 
     Tweener() = default;
     Tweener(const Tweener& other);
@@ -68,7 +66,7 @@ protected:
         t->direction_ = 1.0f;
         t->style = Style::Once;
         t->curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        t->onFinished.clear();
+        t->onFinished.Clear();
         return t;
     }
     // After Prepare and setting from/to: shows the end at once when there is no time to animate.
