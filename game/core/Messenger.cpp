@@ -42,7 +42,8 @@ void Messenger::Add(std::string_view name, Handler handler) {
     table[std::string(name)] = std::move(list);
 }
 
-void Messenger::Remove(std::string_view name, const Handler& handler) {
+void Messenger::Remove(std::string_view name, const Key& key, std::type_index signature,
+                       std::string (*signatureName)()) {
     auto& table = Table();
     auto it = table.find(name);
     if (it == table.end()) {
@@ -50,15 +51,15 @@ void Messenger::Remove(std::string_view name, const Handler& handler) {
                           "\" but Messenger doesn't know about this event type.");
         return;
     }
-    if (!it->second->empty() && it->second->front().signature != handler.signature) {
+    if (!it->second->empty() && it->second->front().signature != signature) {
         throw ListenerException("Attempting to remove listener with inconsistent signature for event type " +
                                 std::string(name) + ". Current listeners have type " +
                                 it->second->front().signatureName + " and listener being removed has type " +
-                                handler.signatureName);
+                                signatureName());
     }
     const List& current = *it->second;
     auto last =
-        std::find_if(current.rbegin(), current.rend(), [&](const Handler& h) { return h.SameAs(handler); });
+        std::find_if(current.rbegin(), current.rend(), [&](const Handler& h) { return h.key == key; });
     if (last == current.rend()) return;
     auto list = std::make_shared<List>(current);
     list->erase(list->begin() + (std::distance(last, current.rend()) - 1));

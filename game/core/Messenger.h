@@ -44,7 +44,8 @@ public:
     }
     template <class R, class... A>
     static void RemoveListener(std::string_view name, R* receiver, void (R::*method)(A...)) {
-        Remove(name, MakeHandler(receiver, method));
+        Remove(name, MakeKey(receiver, method), typeid(Signature<std::decay_t<A>...>),
+               &MessengerSignatureName<std::decay_t<A>...>);
     }
 
     template <class... A>
@@ -70,28 +71,39 @@ private:
     template <class... A>
     struct Signature {};
 
-    struct Handler {
+    // Which receiver and method a handler calls: what finds it again.
+    struct Key {
         const void* receiver = nullptr;
         std::type_index methodType = typeid(void);
         unsigned char method[32] = {};
-        std::shared_ptr<engine::Lifetime> lifetime;  // set when the receiver is a scene object
-        std::shared_ptr<const void> call;            // a std::function of the signature
-        std::type_index signature = typeid(void);
-        std::string signatureName;
-        bool SameAs(const Handler& other) const {
+        bool operator==(const Key& other) const {
             return receiver == other.receiver && methodType == other.methodType &&
                    std::memcmp(method, other.method, sizeof method) == 0;
         }
     };
+    struct Handler {
+        Key key;
+        std::shared_ptr<engine::Lifetime> lifetime;  // set when the receiver is a scene object
+        std::shared_ptr<const void> call;            // a std::function of the signature
+        std::type_index signature = typeid(void);
+        std::string signatureName;
+    };
     using List = std::vector<Handler>;
 
     template <class R, class... A>
+    static Key MakeKey(R* receiver, void (R::*method)(A...)) {
+        static_assert(sizeof(method) <= sizeof(Key::method), "member pointer too large");
+        Key key;
+        key.receiver = receiver;
+        key.methodType = typeid(method);
+        std::memcpy(key.method, &method, sizeof(method));
+        return key;
+    }
+
+    template <class R, class... A>
     static Handler MakeHandler(R* receiver, void (R::*method)(A...)) {
-        static_assert(sizeof(method) <= sizeof(Handler::method), "member pointer too large");
         Handler h;
-        h.receiver = receiver;
-        h.methodType = typeid(method);
-        std::memcpy(h.method, &method, sizeof(method));
+        h.key = MakeKey(receiver, method);
         if constexpr (std::is_base_of_v<engine::Object, R>) {
             if (receiver) h.lifetime = static_cast<const engine::Object*>(receiver)->lifetime();
         }
@@ -104,7 +116,9 @@ private:
     }
 
     static void Add(std::string_view name, Handler handler);
-    static void Remove(std::string_view name, const Handler& handler);
+    // Removing builds no handler: the key finds it, and the signature's name is made only for an error.
+    static void Remove(std::string_view name, const Key& key, std::type_index signature,
+                       std::string (*signatureName)());
     static std::shared_ptr<const List> Snapshot(std::string_view name, std::type_index signature);
     static void PruneDead(std::string_view name);
     static Observer& CurrentObserver();
