@@ -47,6 +47,112 @@ void SamplePools(std::map<std::string, std::pair<int, int>>& peaks) {
     }
 }
 
+// One play of the level by the bot, and what it allocated.
+struct Play {
+    int frames = 0;
+    bool won = false;
+    long long counted = 0, countedFrames = 0, botCounted = 0;
+    // Of the game's counted allocations, those of frames in which a sound player was added.
+    long long soundGrowth = 0, soundGrowthFrames = 0;
+    double wall = 0.0;
+};
+
+// The benchmarked game: one headless game with the bot in it, on a data folder of its own.
+class BenchGame {
+public:
+    BenchGame(const GameBenchOptions& options, const fs::path& data)
+        : options_(options), game_(GameOptions(data)) {
+        bot_ = game_.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
+        bot_->allocationCount = options.allocationCount;
+    }
+
+    // The scene starts: pools preload, the first tower is built. Returns the seconds it took.
+    double Start() {
+        Clock::time_point start = Clock::now();
+        game_.Frame();
+        return Seconds(start);
+    }
+
+    // A run start on warm pools: the tower goes back to its pools and is built again.
+    double RebuildTower() {
+        Clock::time_point start = Clock::now();
+        Messenger::Broadcast(ConstantVar::Messenger_StartGame);
+        return Seconds(start);
+    }
+
+    // Plays until the run ends; allocations are counted after `warmup` frames. The frame that ends the
+    // run (screens open, progress is written) is not play.
+    Play PlayLevel(int warmup) {
+        Play p;
+        Clock::time_point start = Clock::now();
+        const int maxFrames = 60 * 240;
+        while (p.frames < maxFrames && bot_->outcome == BotPlayer::Outcome::Playing) {
+            const long long before = Allocations();
+            const long long botBefore = bot_->ownAllocations;
+            const size_t playersBefore = EffectPlayers();
+            game_.Frame();
+            ++p.frames;
+            if (p.frames > warmup && bot_->outcome == BotPlayer::Outcome::Playing) {
+                const long long all = Allocations() - before;
+                const long long botOwn = bot_->ownAllocations - botBefore;
+                p.counted += all;
+                p.botCounted += botOwn;
+                ++p.countedFrames;
+                if (EffectPlayers() > playersBefore) {
+                    p.soundGrowth += all - botOwn;
+                    ++p.soundGrowthFrames;
+                }
+            }
+            SamplePools(peaks_);
+        }
+        p.wall = Seconds(start);
+        p.won = bot_->outcome == BotPlayer::Outcome::Won;
+        return p;
+    }
+
+    // After a win, back to the same level as a player who plays on would reach it: the stored level is set
+    // back and the bot taps the success screen's next-level button. False when play did not start again.
+    bool ComeBackToTheLevel() {
+        Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, options_.level);
+        auto* screens = bot_->gameObject()->AddComponent<BotScreens>();
+        for (int waited = 0; bot_->outcome != BotPlayer::Outcome::Playing && waited < 60 * 30; ++waited) {
+            game_.Frame();
+        }
+        screens->SetEnabled(
+            false);  // nothing to tap until the level ends; its look-ups stay out of the count
+        return bot_->outcome == BotPlayer::Outcome::Playing;
+    }
+
+    // Peak live and total instances per pool.
+    const std::map<std::string, std::pair<int, int>>& Peaks() const { return peaks_; }
+
+private:
+    HeadlessGame::Options GameOptions(const fs::path& data) const {
+        HeadlessGame::Options game;
+        game.assets = options_.assets;
+        game.dataDir = data;
+        game.seed = options_.seed;
+        game.startLevel = options_.level;
+        return game;
+    }
+    long long Allocations() const { return options_.allocationCount ? options_.allocationCount() : 0; }
+
+    const GameBenchOptions& options_;
+    HeadlessGame game_;
+    BotPlayer* bot_ = nullptr;
+    std::map<std::string, std::pair<int, int>> peaks_;
+};
+
+void ReportAllocations(std::ostream& out, const std::string& what, const Play& p) {
+    if (p.countedFrames == 0) return;
+    const long long gameOnly = p.counted - p.botCounted;
+    out << "heap allocations of the game " << what << ": " << gameOnly << " in " << p.countedFrames
+        << " frames (" << static_cast<double>(gameOnly) / static_cast<double>(p.countedFrames)
+        << " per frame; the bot's own thinking made " << p.botCounted << " more)\n";
+    out << "  of which " << p.soundGrowth << " in the " << p.soundGrowthFrames
+        << " frames that added a sound player; all other frames: " << gameOnly - p.soundGrowth << "\n";
+}
+
 }  // namespace
 
 int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
@@ -54,112 +160,37 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
     std::error_code ec;
     fs::remove_all(data, ec);
     fs::create_directories(data, ec);
-    auto allocations = [&] { return options.allocationCount ? options.allocationCount() : 0LL; };
     int code = 0;
     {
-        HeadlessGame::Options game;
-        game.assets = options.assets;
-        game.dataDir = data;
-        game.seed = options.seed;
-        game.startLevel = options.level;
-        Clock::time_point setUp = Clock::now();
-        HeadlessGame headless(game);
-        BotPlayer* bot = headless.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
-        bot->allocationCount = options.allocationCount;
-        headless.Frame();  // the scene starts: pools preload, the first tower is built
-        double firstFrame = Seconds(setUp);
-
-        // A run start on warm pools: the tower goes back to its pools and is built again.
-        Clock::time_point rebuild = Clock::now();
-        Messenger::Broadcast(ConstantVar::Messenger_StartGame);
-        double towerBuild = Seconds(rebuild);
-
-        std::map<std::string, std::pair<int, int>> peaks;
-        // One play of the level by the bot; allocations are counted after `warmup` frames of it.
-        struct Play {
-            int frames = 0;
-            long long counted = 0, countedFrames = 0, botCounted = 0;
-            // Of the game's counted allocations, those of frames in which a sound player was added.
-            long long soundGrowth = 0, soundGrowthFrames = 0;
-            double wall = 0.0;
-        };
-        auto play = [&](int warmup) {
-            Play p;
-            Clock::time_point start = Clock::now();
-            const int maxFrames = 60 * 240;
-            while (p.frames < maxFrames && bot->outcome == BotPlayer::Outcome::Playing) {
-                long long before = allocations();
-                long long botBefore = bot->ownAllocations;
-                const size_t playersBefore = EffectPlayers();
-                headless.Frame();
-                ++p.frames;
-                // The frame that ends the run (screens open, progress is written) is not play.
-                if (p.frames > warmup && bot->outcome == BotPlayer::Outcome::Playing) {
-                    const long long all = allocations() - before;
-                    const long long botOwn = bot->ownAllocations - botBefore;
-                    const long long game = all - botOwn;
-                    p.counted += all;
-                    p.botCounted += botOwn;
-                    ++p.countedFrames;
-                    if (EffectPlayers() > playersBefore) {
-                        p.soundGrowth += game;
-                        ++p.soundGrowthFrames;
-                    }
-                }
-                SamplePools(peaks);
-            }
-            p.wall = Seconds(start);
-            return p;
-        };
-        const Play first = play(options.warmupFrames);
-        bool won = bot->outcome == BotPlayer::Outcome::Won;
-        code = won ? 0 : 1;
-        const int frames = first.frames;
-
-        // The same level once more, as a player who plays on would reach it: the stored level goes back
-        // to it and the bot taps the success screen's next-level button. Everything the first play grew
-        // (sound players, lists at their longest, settings keys) is there now, so this play shows the
-        // steady state. Its allocations are counted from its first frame of play.
+        BenchGame game(options, data);
+        const double firstFrame = game.Start();
+        const double towerBuild = game.RebuildTower();
+        const Play first = game.PlayLevel(options.warmupFrames);
+        // The same level once more: everything the first play grew (sound players, lists at their
+        // longest, settings keys) is there now, so this play shows the steady state from its first frame.
         Play second;
-        bool secondWon = false;
-        if (won) {
-            Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, options.level);
-            auto* screens = bot->gameObject()->AddComponent<BotScreens>();
-            int waited = 0;
-            while (bot->outcome != BotPlayer::Outcome::Playing && waited < 60 * 30) {
-                headless.Frame();
-                ++waited;
-            }
-            screens->SetEnabled(
-                false);  // nothing to tap until the level ends; its look-ups stay out of the count
-            second = play(0);
-            secondWon = bot->outcome == BotPlayer::Outcome::Won;
-            if (!secondWon) code = 1;
-        }
+        const bool cameBack = first.won && game.ComeBackToTheLevel();
+        if (cameBack) second = game.PlayLevel(0);
+        code = first.won && second.won ? 0 : 1;
 
-        out << "level " << options.level << " played by the bot: " << (won ? "won" : "lost") << " in "
+        const int frames = first.frames;
+        out << "level " << options.level << " played by the bot: " << (first.won ? "won" : "lost") << " in "
             << frames << " frames (" << frames / 60.0 << " s of game time)\n";
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
             << (frames / 60.0) / first.wall << " x real time\n";
         out << "start-up to the first frame (assets, pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
-        auto report = [&](const char* what, const Play& p) {
-            if (!options.allocationCount || p.countedFrames == 0) return;
-            long long gameOnly = p.counted - p.botCounted;
-            out << "heap allocations of the game " << what << ": " << gameOnly << " in " << p.countedFrames
-                << " frames (" << static_cast<double>(gameOnly) / p.countedFrames
-                << " per frame; the bot's own thinking made " << p.botCounted << " more)\n";
-            out << "  of which " << p.soundGrowth << " in the " << p.soundGrowthFrames
-                << " frames that added a sound player; all other frames: " << gameOnly - p.soundGrowth
-                << "\n";
-        };
-        report(("after frame " + std::to_string(options.warmupFrames)).c_str(), first);
-        if (won) {
-            out << "the level again, after the next-level button: " << (secondWon ? "won" : "lost") << " in "
-                << second.frames << " frames\n";
-            report("in all of its play", second);
+        const bool counted = static_cast<bool>(options.allocationCount);
+        if (counted) ReportAllocations(out, "after frame " + std::to_string(options.warmupFrames), first);
+        if (first.won) {
+            out << "the level again, after the next-level button: "
+                << (!cameBack    ? "did not start"
+                    : second.won ? "won"
+                                 : "lost")
+                << " in " << second.frames << " frames\n";
+            if (counted) ReportAllocations(out, "in all of its play", second);
         }
-        for (const auto& [name, peak] : peaks) {
+        for (const auto& [name, peak] : game.Peaks()) {
             out << "pool " << name << ": peak " << peak.first << " live, " << peak.second << " instances\n";
         }
     }
