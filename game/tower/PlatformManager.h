@@ -142,6 +142,8 @@ private:
                     CylinderHeightType b);
     void RestartMovingParts(PlatformEntity& entity);
     void WarmPools(const StageStory& row);
+    // Room in the run's lists and under the tower's parents for everything the level places.
+    void ReserveRunLists(const StageStory& row, int entriesAtOnce);
     // The column segment types of ring `index` of a level (false when that index places no ring).
     static bool ColumnTypesOf(const StageStory& row, int index, CylinderHeightTypeNew& a, CylinderHeightType& b);
     engine::Transform* SpawnColumnSegment(std::string_view path);

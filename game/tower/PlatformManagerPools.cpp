@@ -100,6 +100,10 @@ void PlatformManager::WarmPools(const StageStory& row) {
     PlatformCylinders* pillars = PlatformCylinders::InstanceOrNull();
     if (pillars && GameController::GetPhoneLevel() != 3)
         pools->Reserve(pillars->cylinderPath, ConstantVar::Pool_Platform, entriesAtOnce);
+    ReserveRunLists(row, entriesAtOnce);
+}
+
+void PlatformManager::ReserveRunLists(const StageStory& row, int entriesAtOnce) {
     // The rings flying apart and the segments fading at once.
     destroyingPlatformEntities.reserve(static_cast<size_t>(entriesAtOnce));
     ceList.reserve(static_cast<size_t>(row.count + 2 + kReviveSegments));
