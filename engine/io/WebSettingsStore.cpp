@@ -115,7 +115,8 @@ void WebSettingsStore::SetAside(const std::string& text, const std::string& reas
 
 bool WebSettingsStore::Persist(const SettingsEntries& entries) {
     if (keepsDamaged_) return false;
-    if (!Store(key_, EncodeSettings(entries))) {
+    EncodeSettingsInto(entries, encoded_);
+    if (!Store(key_, encoded_)) {
         if (!failing_)
             Log::Error("Settings: the browser would not store '" + key_ +
                        "' (storage full or disabled); will retry");

@@ -35,6 +35,7 @@ private:
 
     std::string key_;
     std::string setAside_;
+    std::string encoded_;  // the text of the last save, its buffer kept for the next
     int writeCount_ = 0;
     bool keepsDamaged_ = false;  // the damaged text could not be copied aside: never write over it
     bool failing_ = false;
