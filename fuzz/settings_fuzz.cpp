@@ -1,0 +1,50 @@
+// Fuzz target for the settings file's text form (libFuzzer). The file is outside input: any bytes must be
+// either rejected with a reason or decoded into entries that encode to a text which decodes to the very
+// same entries. The same bytes read as a float text must, when they read at all, be written back to a text
+// that reads as the same float. Built and run by scripts/fuzz, outside the main build.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/io/SettingsFormat.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+bool SameEntries(const engine::SettingsEntries& a, const engine::SettingsEntries& b) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (i->first != j->first || !engine::SameSettingsValue(i->second, j->second)) return false;
+    }
+    return true;
+}
+
+void CheckFloatText(std::string_view text) {
+    std::optional<float> value = engine::ParseSettingsFloat(text);
+    if (!value) return;
+    std::optional<float> back = engine::ParseSettingsFloat(engine::FormatSettingsFloat(*value));
+    Check(back.has_value());
+    Check(std::isnan(*value) ? std::isnan(*back) : engine::SameSettingsValue(*value, *back));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    engine::DecodedSettings decoded = engine::DecodeSettings(text);
+    Check(decoded.entries.has_value() != !decoded.error.empty());
+    if (decoded.entries) {
+        std::string again;
+        engine::EncodeSettingsInto(*decoded.entries, again);
+        engine::DecodedSettings second = engine::DecodeSettings(again);
+        Check(second.entries.has_value() && SameEntries(*decoded.entries, *second.entries));
+    }
+    CheckFloatText(text.substr(0, 40));
+    return 0;
+}
