@@ -1,8 +1,9 @@
 // The desktop window at 1080 x 1920 on an X server of the benchmark's own (Xvfb, Mesa's software GL):
 // CPU time of one frame's simulation (input, scene, settings) and of its render submission (gathering,
-// culling, sorting and issuing the draws of the game scene in the piano look, then its UI), draws per
-// frame, the UI pass on its own (draw list, UI frame, GL draws), and the
-// time from start (window, assets, scene, sound) to the first frame on screen.
+// culling, sorting and issuing the draws of the game scene in the piano look, then its UI), draws and
+// heap allocations per frame, the UI pass on its own (draw list, UI frame, GL draws), frames of play
+// with a finger dragging (allocations of the simulation and of the drawing apart), and the time from
+// start (window, assets, scene, sound) to the first frame on screen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -198,9 +199,11 @@ void BM_WindowFrameOfPlay(benchmark::State& state) {
     const int w = screen.Width(), h = screen.Height();
     Input& input = game.input;
     long long frame = 0;
+    std::vector<InputEvent> events;
     auto play = [&] {
         screen.window->PollEvents();
-        for (InputEvent& e : screen.window->TakeEvents()) input.Queue(std::move(e));
+        screen.window->TakeEvents(events);
+        for (InputEvent& e : events) input.Queue(std::move(e));
         Drag(input, frame++);
         AppFrame::Run(game.scene(), 1.0f / 60.0f);
     };

@@ -38,7 +38,8 @@ public:
     };
 
     // Draws one frame of the scene into a target of that size in pixels. Without an active camera the
-    // frame is cleared to black.
+    // frame is cleared to black. The renderer keeps its lists from frame to frame: a frame allocates only
+    // where the scene or its UI has grown past every frame before it.
     void Render(Scene& scene, int width, int height);
     const FrameInfo& LastFrame() const { return frame_; }
     // The pixels of the last frame (empty on the null backend).
