@@ -1,10 +1,12 @@
 // The desktop window at 1080 x 1920 on an X server of the benchmark's own (Xvfb, Mesa's software GL):
 // CPU time of one frame's simulation (input, scene, settings) and of its render submission (gathering,
-// culling, sorting and issuing the draws of the game scene in the piano look, then its UI), draws per
-// frame, the UI pass on its own (draw list, UI frame, GL draws), and the
-// time from start (window, assets, scene, sound) to the first frame on screen.
+// culling, sorting and issuing the draws of the game scene in the piano look, then its UI), draws and
+// heap allocations per frame, the UI pass on its own (draw list, UI frame, GL draws), frames of play
+// with a finger dragging (allocations of the simulation and of the drawing apart), and the time from
+// start (window, assets, scene, sound) to the first frame on screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -98,6 +100,13 @@ double PerFrame(long long draws, const RenderStats& stats) {
     return stats.frames ? static_cast<double>(draws) / stats.frames : 0.0;
 }
 
+// Heap allocations per iteration, or -1 when operator new is not the counting one (a zero would mean
+// nothing then).
+double AllocationsPerFrame(long long allocations, const benchmark::State& state) {
+    if (!AllocationsAreCounted() || state.iterations() == 0) return -1.0;
+    return static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 void BM_WindowFrameSimulation(benchmark::State& state) {
     Screen screen;
     if (!screen.Open(state)) return;
@@ -112,14 +121,19 @@ void BM_WindowFrameRenderSubmission(benchmark::State& state) {
     Game game;
     const int w = screen.Width(), h = screen.Height();
     screen.renderer->Render(game.scene(), w, h);  // first uploads out of the way
+    screen.window->SwapBuffers();
     screen.backend->ResetStats();
+    long long allocations = 0;  // the scene's draws, the UI pass and the swap
     for (auto _ : state) {
+        const long long before = AllocationCount();
         screen.renderer->Render(game.scene(), w, h);
         state.PauseTiming();
         screen.window->SwapBuffers();  // the GPU's work (on the CPU with Mesa) is not submission
+        allocations += AllocationCount() - before;
         state.ResumeTiming();
     }
     const RenderStats& stats = screen.backend->Stats();
+    state.counters["allocs_per_frame"] = AllocationsPerFrame(allocations, state);
     state.counters["draws_per_frame"] = PerFrame(stats.drawCalls, stats);
     state.counters["culled_per_frame"] = screen.renderer->LastFrame().culled;
     state.counters["ui_draws_per_frame"] = PerFrame(stats.uiDrawCalls, stats);
@@ -159,12 +173,60 @@ void BM_WindowUiPass(benchmark::State& state) {
     const RenderStats& stats = screen.backend->Stats();
     state.counters["ui_draws_per_frame"] = PerFrame(stats.uiDrawCalls, stats);
     state.counters["quads_per_frame"] = pass.Frame().QuadCount();
-    state.counters["pass_allocs_per_frame"] =
-        AllocationsAreCounted()
-            ? static_cast<double>(passAllocations) / static_cast<double>(state.iterations())
-            : -1.0;
+    state.counters["pass_allocs_per_frame"] = AllocationsPerFrame(passAllocations, state);
 }
 BENCHMARK(BM_WindowUiPass)->Unit(benchmark::kMicrosecond);
+
+// A finger dragging sideways across the middle of the screen, over and over: pressed, twelve moves of
+// 25 pixels, lifted, two frames up. It turns the tower, so the ball drops through rings, the score and
+// the progress bar change and the tower's pieces break away.
+void Drag(Input& input, long long frame) {
+    const int step = static_cast<int>(frame % 15);
+    const Vector2 at{100.0f + 25.0f * static_cast<float>(std::min(step, 13)), kHeight / 2.0f};
+    if (step == 0) input.QueueTouch(0, TouchPhase::Began, at);
+    if (step >= 1 && step <= 12) input.QueueTouch(0, TouchPhase::Moved, at);
+    if (step == 13) input.QueueTouch(0, TouchPhase::Ended, at);
+}
+
+// Frames of play as the window loop runs them, the game going on between them: the window's events
+// read, a finger's drag, the frame simulated, the scene and its UI drawn and shown. Allocations are
+// counted apart for the simulation and for the drawing (render submission, UI pass and swap); the
+// drawing's should be none once its lists and caches have grown to the game's frames.
+void BM_WindowFrameOfPlay(benchmark::State& state) {
+    Screen screen;
+    if (!screen.Open(state)) return;
+    Game game;
+    const int w = screen.Width(), h = screen.Height();
+    Input& input = game.input;
+    long long frame = 0;
+    std::vector<InputEvent> events;
+    auto play = [&] {
+        screen.window->PollEvents();
+        screen.window->TakeEvents(events);
+        for (InputEvent& e : events) input.Queue(std::move(e));
+        Drag(input, frame++);
+        AppFrame::Run(game.scene(), 1.0f / 60.0f);
+    };
+    for (int i = 0; i < 120; ++i) {  // the drawing's lists and caches at their steady size
+        play();
+        screen.renderer->Render(game.scene(), w, h);
+        screen.window->SwapBuffers();
+    }
+    long long simulation = 0, drawing = 0;
+    for (auto _ : state) {
+        const long long start = AllocationCount();
+        play();
+        const long long simulated = AllocationCount();
+        screen.renderer->Render(game.scene(), w, h);
+        screen.window->SwapBuffers();
+        simulation += simulated - start;
+        drawing += AllocationCount() - simulated;
+    }
+    state.counters["sim_allocs_per_frame"] = AllocationsPerFrame(simulation, state);
+    state.counters["draw_allocs_per_frame"] = AllocationsPerFrame(drawing, state);
+    state.counters["draws_per_frame"] = screen.renderer->LastFrame().drawn;
+}
+BENCHMARK(BM_WindowFrameOfPlay)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame shown: the window and its GL context, the game's assets and scene,
 // the sound device with its synthesised clips, one frame and its buffer swap.

@@ -19,10 +19,10 @@ namespace engine {
 bool WindowApp::ReadWindow(int& width, int& height) {
     window_.PollEvents();
     Input* input = scene_.services().input;
-    std::vector<InputEvent> events = window_.TakeEvents();
+    window_.TakeEvents(events_);
     int w = window_.FramebufferWidth(), h = window_.FramebufferHeight();
     if (input) {
-        for (InputEvent& e : events) input->Queue(std::move(e));
+        for (InputEvent& e : events_) input->Queue(std::move(e));
         // A minimised window reports no size; the game keeps the last one it saw.
         if ((w != width || h != height) && w > 0 && h > 0) input->QueueScreenSize(w, h);
     }
@@ -52,7 +52,7 @@ int WindowApp::Run(const WindowRunOptions& options) {
         if (options.script && services.input)
             options.script->Feed(*services.input, scene_.time().frameCount + 1);
         float seconds = FrameSeconds(last, options.maxFrameSeconds);
-        AppFrame::Run(scene_, seconds);  // a failed save is retried each frame and checked below
+        AppFrame::Run(scene_, seconds);     // a failed save is retried each frame and checked below
         if (scene_.quitRequested()) break;  // the player chose to leave
         if (services.audio) services.audio->Update(seconds);
         if (width <= 0 || height <= 0) continue;  // minimised: nothing to draw into

@@ -9,6 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -52,6 +55,7 @@ private:
     Renderer& renderer_;
     int framesShown_ = 0;
     std::optional<Clock::time_point> firstShown_;
+    std::vector<InputEvent> events_;  // each frame's window events, the storage kept
 };
 
 }  // namespace engine

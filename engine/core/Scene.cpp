@@ -157,10 +157,15 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> roots;
-    for (const auto& o : objects_) {
-        if (!o->transform()->parent() && o->IsAlive()) roots.push_back(o.get());
-    }
+    RootObjects(roots);
     return roots;
+}
+
+void Scene::RootObjects(std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& o : objects_) {
+        if (!o->transform()->parent() && o->IsAlive()) out.push_back(o.get());
+    }
 }
 
 // A behaviour switched off and on again within one frame (a pooled object returned and handed out at

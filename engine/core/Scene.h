@@ -57,6 +57,8 @@ public:
     // The first object with this name (a "a/b" path starts at a root object), active ones only.
     GameObject* Find(std::string_view nameOrPath) const;
     std::vector<GameObject*> RootObjects() const;
+    // The same into `out` (cleared first), so a caller that asks every frame can keep its storage.
+    void RootObjects(std::vector<GameObject*>& out) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& o : objects_) {

@@ -27,6 +27,7 @@ void DrawList::Add(const Mesh* mesh, const Material* material, const glm::mat4& 
     if (item.shader->tint && DrawsNothing(*item.shader, item.queue, TintOf(*material, *item.shader))) return;
     item.model = model;
     item.depth = depth;
+    item.order = static_cast<int>(items_.size());
     items_.push_back(item);
 }
 
@@ -34,15 +35,19 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue > render_queue::lastOpaque) {
         if (a.depth != b.depth) return a.depth > b.depth;
-        return a.material->Id() < b.material->Id();
+        if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
+        return a.order < b.order;
     }
     if (a.shader != b.shader) return a.shader < b.shader;
     if (a.material->Id() != b.material->Id()) return a.material->Id() < b.material->Id();
-    return a.mesh->Id() < b.mesh->Id();
+    if (a.mesh->Id() != b.mesh->Id()) return a.mesh->Id() < b.mesh->Id();
+    return a.order < b.order;
 }
 
+// With the places as the last key the order is total, so an unstable sort gives what a stable one would,
+// without the stable sort's scratch buffer.
 void DrawList::Sort() {
-    std::stable_sort(items_.begin(), items_.end(), DrawsBefore);
+    std::sort(items_.begin(), items_.end(), DrawsBefore);
 }
 
 }  // namespace engine

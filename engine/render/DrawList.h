@@ -1,7 +1,11 @@
 #pragma once
 // DrawList: one camera's draws for a frame. Sorted by render queue; inside the opaque queues by shader,
 // material and mesh so that equal draws follow each other and share their state changes; inside the
-// see-through queues from back to front so blending composes in the right order.
+// see-through queues from back to front so blending composes in the right order. Draws equal in all
+// of that keep the order they were added in.
+//
+// Clear keeps the list's storage, so a list filled every frame allocates only while it grows; sorting
+// allocates nothing.
 #include <glm/mat4x4.hpp>
 #include <vector>
 
@@ -18,6 +22,7 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     int queue = render_queue::geometry;
     float depth = 0.0f;  // distance in front of the camera, for the see-through order
+    int order = 0;       // its place among the list's draws as they were added: the last tie-break
 };
 
 class DrawList {
@@ -37,7 +42,7 @@ private:
     std::vector<DrawItem> items_;
 };
 
-// True when a draws before b in a sorted list.
+// True when a draws before b in a sorted list (a total order: equal draws go by `order`).
 bool DrawsBefore(const DrawItem& a, const DrawItem& b);
 
 }  // namespace engine

@@ -121,7 +121,7 @@ std::shared_ptr<const Atlas> Atlas::Load(const Resources& resources, std::string
 }
 
 const AtlasSprite* Atlas::Find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : &sprites_[it->second];
 }
 

@@ -9,6 +9,7 @@
 // Rects are in image pixels from the top-left corner of the image (the first row of the PNG file).
 // pixelsPerUnit says how many image pixels make one canvas unit, so a sprite drawn "pixel perfect" is
 // w / pixelsPerUnit units wide.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/NameHash.h"
 
 namespace engine {
 
@@ -62,7 +64,7 @@ private:
     int height_ = 0;
     float pixelsPerUnit_ = 1.0f;
     std::vector<AtlasSprite> sprites_;
-    std::unordered_map<std::string, size_t> byName_;
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName_;  // found without a copy
 };
 
 }  // namespace engine

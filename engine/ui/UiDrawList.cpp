@@ -4,8 +4,8 @@ namespace engine {
 
 void UiDrawList::Clear() {
     vertices.clear();
-    texts.clear();
     batches.clear();
+    textCount_ = 0;
 }
 
 void UiDrawList::AddQuad(const Atlas* atlas, const UiVertex (&corners)[4], const UiRect* clip) {
@@ -26,14 +26,20 @@ void UiDrawList::AddQuad(const Atlas* atlas, const UiVertex (&corners)[4], const
     batches.back().vertexCount += 4;
 }
 
-void UiDrawList::AddText(UiTextRun run, const UiRect* clip) {
+UiTextRun& UiDrawList::AddText(const UiRect* clip) {
     UiBatch batch;
     batch.kind = UiBatch::Kind::Text;
-    batch.text = static_cast<int>(texts.size());
+    batch.text = static_cast<int>(textCount_);
     batch.clipped = clip != nullptr;
     if (clip) batch.clip = *clip;
-    texts.push_back(std::move(run));
     batches.push_back(batch);
+    if (textCount_ == texts_.size()) texts_.emplace_back();
+    UiTextRun& run = texts_[textCount_++];
+    std::string text = std::move(run.text);  // the string's storage stays, the rest starts afresh
+    text.clear();
+    run = UiTextRun{};
+    run.text = std::move(text);
+    return run;
 }
 
 }  // namespace engine

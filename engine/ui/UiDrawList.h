@@ -7,6 +7,7 @@
 // order bottom-left, bottom-right, top-right, top-left (triangles 0-1-2 and 0-2-3). Vertex colours
 // already hold the inherited alpha. A text batch is one label: its text with colour markup, laid out
 // by the renderer's font.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,30 @@ struct UiBatch {
     UiRect clip;  // canvas units; only where `clipped`
 };
 
-struct UiDrawList {
+// Clear keeps the lists' storage, and a text run keeps its string's: a list rebuilt every frame
+// allocates only while it grows to its largest frame (more quads, more labels, a longer text).
+class UiDrawList {
+public:
     Vector2 canvasSize{480.0f, 800.0f};  // visible canvas units
     Vector2 screenSize{480.0f, 800.0f};  // pixels
     std::vector<UiVertex> vertices;
-    std::vector<UiTextRun> texts;
     std::vector<UiBatch> batches;
 
     void Clear();
     // A quad joins the last batch when that one has the same atlas and clip.
     void AddQuad(const Atlas* atlas, const UiVertex (&corners)[4], const UiRect* clip);
-    void AddText(UiTextRun run, const UiRect* clip);
+    // Starts a text batch and gives its run to fill in: every field at its default and the text empty,
+    // but holding the storage of the run that had this place in an earlier frame, so assigning the
+    // label's text to it allocates only when the text is longer than any before it there. The reference
+    // is valid until the next AddText or Clear.
+    UiTextRun& AddText(const UiRect* clip);
+    // The runs added since the last Clear; a text batch's `text` indexes them.
+    std::span<const UiTextRun> Texts() const { return {texts_.data(), textCount_}; }
     int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
+
+private:
+    std::vector<UiTextRun> texts_;  // only grows; the first textCount_ are this frame's
+    size_t textCount_ = 0;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@
 namespace engine {
 
 class UiRoot;
-struct UiDrawList;
+class UiDrawList;
 
 // What a widget needs to add its draws: where it is on the canvas and its colour after inheritance.
 struct WidgetDraw {

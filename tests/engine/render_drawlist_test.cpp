@@ -2,6 +2,11 @@
 // back to front.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+#include <vector>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/mesh/MeshBuilders.h"
 
@@ -54,4 +59,28 @@ TEST(RenderDrawList, LeavesOutWhatCannotBeDrawn) {
     list.Add(&box, &unknown, glm::mat4(1), 0);
     ASSERT_EQ(list.Size(), 1u);
     EXPECT_EQ(list.Items()[0].shader, &FallbackShader());
+}
+
+// Many equal draws (more than a sort handles by insertion) among others: each kind keeps the order its
+// draws were added in, told apart by their positions.
+TEST(RenderDrawList, EqualDrawsKeepTheOrderTheyWereAddedIn) {
+    Mesh box = BuildBox({1, 1, 1});
+    Material ring("RingGradient", "ring"), column("RimColumn", "column"), fade("UnlitTransparent", "fade");
+    DrawList list;
+    constexpr int kEach = 40;
+    for (int i = 0; i < kEach; ++i) {
+        const glm::mat4 at = glm::translate(glm::mat4(1), glm::vec3(static_cast<float>(i), 0, 0));
+        list.Add(&box, &fade, at, 3.0f);
+        list.Add(&box, &ring, at, static_cast<float>(kEach - i));
+        list.Add(&box, &column, at, 1.0f);
+    }
+    list.Sort();
+    ASSERT_EQ(list.Size(), static_cast<size_t>(3 * kEach));
+    std::map<const Material*, std::vector<float>> placesOf;
+    for (const DrawItem& item : list.Items()) placesOf[item.material].push_back(item.model[3][0]);
+    for (const Material* m : {&ring, &column, &fade}) {
+        const std::vector<float>& places = placesOf[m];
+        ASSERT_EQ(places.size(), static_cast<size_t>(kEach)) << m->name;
+        EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << m->name;
+    }
 }

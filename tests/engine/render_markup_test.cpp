@@ -1,6 +1,10 @@
 // Label text: colour markup and UTF-8 decoding of broken input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "engine/render/text/ColorMarkup.h"
 #include "engine/render/text/Utf8.h"
 
@@ -76,5 +80,36 @@ TEST(RenderMarkup, Utf8DecodesAndReplacesBrokenSequences) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(DecodeUtf8(c.bytes), c.chars);
+        // Fed a byte at a time, the decoder reads the pieces as one text.
+        Utf8Decoder decoder;
+        std::u32string fed;
+        auto add = [&fed](char32_t ch) { fed.push_back(ch); };
+        for (char b : c.bytes) decoder.Feed(std::string_view(&b, 1), add);
+        decoder.Finish(add);
+        EXPECT_EQ(fed, c.chars);
     }
+}
+
+// Colours nested deeper than the stack keeps in place come back in order as they close.
+TEST(RenderMarkup, DeeplyNestedColoursCloseInOrder) {
+    std::string text;
+    std::vector<TextRun> runs;
+    constexpr int kDepth = 12;
+    auto level = [](int i) { return Color{i / 255.0f, 0, 0, 0.5f}; };
+    auto hex = [](int i) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "[%02x0000]", i);
+        return std::string(tag);
+    };
+    for (int i = 1; i <= kDepth; ++i) {
+        text += hex(i) + static_cast<char>('a' + i);
+        runs.push_back({std::string(1, static_cast<char>('a' + i)), level(i)});
+    }
+    for (int i = kDepth - 1; i >= 1; --i) {
+        text += "[-]" + std::string(1, static_cast<char>('A' + i));
+        runs.push_back({std::string(1, static_cast<char>('A' + i)), level(i)});
+    }
+    text += "[-]z";
+    runs.push_back({"z", kBase});
+    EXPECT_EQ(ParseColorMarkup(text, kBase), runs);
 }

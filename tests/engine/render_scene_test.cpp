@@ -113,6 +113,59 @@ TEST(RenderScene, RendererDrawsWhatEachCameraSees) {
     EXPECT_EQ(renderer.LastFrame().drawn, 0);
 }
 
+// Keeps the background colour of each view it is given, in order, and the draws of each.
+class ViewRecorder : public RenderBackend {
+public:
+    std::vector<float> backgrounds;  // the red channel, which the test uses as the camera's name
+    std::vector<size_t> draws;
+    void BeginFrame(int, int) override {
+        backgrounds.clear();
+        draws.clear();
+    }
+    void Draw(const RenderView& view, const DrawList& list) override {
+        backgrounds.push_back(view.background.r);
+        draws.push_back(list.Size());
+    }
+    void DrawUi(const UiFrame&) override {}
+    void EndFrame() override {}
+    Image ReadPixels() override { return {}; }
+};
+
+// Cameras anywhere in the hierarchy draw lowest depth first and, within a depth, in the scene's order
+// (roots in creation order, each root before its children); a camera or box under an inactive object is
+// not there. The same again in a second frame, with the renderer's lists kept from the first.
+TEST(RenderScene, CamerasDrawByDepthThenInSceneOrder) {
+    Scene scene;
+    ViewRecorder backend;
+    Renderer renderer(backend);
+    auto m = std::make_shared<Material>("Unlit");
+    struct Placed {
+        float name;
+        float depth;
+        Camera* parent;  // none: a root
+    };
+    const Placed cameras[] = {{1, 1, nullptr}, {2, 0, nullptr}, {3, 1, nullptr}, {4, 0, nullptr}};
+    std::vector<Camera*> made;
+    for (const Placed& p : cameras) {
+        Camera* c = AddCamera(scene, {0, 0, -10}, p.depth);
+        c->backgroundColor = {p.name, 0, 0, 1};
+        made.push_back(c);
+    }
+    made[2]->transform()->SetParent(made[1]->transform());  // 3 under 2: after 2 in the scene's order
+    GameObject* off = scene.CreateGameObject("inactive branch");
+    Camera* hidden = AddCamera(scene, {0, 0, -10}, -5);
+    hidden->transform()->SetParent(off->transform());
+    AddBox(scene, "hidden box", {0, 0, 0}, m)->transform()->SetParent(off->transform());
+    off->SetActive(false);
+    AddBox(scene, "box", {0, 0, 0}, m);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.Render(scene, 480, 800);
+        EXPECT_EQ(backend.backgrounds, (std::vector<float>{2, 4, 1, 3})) << "frame " << frame;
+        EXPECT_EQ(backend.draws, (std::vector<size_t>{1, 1, 1, 1})) << "frame " << frame;
+    }
+}
+
 TEST(RenderScene, MainCameraIsTheActiveOneTaggedSo) {
     Scene scene;
     Camera* other = AddCamera(scene, {0, 0, 0});

@@ -83,6 +83,34 @@ TEST(RenderText, LayoutMeasuresLinesAndAligns) {
     EXPECT_EQ(marked.vertices.back().color, glm::vec4(1, 1, 1, 1));
 }
 
+// A tag that leaves the colour as it was does not cut the text: a character whose bytes it splits is
+// still one character. A tag that changes the colour ends the piece before it, broken sequence and all.
+// Lines end at "\n" ("\r" is dropped) and each is centred on its own.
+TEST(RenderText, MarkupSplitsTheTextOnlyWhereTheColourChanges) {
+    auto font = LoadUiFont();
+    ASSERT_NE(font, nullptr);
+    TextStyle style;
+    style.fontSize = 40;
+    Mesh mesh;
+    EXPECT_EQ(BuildTextMesh(*font, "\xE5[ffffff]\x85\xB3[-]", style, mesh).glyphs, 1);
+    const Mesh kept = mesh;
+    EXPECT_EQ(BuildTextMesh(*font, "关", style, mesh).glyphs, 1);
+    EXPECT_EQ(mesh.vertices.size(), kept.vertices.size());
+    EXPECT_EQ(mesh.vertices.front().position, kept.vertices.front().position);
+    EXPECT_EQ(BuildTextMesh(*font, "\xE5[ff0000]\x85\xB3", style, mesh).glyphs, 3);
+
+    style.alignment = TextAlignment::Center;
+    const TextLayout lines = BuildTextMesh(*font, "1111\r\n1", style, mesh);
+    EXPECT_EQ(lines.lines, 2);
+    ASSERT_EQ(mesh.vertices.size(), 5 * 4u);
+    Mesh longLine, shortLine;
+    BuildTextMesh(*font, "1111", style, longLine);
+    BuildTextMesh(*font, "1", style, shortLine);
+    EXPECT_EQ(mesh.vertices[0].position, longLine.vertices[0].position);
+    EXPECT_EQ(mesh.vertices[16].position.x, shortLine.vertices[0].position.x) << "centred by itself";
+    EXPECT_NEAR(mesh.vertices[16].position.y, shortLine.vertices[0].position.y - lines.size.y / 2, 1e-3f);
+}
+
 TEST(RenderText, MissingCharactersDrawTheMissingGlyphBoxAndWarnOnce) {
     auto font = LoadUiFont();
     ASSERT_NE(font, nullptr);

@@ -231,6 +231,30 @@ TEST(RenderUiPass, UnchangedTextsAreLaidOutOnceAndFadingDoesNotLayThemOutAgain) 
     EXPECT_EQ(pass.Texts().Size(), 2u) << "the layout of \"120\" is gone";
 }
 
+// A score that keeps changing lays its new texts out into the slots the old ones left: as many layouts
+// are kept as texts are shown, and every frame's glyphs are those a fresh pass lays out.
+TEST(RenderUiPass, ChangingTextsReuseFreedLayoutsAndDrawWhatAFreshPassDraws) {
+    UiScene ui;
+    Label* score = ui.AddLabel("9", {0, 100}, 0);
+    Label* best = ui.AddLabel("最大:9", {0, 0}, 1);
+    UiPass pass;
+    for (const char* text : {"10", "11", "[ffcc00]111[-]", "2", "最大:12", "10"}) {
+        score->text = text;
+        best->text = std::string("最大:") + text;
+        const UiDrawList list = ui.DrawList();
+        const UiFrame& frame = pass.Build(list, ui.root->font.get(), &ui.resources, 480, 800);
+        UiPass fresh;
+        const UiFrame& expected = fresh.Build(list, ui.root->font.get(), &ui.resources, 480, 800);
+        ASSERT_EQ(frame.vertices.size(), expected.vertices.size()) << text;
+        for (size_t i = 0; i < frame.vertices.size(); ++i) {
+            EXPECT_EQ(frame.vertices[i].position, expected.vertices[i].position) << text << " vertex " << i;
+            EXPECT_EQ(frame.vertices[i].color, expected.vertices[i].color) << text << " vertex " << i;
+        }
+        pass.EndFrame();
+        EXPECT_EQ(pass.Texts().Size(), 2u) << text;
+    }
+}
+
 TEST(RenderUiPass, WithoutFontOrAtlasImageNothingOfThemIsDrawn) {
     UiScene ui;
     ui.AddSprite("sprite", {0, 0}, 0);

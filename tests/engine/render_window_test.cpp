@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/app/window/Window.h"
 #include "engine/render/gl/GlBackend.h"
@@ -40,7 +41,9 @@ TEST(RenderWindow, OpensAPortraitGlesWindowTheBackendDrawsInto) {
     window->SwapBuffers();
 
     window->PollEvents();
-    for (const InputEvent& e : window->TakeEvents()) {  // the pointer may be reported where it is
+    std::vector<InputEvent> events{InputEvent::MakeKey(KeyCode::Escape, true)};  // replaced, not kept
+    window->TakeEvents(events);
+    for (const InputEvent& e : events) {  // the pointer may be reported where it is
         EXPECT_EQ(e.type, InputEvent::Type::Touch);
         EXPECT_EQ(e.phase, TouchPhase::Moved) << "no finger went down";
     }

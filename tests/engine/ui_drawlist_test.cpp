@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
@@ -189,8 +190,8 @@ TEST(UiDrawList, LabelTextRunStartsWhereItsAlignmentSays) {
         label->effectColor = {0, 0, 0, 0.8f};
 
         const UiDrawList list = Build(canvas);
-        ASSERT_EQ(list.texts.size(), 1u);
-        const auto& run = list.texts[0];
+        ASSERT_EQ(list.Texts().size(), 1u);
+        const auto& run = list.Texts()[0];
         EXPECT_EQ(run.text, "[ff0000]+9[-]");
         EXPECT_EQ(run.origin, c.origin);
         EXPECT_EQ(run.size, Vector2(40, 40));
@@ -199,6 +200,38 @@ TEST(UiDrawList, LabelTextRunStartsWhereItsAlignmentSays) {
         EXPECT_FLOAT_EQ(run.toCanvas[3][0], 30.0f);
         EXPECT_FLOAT_EQ(run.toCanvas[3][1], 40.0f);
     }
+}
+
+// A list rebuilt every frame hands out its earlier runs again: each starts from the defaults with an
+// empty text that keeps its storage, and only this frame's runs are listed.
+TEST(UiDrawList, ARunGivenOutAgainAfterClearStartsFromTheDefaults) {
+    UiDrawList list;
+    const UiRect clip{-10, -10, 10, 10};
+    engine::UiTextRun& first = list.AddText(&clip);
+    first.text = "a text longer than a short string";
+    first.fontSize = 60;
+    first.effect = engine::LabelEffect::Outline;
+    first.origin = {5, 5};
+    first.toCanvas[3][0] = 7;
+    list.AddText(nullptr).text = "second";
+    ASSERT_EQ(list.Texts().size(), 2u);
+
+    list.Clear();
+    EXPECT_TRUE(list.Texts().empty());
+    EXPECT_TRUE(list.batches.empty());
+    engine::UiTextRun& again = list.AddText(nullptr);
+    const engine::UiTextRun defaults;
+    EXPECT_TRUE(again.text.empty());
+    EXPECT_GE(again.text.capacity(), std::string("a text longer than a short string").size());
+    EXPECT_EQ(again.fontSize, defaults.fontSize);
+    EXPECT_EQ(again.effect, defaults.effect);
+    EXPECT_EQ(again.origin, defaults.origin);
+    EXPECT_EQ(again.toCanvas, defaults.toCanvas);
+    ASSERT_EQ(list.Texts().size(), 1u);
+    EXPECT_EQ(&list.Texts()[0], &again);
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].text, 0);
+    EXPECT_FALSE(list.batches[0].clipped);
 }
 
 }  // namespace

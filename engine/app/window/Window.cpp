@@ -127,10 +127,9 @@ float Window::ContentScale() const {
 #endif
 }
 
-std::vector<InputEvent> Window::TakeEvents() {
-    std::vector<InputEvent> out;
+void Window::TakeEvents(std::vector<InputEvent>& out) {
+    out.clear();
     out.swap(events_);
-    return out;
 }
 
 Vector2 Window::CursorPoint(double x, double y) const {

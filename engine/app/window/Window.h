@@ -49,8 +49,10 @@ public:
     float ContentScale() const;
 
     // What happened since the last call, in order: touch 0 from the left mouse button (positions in
-    // framebuffer pixels from the lower left), Escape down and up as the back key.
-    std::vector<InputEvent> TakeEvents();
+    // framebuffer pixels from the lower left), Escape down and up as the back key. They replace what
+    // `out` held; the window keeps out's storage for the next events, so a loop that passes the same
+    // list every frame allocates nothing here once both have grown.
+    void TakeEvents(std::vector<InputEvent>& out);
 
 private:
     Window() = default;

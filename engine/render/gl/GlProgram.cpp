@@ -66,10 +66,11 @@ GlProgram::~GlProgram() {
 }
 
 GLint GlProgram::Uniform(std::string_view name) {
-    auto it = uniforms_.find(std::string(name));
+    auto it = uniforms_.find(name);
     if (it != uniforms_.end()) return it->second;
-    GLint location = glGetUniformLocation(program_, std::string(name).c_str());
-    uniforms_.emplace(std::string(name), location);
+    std::string key(name);
+    GLint location = glGetUniformLocation(program_, key.c_str());
+    uniforms_.emplace(std::move(key), location);
     return location;
 }
 

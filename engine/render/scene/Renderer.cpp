@@ -13,28 +13,12 @@
 namespace engine {
 namespace {
 
-struct SceneContents {
-    std::vector<Camera*> cameras;
-    std::vector<Light*> lights;
-    std::vector<Drawable*> drawables;
-};
-
-SceneContents Gather(const Scene& scene) {
-    SceneContents out;
-    for (GameObject* root : scene.RootObjects()) {
-        for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-            if (c->IsActive()) out.cameras.push_back(c);
-        }
-        for (Light* l : root->GetComponentsInChildren<Light>()) {
-            if (l->IsActive()) out.lights.push_back(l);
-        }
-        for (Drawable* d : root->GetComponentsInChildren<Drawable>()) {
-            if (d->IsVisible()) out.drawables.push_back(d);
-        }
-    }
-    std::stable_sort(out.cameras.begin(), out.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return out;
+// Cameras go in by depth, after those of equal depth already there, so the list stays in the scene's
+// order within a depth without sorting (and without the sort's scratch buffer).
+void InsertByDepth(std::vector<Camera*>& cameras, Camera* camera) {
+    auto at = std::upper_bound(cameras.begin(), cameras.end(), camera,
+                               [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    cameras.insert(at, camera);
 }
 
 int LayerOf(const Drawable* d) {
@@ -44,9 +28,39 @@ int LayerOf(const Drawable* d) {
 
 }  // namespace
 
+// One object's components and then its children's, depth first in child order, inactive subtrees left out.
+void Renderer::GatherObject(const GameObject& object, SceneContents& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        Component* c = component.get();
+        if (auto* camera = dynamic_cast<Camera*>(c)) {
+            if (camera->IsActive()) InsertByDepth(out.cameras, camera);
+        }
+        if (auto* light = dynamic_cast<Light*>(c)) {
+            if (light->IsActive()) out.lights.push_back(light);
+        }
+        if (auto* canvas = dynamic_cast<UiRoot*>(c)) out.canvases.push_back(canvas);
+        if (auto* drawable = dynamic_cast<Drawable*>(c)) {
+            if (drawable->IsVisible()) out.drawables.push_back(drawable);
+        }
+    }
+    const Transform* t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i) GatherObject(*t->GetChild(i)->gameObject(), out);
+}
+
+void Renderer::Gather(const Scene& scene) {
+    scene.RootObjects(roots_);
+    contents_.cameras.clear();
+    contents_.lights.clear();
+    contents_.drawables.clear();
+    contents_.canvases.clear();
+    for (const GameObject* root : roots_) GatherObject(*root, contents_);
+}
+
 void Renderer::Render(Scene& scene, int width, int height) {
     frame_ = {};
-    SceneContents contents = Gather(scene);
+    Gather(scene);
+    const SceneContents& contents = contents_;
     backend_.BeginFrame(width, height);
     SceneLighting lighting;
     lighting.ambient = ambientLight;
@@ -90,16 +104,13 @@ void Renderer::Render(Scene& scene, int width, int height) {
 }
 
 void Renderer::DrawCanvases(Scene& scene, int width, int height) {
-    for (GameObject* root : scene.RootObjects()) {
-        if (!root->activeInHierarchy()) continue;
-        for (UiRoot* canvas : root->GetComponentsInChildren<UiRoot>()) {
-            canvas->BuildDrawList(uiList_);
-            const UiFrame& ui =
-                uiPass_.Build(uiList_, canvas->font.get(), scene.services().resources, width, height);
-            frame_.uiDraws += static_cast<int>(ui.draws.size());
-            ++frame_.canvases;
-            backend_.DrawUi(ui);
-        }
+    for (UiRoot* canvas : contents_.canvases) {
+        canvas->BuildDrawList(uiList_);
+        const UiFrame& ui =
+            uiPass_.Build(uiList_, canvas->font.get(), scene.services().resources, width, height);
+        frame_.uiDraws += static_cast<int>(ui.draws.size());
+        ++frame_.canvases;
+        backend_.DrawUi(ui);
     }
     uiPass_.EndFrame();
 }

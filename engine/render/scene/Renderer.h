@@ -6,6 +6,8 @@
 // Then the UI: every canvas (UiRoot on an active object) builds its draw list, which the UI pass turns into
 // quads in the canvas's font and atlas (read through the scene's Resources), drawn over the whole target
 // after all cameras. Every loop (window, browser, headless screenshot) draws its frame with Render.
+#include <vector>
+
 #include "engine/render/Colors.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
@@ -14,7 +16,12 @@
 
 namespace engine {
 
+class Camera;
+class Drawable;
+class GameObject;
+class Light;
 class Scene;
+class UiRoot;
 
 class Renderer {
 public:
@@ -31,7 +38,8 @@ public:
     };
 
     // Draws one frame of the scene into a target of that size in pixels. Without an active camera the
-    // frame is cleared to black.
+    // frame is cleared to black. The renderer keeps its lists from frame to frame: a frame allocates only
+    // where the scene or its UI has grown past every frame before it.
     void Render(Scene& scene, int width, int height);
     const FrameInfo& LastFrame() const { return frame_; }
     // The pixels of the last frame (empty on the null backend).
@@ -41,9 +49,24 @@ public:
     const UiPass& uiPass() const { return uiPass_; }
 
 private:
+    // What a frame draws, gathered from the scene's active objects in hierarchy order: active cameras
+    // (by depth, the scene's order within a depth), active lights, visible drawables and canvases.
+    struct SceneContents {
+        std::vector<Camera*> cameras;
+        std::vector<Light*> lights;
+        std::vector<Drawable*> drawables;
+        std::vector<UiRoot*> canvases;
+    };
+
+    static void GatherObject(const GameObject& object, SceneContents& out);
+    void Gather(const Scene& scene);
     void DrawCanvases(Scene& scene, int width, int height);
 
     RenderBackend& backend_;
+    // Kept from frame to frame for their storage: once they have grown to the scene, a frame allocates
+    // nothing to gather, sort or issue its draws.
+    std::vector<GameObject*> roots_;
+    SceneContents contents_;
     DrawList list_;
     UiDrawList uiList_;
     UiPass uiPass_;

@@ -16,36 +16,41 @@ void Append(std::vector<TextRun>& runs, std::string_view text, const Color& colo
 
 }  // namespace
 
+void ColorStack::Push(const Color& color) {
+    if (size_ < kInline) {
+        inline_[size_] = color;
+    } else {
+        deeper_.push_back(color);
+    }
+    ++size_;
+}
+
+void ColorStack::Pop() {
+    if (size_ <= 1) return;
+    if (size_ > kInline) deeper_.pop_back();
+    --size_;
+}
+
+bool ReadMarkupTag(std::string_view text, size_t at, ColorStack& colors, size_t& end) {
+    const size_t close = text.find(']', at + 1);
+    if (close == std::string_view::npos) return false;
+    const std::string_view inside = text.substr(at + 1, close - at - 1);
+    if (inside == "-") {
+        colors.Pop();
+    } else {
+        std::optional<Color> color = ParseHexColor(inside);
+        if (!color) return false;
+        if (inside.size() == 6) color->a = colors.Top().a;
+        colors.Push(*color);
+    }
+    end = close + 1;
+    return true;
+}
+
 std::vector<TextRun> ParseColorMarkup(std::string_view text, const Color& base) {
     std::vector<TextRun> runs;
-    std::vector<Color> stack{base};
-    size_t plainStart = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] != '[') {
-            ++i;
-            continue;
-        }
-        size_t close = text.find(']', i + 1);
-        if (close == std::string_view::npos) break;
-        std::string_view inside = text.substr(i + 1, close - i - 1);
-        bool isPop = inside == "-";
-        std::optional<Color> color = isPop ? std::nullopt : ParseHexColor(inside);
-        if (!isPop && !color) {
-            ++i;  // not markup: the bracket is ordinary text
-            continue;
-        }
-        Append(runs, text.substr(plainStart, i - plainStart), stack.back());
-        if (isPop) {
-            if (stack.size() > 1) stack.pop_back();
-        } else {
-            if (inside.size() == 6) color->a = stack.back().a;
-            stack.push_back(*color);
-        }
-        i = close + 1;
-        plainStart = i;
-    }
-    Append(runs, text.substr(plainStart), stack.back());
+    ForEachMarkupPiece(text, base,
+                       [&runs](std::string_view piece, const Color& color) { Append(runs, piece, color); });
     return runs;
 }
 

@@ -9,33 +9,6 @@
 namespace engine {
 namespace {
 
-struct PlacedChar {
-    char32_t codepoint;
-    Color color;
-};
-
-// The text as lines of coloured characters.
-std::vector<std::vector<PlacedChar>> SplitLines(std::string_view text, const TextStyle& style) {
-    std::vector<TextRun> runs;
-    if (style.colorMarkup) {
-        runs = ParseColorMarkup(text, style.color);
-    } else {
-        runs.push_back({std::string(text), style.color});
-    }
-    std::vector<std::vector<PlacedChar>> lines(1);
-    for (const auto& run : runs) {
-        for (char32_t c : DecodeUtf8(run.text)) {
-            if (c == U'\r') continue;
-            if (c == U'\n') {
-                lines.emplace_back();
-            } else {
-                lines.back().push_back({c, run.color});
-            }
-        }
-    }
-    return lines;
-}
-
 void AddQuad(Mesh& mesh, glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvTopLeft,
              glm::vec2 uvBottomRight, const Color& color) {
     auto base = static_cast<uint32_t>(mesh.vertices.size());
@@ -48,44 +21,98 @@ void AddQuad(Mesh& mesh, glm::vec2 topLeft, glm::vec2 bottomRight, glm::vec2 uvT
     mesh.indices.insert(mesh.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
+// Lays characters out as they come, line by line; a line is shifted for the alignment once it ends.
+class GlyphPlacer {
+public:
+    GlyphPlacer(Font& font, const TextStyle& style, Mesh& out)
+        : font_(font), style_(style), out_(out), scale_(style.fontSize / font.PixelSize()) {
+        lineHeight_ = font.LineHeight() * scale_ + style.lineSpacing;
+        atlasW_ = static_cast<float>(font.Atlas()->Width());
+        atlasH_ = static_cast<float>(font.Atlas()->Height());
+    }
+
+    void Place(char32_t c, const Color& color) {
+        if (c == U'\r') return;
+        if (c == U'\n') {
+            EndLine();
+            ++line_;
+            return;
+        }
+        if (hasPrevious_) pen_ += font_.Kerning(previous_, c) * scale_;
+        previous_ = c;
+        hasPrevious_ = true;
+        const Glyph& g = font_.GetGlyph(c);
+        if (g.drawn) {
+            const float baseline = -font_.Ascent() * scale_ - lineHeight_ * static_cast<float>(line_);
+            glm::vec2 topLeft(pen_ + g.left * scale_, baseline + g.top * scale_);
+            glm::vec2 bottomRight = topLeft + glm::vec2(g.width, -g.height) * scale_;
+            glm::vec2 uvTopLeft(g.atlasX / atlasW_, g.atlasY / atlasH_);
+            glm::vec2 uvBottomRight((g.atlasX + g.width) / atlasW_, (g.atlasY + g.height) / atlasH_);
+            AddQuad(out_, topLeft, bottomRight, uvTopLeft, uvBottomRight, color);
+            ++layout_.glyphs;
+        }
+        pen_ += g.advance * scale_;
+    }
+
+    TextLayout Finish() {
+        EndLine();
+        layout_.lines = line_ + 1;
+        layout_.size.y = lineHeight_ * static_cast<float>(layout_.lines) - style_.lineSpacing;
+        return layout_;
+    }
+
+private:
+    void EndLine() {
+        layout_.size.x = std::max(layout_.size.x, pen_);
+        const float shift = style_.alignment == TextAlignment::Left     ? 0.0f
+                            : style_.alignment == TextAlignment::Center ? -pen_ * 0.5f
+                                                                        : -pen_;
+        for (size_t v = firstVertex_; v < out_.vertices.size(); ++v) out_.vertices[v].position.x += shift;
+        firstVertex_ = out_.vertices.size();
+        pen_ = 0.0f;
+        hasPrevious_ = false;
+    }
+
+    Font& font_;
+    const TextStyle& style_;
+    Mesh& out_;
+    float scale_;
+    float lineHeight_ = 0.0f;
+    float atlasW_ = 1.0f, atlasH_ = 1.0f;
+    TextLayout layout_;
+    int line_ = 0;
+    size_t firstVertex_ = 0;
+    float pen_ = 0.0f;
+    char32_t previous_ = 0;
+    bool hasPrevious_ = false;
+};
+
 }  // namespace
 
+// The text is read in one pass: markup pieces, decoded as one text while their colour stays the same,
+// go straight to the placer, so laying out allocates only what the mesh needs beyond its storage.
 TextLayout BuildTextMesh(Font& font, std::string_view text, const TextStyle& style, Mesh& out) {
     out.vertices.clear();
     out.indices.clear();
     out.dynamic = true;
-    TextLayout layout;
-    float scale = style.fontSize / font.PixelSize();
-    float lineHeight = font.LineHeight() * scale + style.lineSpacing;
-    float atlasW = static_cast<float>(font.Atlas()->Width());
-    float atlasH = static_cast<float>(font.Atlas()->Height());
-    auto lines = SplitLines(text, style);
-    layout.lines = static_cast<int>(lines.size());
-    for (size_t li = 0; li < lines.size(); ++li) {
-        float baseline = -font.Ascent() * scale - lineHeight * static_cast<float>(li);
-        size_t firstVertex = out.vertices.size();
-        float pen = 0.0f;
-        for (size_t i = 0; i < lines[li].size(); ++i) {
-            const PlacedChar& ch = lines[li][i];
-            if (i > 0) pen += font.Kerning(lines[li][i - 1].codepoint, ch.codepoint) * scale;
-            const Glyph& g = font.GetGlyph(ch.codepoint);
-            if (g.drawn) {
-                glm::vec2 topLeft(pen + g.left * scale, baseline + g.top * scale);
-                glm::vec2 bottomRight = topLeft + glm::vec2(g.width, -g.height) * scale;
-                glm::vec2 uvTopLeft(g.atlasX / atlasW, g.atlasY / atlasH);
-                glm::vec2 uvBottomRight((g.atlasX + g.width) / atlasW, (g.atlasY + g.height) / atlasH);
-                AddQuad(out, topLeft, bottomRight, uvTopLeft, uvBottomRight, ch.color);
-                ++layout.glyphs;
-            }
-            pen += g.advance * scale;
-        }
-        layout.size.x = std::max(layout.size.x, pen);
-        float shift = style.alignment == TextAlignment::Left     ? 0.0f
-                      : style.alignment == TextAlignment::Center ? -pen * 0.5f
-                                                                 : -pen;
-        for (size_t v = firstVertex; v < out.vertices.size(); ++v) out.vertices[v].position.x += shift;
+    GlyphPlacer placer(font, style, out);
+    Utf8Decoder decoder;
+    Color runColor = style.color;
+    bool inRun = false;
+    auto place = [&](char32_t c) { placer.Place(c, runColor); };
+    auto piece = [&](std::string_view bytes, const Color& color) {
+        if (inRun && !(color == runColor)) decoder.Finish(place);
+        runColor = color;
+        inRun = true;
+        decoder.Feed(bytes, place);
+    };
+    if (style.colorMarkup) {
+        ForEachMarkupPiece(text, style.color, piece);
+    } else if (!text.empty()) {
+        piece(text, style.color);
     }
-    layout.size.y = lineHeight * static_cast<float>(lines.size()) - style.lineSpacing;
+    decoder.Finish(place);
+    const TextLayout layout = placer.Finish();
     out.MarkChanged();
     return layout;
 }

@@ -21,40 +21,37 @@ bool IsContinuation(unsigned char c) {
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int length = SequenceLength(lead);
-        if (length == 1) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        if (length == 0) {
-            out.push_back(kReplacementCharacter);
-            ++i;
-            continue;
-        }
-        char32_t value = lead & (0xFF >> (length + 1));
-        int taken = 1;
-        // A sequence cut short (by the end of the text or by a byte that does not continue it) is one
-        // replacement for the bytes that were there.
-        for (; taken < length && i + static_cast<size_t>(taken) < text.size(); ++taken) {
-            auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(taken)]);
-            if (!IsContinuation(c)) break;
-            value = (value << 6) | (c & 0x3F);
-        }
-        if (taken < length) {
-            out.push_back(kReplacementCharacter);
-            i += static_cast<size_t>(taken);
-            continue;
-        }
-        bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-        bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-        out.push_back(overlong || surrogate || value > 0x10FFFF ? kReplacementCharacter : value);
-        i += static_cast<size_t>(length);
-    }
+    Utf8Decoder decoder;
+    auto add = [&out](char32_t c) { out.push_back(c); };
+    decoder.Feed(text, add);
+    decoder.Finish(add);
     return out;
+}
+
+char32_t Utf8Decoder::Take(unsigned char byte) {
+    if (length_ > 0) {
+        if (!IsContinuation(byte)) {
+            // A sequence cut short by a byte that does not continue it is one replacement for the bytes
+            // that were there; the byte is read again on its own.
+            length_ = 0;
+            retake_ = true;
+            return kReplacementCharacter;
+        }
+        value_ = (value_ << 6) | (byte & 0x3F);
+        if (++taken_ < length_) return kNothing;
+        const int length = length_;
+        length_ = 0;
+        const bool overlong = (length == 3 && value_ < 0x800) || (length == 4 && value_ < 0x10000);
+        const bool surrogate = value_ >= 0xD800 && value_ <= 0xDFFF;
+        return overlong || surrogate || value_ > 0x10FFFF ? kReplacementCharacter : value_;
+    }
+    const int length = SequenceLength(byte);
+    if (length == 1) return byte;
+    if (length == 0) return kReplacementCharacter;
+    value_ = byte & (0xFF >> (length + 1));
+    length_ = length;
+    taken_ = 1;
+    return kNothing;
 }
 
 }  // namespace engine

@@ -60,8 +60,8 @@ const UiFrame& UiPass::Build(const UiDrawList& list, Font* font, const Resources
             if (!batch.atlas || batch.vertexCount <= 0) continue;
             draw.texture = AtlasTexture(*batch.atlas, resources);
             if (draw.texture) AddSprites(list, batch, draw);
-        } else if (font && batch.text >= 0 && batch.text < static_cast<int>(list.texts.size())) {
-            AddText(list.texts[static_cast<size_t>(batch.text)], *font, draw);
+        } else if (font && batch.text >= 0 && batch.text < static_cast<int>(list.Texts().size())) {
+            AddText(list.Texts()[static_cast<size_t>(batch.text)], *font, draw);
         }
     }
     return frame_;

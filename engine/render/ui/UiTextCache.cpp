@@ -43,18 +43,27 @@ bool UiTextCache::Entry::Matches(const Font& f, const UiTextRun& run) const {
 }
 
 const Mesh& UiTextCache::Layout(Font& font, const UiTextRun& run) {
-    Entry& entry = entries_[KeyOf(font, run)];
-    entry.used = true;
-    if (entry.Matches(font, run)) return entry.mesh;
-    // New, or another text with the same key (rare): lay it out into the slot.
+    const size_t key = KeyOf(font, run);
+    Entry* free = nullptr;
+    for (Entry& entry : entries_) {
+        if (entry.live && entry.key == key && entry.Matches(font, run)) {
+            entry.used = true;
+            return entry.mesh;
+        }
+        if (!entry.live && !free) free = &entry;
+    }
+    Entry& entry = free ? *free : entries_.emplace_back();
     TextStyle style;
     style.fontSize = run.fontSize;
     style.lineSpacing = run.lineSpacing;
     style.alignment = ToTextAlignment(run.alignment);
     style.color = {run.color.r, run.color.g, run.color.b, 1.0f};
     BuildTextMesh(font, run.text, style, entry.mesh);
+    entry.key = key;
+    entry.live = true;
+    entry.used = true;
     entry.font = &font;
-    entry.text = run.text;
+    entry.text.assign(run.text);
     entry.fontSize = run.fontSize;
     entry.lineSpacing = run.lineSpacing;
     entry.alignment = run.alignment;
@@ -64,14 +73,16 @@ const Mesh& UiTextCache::Layout(Font& font, const UiTextRun& run) {
 }
 
 void UiTextCache::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.used) {
-            it = entries_.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
+    for (Entry& entry : entries_) {
+        if (!entry.used) entry.live = false;
+        entry.used = false;
     }
+}
+
+size_t UiTextCache::Size() const {
+    size_t live = 0;
+    for (const Entry& entry : entries_) live += entry.live ? 1 : 0;
+    return live;
 }
 
 }  // namespace engine

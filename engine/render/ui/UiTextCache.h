@@ -3,9 +3,13 @@
 // screen, so a frame whose texts have not changed lays out nothing and allocates nothing. A layout not
 // asked for during a frame is dropped at its end. The run's alpha is not part of a layout (its vertices
 // are opaque; the pass multiplies the alpha in), so a label that fades is laid out once.
+//
+// A dropped layout's slot keeps its text's and mesh's storage for the next new text, so once the cache
+// has held as many texts as a screen shows, a text that changes (a score going up) costs no allocation
+// unless it is longer than any before it in that slot.
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <unordered_map>
 
 #include "engine/render/mesh/Mesh.h"
 #include "engine/ui/UiDrawList.h"
@@ -18,15 +22,18 @@ class UiTextCache {
 public:
     // The run's text in `font` as quads in label units (four vertices each, in the UI's corner order),
     // with the origin on the top of its first line at the end the alignment names; vertex colours hold the
-    // run's colour (opaque) and its markup.
+    // run's colour (opaque) and its markup. The mesh stays as it is until the frame ends.
     const Mesh& Layout(Font& font, const UiTextRun& run);
     // Ends a frame: forgets the layouts it did not ask for.
     void EndFrame();
-    size_t Size() const { return entries_.size(); }
+    // The layouts kept.
+    size_t Size() const;
     int LayoutsBuilt() const { return built_; }
 
 private:
     struct Entry {
+        size_t key = 0;
+        bool live = false;  // holds a layout; a slot that is not live is free for the next new text
         const Font* font = nullptr;
         std::string text;
         float fontSize = 0.0f;
@@ -38,7 +45,9 @@ private:
         bool Matches(const Font& f, const UiTextRun& run) const;
     };
 
-    std::unordered_map<size_t, Entry> entries_;
+    // Searched by key, which is cheap for the few dozen texts a screen shows. A deque, so a mesh handed
+    // out stays where it is while later texts take new slots.
+    std::deque<Entry> entries_;
     int built_ = 0;
 };
 

@@ -39,8 +39,8 @@ void Label::AddDraws(UiDrawList& list, const WidgetDraw& at) const {
     if (text.empty()) return;
     const Vector2 printed = Measure(at.root.metrics());
     const UiRect rect = LocalRect();
-    UiTextRun run;
-    run.text = text;
+    UiTextRun& run = list.AddText(at.clip);
+    run.text.assign(text);
     run.fontSize = fontSize;
     run.lineSpacing = lineSpacing;
     run.alignment = alignment;
@@ -58,7 +58,6 @@ void Label::AddDraws(UiDrawList& list, const WidgetDraw& at) const {
     const float spare = rect.height() - printed.y;
     const float top = rect.yMax - spare * (1.0f - PivotOffset(pivot).y);
     run.origin = {x, top};
-    list.AddText(std::move(run), at.clip);
 }
 
 }  // namespace engine
