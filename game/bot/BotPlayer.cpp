@@ -111,6 +111,8 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.flight.drag = body->drag;
     s.flight.fixedStep = time().fixedDeltaTime;
     s.ball = {b.y, body->velocity.y};
+    s.sinceStep = time().time - time().fixedTime;
+    s.frameSeconds = time().deltaTime;
     s.streak = ball->continuousCount;
     s.currentEntry = std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.

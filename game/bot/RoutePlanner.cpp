@@ -18,6 +18,13 @@ float CrossingFrames(float vy) {
 
 }  // namespace
 
+float RoutePlanner::Situation::FrameOf(float seconds) const {
+    // Steps and frames fall on multiples of a fifth of a frame apart; the slack absorbs the clocks' rounding.
+    constexpr float kSlack = 0.1f;
+    const float frame = frameSeconds > 0.0f ? frameSeconds : 1.0f / kFramesPerSecond;
+    return std::max(1.0f, std::ceil((seconds - sinceStep) / frame - kSlack));
+}
+
 // One search over the ways down through the first `horizon` rings, with at most `budget` bounces.
 class RoutePlanner::Search {
 public:
@@ -59,12 +66,14 @@ private:
         return false;
     }
 
-    bool Go(size_t r, BallFlight::State ball, float frames, int streak, int bouncesHere, int budget) {
+    // Follows the ball from `elapsed` seconds of physics after its state (a meeting, or now).
+    bool Go(size_t r, BallFlight::State ball, float elapsed, int streak, int bouncesHere, int budget) {
         if (r >= horizon_) return Finish(static_cast<int>(r));
         const RingShape& ring = sit_.rings[r];
         const float seconds = sit_.flight.TimeToRing(ball, ring.y);
         if (seconds < 0.0f) return false;
-        const float at = frames + seconds * kFramesPerSecond;
+        const float meets = elapsed + seconds;
+        const float at = sit_.FrameOf(meets);
         const YawSet reach = Reach(at);
         if (ring.goal)
             return Visit(at, at, reach, YawSet::All(), [&] { return Finish(static_cast<int>(r) + 1); });
@@ -74,18 +83,18 @@ private:
         if (streak >= cfg_.smashStreak) {
             // The smash passes the ring and bounces the ball; the streak starts again.
             return Visit(at, at + 1.0f, reach, YawSet::All(),
-                         [&] { return Go(r + 1, up, at, between - 1, 0, budget); });
+                         [&] { return Go(r + 1, up, meets, between - 1, 0, budget); });
         }
         const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin);
         // Dropping through, the ball is inside the ring for a few frames, and the tower stands still.
         const float crossing = CrossingFrames(ball.vy);
         if (Visit(at, at + crossing, reach, drop,
-                  [&] { return Go(r + 1, ball, at, streak + between, 0, budget); }))
+                  [&] { return Go(r + 1, ball, meets, streak + between, 0, budget); }))
             return true;
         if (bouncesHere >= cfg_.maxBouncesPerRing || budget <= 0) return false;
         const YawSet bounce = ring.BounceYaws(at, cfg_.ballHalfAngle, cfg_.bounceMargin);
         return Visit(at, at + 1.0f, reach, bounce,
-                     [&] { return Go(r, up, at, 0, bouncesHere + 1, budget - 1); });
+                     [&] { return Go(r, up, meets, 0, bouncesHere + 1, budget - 1); });
     }
 
     // A way down works: keep, at each meeting, the yaws from which the rest of it still works, and aim for
@@ -138,7 +147,7 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
     const float seconds = situation.flight.TimeToRing(ball, situation.rings.front().y);
     if (seconds < 0.0f) return std::nullopt;
     Meeting m;
-    m.frames = seconds * kFramesPerSecond;
+    m.frames = situation.FrameOf(seconds);
     m.freeFrom = m.frames;
     m.reach = FirstReach(situation, m.frames);
     return m;

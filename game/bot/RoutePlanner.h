@@ -33,7 +33,11 @@ public:
     };
     struct Situation {
         BallFlight flight;
-        BallFlight::State ball;
+        BallFlight::State ball;  // as the physics left it at its last step
+        // Seconds since that step, and the length of a frame: the physics runs in whole steps, each in the
+        // first frame whose time reaches it, so a meeting falls in a whole frame.
+        float sinceStep = 0.0f;
+        float frameSeconds = 1.0f / 60.0f;
         float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
         // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
         // another swipe.
@@ -42,10 +46,13 @@ public:
         int streak = 0;                // entries passed since the last touch
         int currentEntry = 0;          // the tower's current entry
         std::vector<RingShape> rings;  // the rings below the ball, top down
+
+        // The frame, counted from now, whose physics takes the ball `seconds` past its state.
+        float FrameOf(float seconds) const;
     };
     struct Plan {
         float turn = 0.0f;  // how far the ball's yaw over the rings should move
-        float framesToContact = 0.0f;
+        float framesToContact = 0.0f;  // whole frames until the physics meets the first ring
         int rings = 0;  // how many rings the plan sees through
         int bounces = 0;
     };

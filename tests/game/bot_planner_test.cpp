@@ -131,12 +131,12 @@ TEST(RoutePlanner, BouncesFirstWhenTheGapIsTooFarForOneFall) {
 
 TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
     RoutePlanner planner;
-    // Hazard all round but a key 24 to 40 degrees below the ball: in reach for a finger with room.
-    RingShape ring = Ring(0.0f, 10, {{140.0f, 16.0f}}, {{156.0f, 344.0f}});
+    // Hazard all round but a key 34 to 50 degrees below the ball: in reach for a finger with room.
+    RingShape ring = Ring(0.0f, 10, {{130.0f, 16.0f}}, {{146.0f, 344.0f}});
     RoutePlanner::Situation roomy = Falling({ring});
     std::optional<RoutePlanner::Plan> plan = planner.Best(roomy);
     ASSERT_TRUE(plan.has_value());
-    EXPECT_LT(plan->turn, -20.0f);
+    EXPECT_LT(plan->turn, -30.0f);
     // The same turn with the finger at the screen's side: it lifts and swipes again, too late.
     RoutePlanner::Situation cramped = roomy;
     cramped.roomDown = 1.0f;
