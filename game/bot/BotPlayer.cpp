@@ -201,8 +201,15 @@ void BotPlayer::Drag(float pixels) {
         input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
         return;
     }
-    // At the edge of the screen: lift the finger with a last little move, which lets the tower fling on
-    // the way it was turning, and put it down again at the other side for the next swipe.
+    // The rest of this swipe first, up to the side.
+    const float side = pixels > 0.0f ? right : left;
+    if (std::abs(side - finger_.x) >= 0.5f) {
+        finger_.x = side;
+        input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
+        return;
+    }
+    // At the side: lift the finger with a last little move, which lets the tower fling on the way it was
+    // turning, and put it down again at the other side for the next swipe.
     finger_.x += pixels > 0.0f ? 1.0f : -1.0f;
     Lift();
     finger_.x = pixels > 0.0f ? left : right;

@@ -85,9 +85,9 @@ private:
             return Visit(at, at + 1.0f, reach, YawSet::All(),
                          [&] { return Go(r + 1, up, meets, between - 1, 0, budget); });
         }
-        const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin);
         // Dropping through, the ball is inside the ring for a few frames, and the tower stands still.
         const float crossing = CrossingFrames(ball.vy);
+        const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin, crossing);
         if (Visit(at, at + crossing, reach, drop,
                   [&] { return Go(r + 1, ball, meets, streak + between, 0, budget); }))
             return true;
@@ -133,7 +133,7 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
     std::optional<Meeting> next = NextMeeting(situation);
     if (!next) return std::nullopt;
     const RingShape& ring = situation.rings.front();
-    const YawSet safe = ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f) |
+    const YawSet safe = ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f, next->freeFrom - next->frames) |
                         ring.BounceYaws(next->frames, settings.ballHalfAngle, 0.0f) |
                         (ring.goal ? YawSet::All() : YawSet());
     std::optional<float> turn = (next->reach & safe).NearestTurn(situation.ballYaw);
@@ -148,23 +148,35 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
     if (seconds < 0.0f) return std::nullopt;
     Meeting m;
     m.frames = situation.FrameOf(seconds);
-    m.freeFrom = m.frames;
+    m.freeFrom = m.frames + CrossingFrames(ball.vy);  // should the ball drop through
     m.reach = FirstReach(situation, m.frames);
     return m;
 }
 
 float RoutePlanner::Swiped(float room, float frames, bool lastBits) const {
+    constexpr float kAtSide = 0.05f;  // degrees of room that are no drag
     float turned = 0.0f;
+    int steps = 0;  // whole steps of this swipe, counted from now
     for (float f = 0.0f; f < frames - 0.5f; f += 1.0f) {
         if (room >= settings.degreesPerFrame) {
             turned += settings.degreesPerFrame;
             room -= settings.degreesPerFrame;
+            ++steps;
             continue;
         }
-        // The last bit of this swipe, then the finger is up (the tower flings on) and down again.
-        turned += (lastBits ? room : 0.0f) + settings.flingPerFrame * settings.liftFrames;
-        f += settings.liftFrames;
+        // The rest of the swipe up to the side takes a frame, unless the finger is there already.
+        const bool toSide = !lastBits || room > kAtSide;
+        if (toSide) {
+            if (lastBits) turned += room;
+            f += 1.0f;
+        }
+        // Then the finger lifts and the tower flings on with the swipe's last steps (counting only the
+        // whole ones), and the finger goes down again at the other side the frame after.
+        const int flung = std::min(steps, settings.flingSteps - (toSide ? 1 : 0));
+        if (f < frames - 0.5f) turned += settings.flingShare * static_cast<float>(flung) * settings.degreesPerFrame;
+        f += settings.liftFrames - 1.0f;
         room = settings.swipeDegrees;
+        steps = 0;
     }
     return turned;
 }

@@ -20,7 +20,10 @@ public:
         float degreesPerFrame = 4.5f;    // the turn one drag step of 99 pixels gives
         float swipeDegrees = 48.0f;      // the turn one swipe across the screen gives
         float liftFrames = 2.0f;         // frames between swipes with the finger up
-        float flingPerFrame = 1.5f;      // the turn the tower flings on with while the finger is up
+        // After a lift the tower flings on by this share of the swipe's last few steps (the turning
+        // input's fling gain, less one frame's slowing, over one frame: the next press stops it).
+        float flingShare = 6.0f * (1.0f - 5.0f / 60.0f) / 60.0f;
+        int flingSteps = 4;  // the steps the turning input remembers
         float roamDegrees = 9.0f;        // how far from the middle a resting finger may stay
         float ballHalfAngle = 7.33f;     // asin(ball radius / its track radius)
         float dropMargin = 2.5f;         // room beside the ball in a gap
@@ -76,9 +79,13 @@ private:
     std::optional<Meeting> NextMeeting(const Situation& situation) const;
     // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.
     YawSet FirstReach(const Situation& situation, float frames) const;
-    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe; with
-    // `lastBits`, the bit of a swipe that is less than a whole step counts too.
+public:
+    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe: whole
+    // steps, the bit up to the side, then two frames with the finger up while the tower flings on, and a
+    // new swipe from the other side. Without `lastBits` the bit up to the side is not counted on.
     float Swiped(float room, float frames, bool lastBits) const;
+
+private:
     // How far the ball can turn each way in `frames` from each yaw, with the finger where the turn from
     // the ball's yaw now to that yaw leaves it.
     YawSet::Turns LaterTurns(const Situation& situation, float frames) const;

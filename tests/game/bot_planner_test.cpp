@@ -2,12 +2,15 @@
 // built by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/bot/BallFlight.h"
 #include "game/bot/RoutePlanner.h"
 #include "game/bot/YawSet.h"
+#include "game/tower/PartTween.h"
 
 namespace {
 
@@ -186,6 +189,45 @@ TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
     EXPECT_LT(*turn, 40.0f);
     RingShape far = Ring(0.0f, 10, {{90.0f, 270.0f}}, {{0.0f, 90.0f}});
     EXPECT_FALSE(planner.TowardsHazard(Falling({far})).has_value());
+}
+
+
+TEST(RoutePlanner, ADropStaysClearOfASwingingHazardWhileTheBallIsInTheRing) {
+    RoutePlanner planner;
+    // Open all round but for a hazard 20 degrees wide swinging 60 degrees out from 120 and back every
+    // 1.5 s, at up to 120 degrees a second: it may come at the ball while the ball falls through the ring.
+    PartTween tween;
+    tween.duration = 1.5f;
+    RingShape ring = Ring(0.0f, 10, {}, {});
+    ring.swings.push_back({true, 20.0f, 120.0f, 60.0f, 120.0f, &tween});
+    const float half = planner.settings.ballHalfAngle;
+    int planned = 0;
+    for (float start = 0.0f; start < 1.0f; start += 0.02f) {
+        SCOPED_TRACE(start);
+        tween.factor = start;
+        const RoutePlanner::Situation s = Falling({ring});
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        if (!plan || plan->rings != 1) continue;
+        ++planned;
+        // The frames from the meeting until the ball is below the ring, as the physics steps it.
+        BallFlight::State ball = s.ball;
+        s.flight.TimeToRing(ball, ring.y);
+        int steps = 0;
+        for (; ball.y > ring.y - BallFlight::kRingHalfThickness - BallFlight::kBallRadius; ++steps) {
+            ball.vy += s.flight.gravity * s.flight.fixedStep;
+            ball.vy *= 1.0f / (1.0f + s.flight.drag * s.flight.fixedStep);
+            ball.y += ball.vy * s.flight.fixedStep;
+        }
+        const float aim = s.ballYaw + plan->turn;
+        const float last = plan->framesToContact + std::ceil(steps * 1.2f);
+        // A step sees the part where the frame before left it.
+        for (float frame = plan->framesToContact - 1.0f; frame <= last; frame += 1.0f) {
+            const float t = tween.factor + frame / 60.0f / tween.duration;
+            const float centre = 120.0f + 60.0f * tween.curve.Evaluate(t - std::floor(t));
+            EXPECT_GE(std::abs(engine::DeltaAngle(centre, aim)), 10.0f + half) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(planned, 25);  // most phases leave a way through
 }
 
 }  // namespace
