@@ -62,8 +62,10 @@ YawSet YawSet::Shrunk(float degrees) const {
 
 namespace {
 
+// Steps a turn of `degrees` surely reaches from anywhere in a step: counted from the step's near edge
+// to the middle of the step reached.
 int StepsFor(float degrees) {
-    return static_cast<int>(std::ceil(std::max(0.0f, degrees) / YawSet::kStep));
+    return static_cast<int>(std::floor(std::max(0.0f, degrees - YawSet::kStep / 2.0f) / YawSet::kStep));
 }
 
 }  // namespace

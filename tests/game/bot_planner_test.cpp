@@ -50,17 +50,18 @@ TEST(YawSet, GrowsShrinksAndFindsTheNearestYawAcrossZero) {
 }
 
 TEST(YawSet, GrowsEachYawByItsOwnTurnEachWay) {
-    // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 50 down.
+    // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 51 down. A turn counts
+    // from anywhere in a half-degree step, so it reaches a quarter of a degree short of its whole length.
     YawSet::Turns turns;
     turns.down.fill(10.0f);
     turns.up.fill(30.0f);
-    turns.down[0] = 50.0f;
+    turns.down[0] = 51.0f;
     const YawSet from = YawSet::Of({{355.0f, 10.0f}});
     const YawSet grown = from.GrownBy(turns);
     EXPECT_TRUE(grown.Contains(311.0f));
     EXPECT_FALSE(grown.Contains(304.0f));
-    EXPECT_TRUE(grown.Contains(34.5f));
-    EXPECT_FALSE(grown.Contains(36.0f));
+    EXPECT_TRUE(grown.Contains(34.0f));
+    EXPECT_FALSE(grown.Contains(34.5f));  // 4.5..5 turned 30 up reaches 34.5 only from its far edge
     // Only the yaws that turn far enough reach a target: 0 reaches 310, 2 reaches 32 but 355 does not.
     const YawSet low = from.Reaching(YawSet::Point(310.0f), turns);
     EXPECT_TRUE(low.Contains(0.0f));
@@ -191,6 +192,35 @@ TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
     EXPECT_FALSE(planner.TowardsHazard(Falling({far})).has_value());
 }
 
+
+TEST(RoutePlanner, ALaterTurnCountsOnNoMoreRoomThanTheFingerHasOnceBackInTheMiddle) {
+    RoutePlanner planner;
+    // A gap 16 degrees up in the first ring, then one 22 degrees further up in the second: from the middle
+    // of the screen the first turn leaves the finger near the right side, so the second takes a lift.
+    RingShape first = Ring(0.0f, 10, {}, {{207.0f, 338.0f}});   // open 185..207
+    RingShape second = Ring(-16.0f, 15, {}, {{229.0f, 338.0f}});  // open 207..229
+    struct Case {
+        float roomDown;  // where the finger rests, degrees from the left side
+        bool mayGoBack;  // further from the middle than the finger's roam
+    } cases[] = {{8.0f, true}, {17.0f, false}, {24.0f, false}, {40.0f, true}};
+    RoutePlanner::Situation middle = Falling({first, second});
+    middle.roomDown = middle.roomUp = 24.0f;
+    std::optional<RoutePlanner::Plan> fromMiddle = planner.Best(middle);
+    ASSERT_TRUE(fromMiddle.has_value());
+    EXPECT_EQ(fromMiddle->rings, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roomDown);
+        RoutePlanner::Situation s = middle;
+        s.roomDown = c.roomDown;
+        s.roomUp = 48.0f - c.roomDown;
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        ASSERT_TRUE(plan.has_value());
+        // A finger that may go back to the middle before the second turn plans no deeper than from there.
+        if (c.mayGoBack) {
+            EXPECT_LE(plan->rings, fromMiddle->rings);
+        }
+    }
+}
 
 TEST(RoutePlanner, ADropStaysClearOfASwingingHazardWhileTheBallIsInTheRing) {
     RoutePlanner planner;
