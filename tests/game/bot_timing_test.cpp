@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -93,43 +94,41 @@ Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep) {
     return fall;
 }
 
-TEST(BotTiming, AGapThePlannerCountsOnIsReachedAtWhicheverPhaseOfTheSteps) {
-    // Every phase a frame can have against the steps: 0 to 5 three-hundredths of a second after one.
+// Plays the falls through `ringsFor(offset)` for offsets 0 to `most` degrees at every phase a frame can
+// have against the steps (0 to 5 three-hundredths of a second after one): every fall the planner counts on
+// keeps its plan, meets on time and goes through, and some of them lie at the edge of reach, `edge`
+// degrees off or more.
+void ExpectPlannedFallsGoThrough(const std::function<std::vector<RingShape>(float)>& ringsFor, float most,
+                                 float by, float edge) {
     for (int phase = 0; phase < 6; ++phase) {
         SCOPED_TRACE(phase);
         float farthest = 0.0f;
-        for (float offset = 0.0f; offset <= 60.0f; offset += 0.5f) {
+        for (float offset = 0.0f; offset <= most; offset += by) {
             SCOPED_TRACE(offset);
-            const Fall fall = PlayFall({GapRing(offset, 24.0f)}, static_cast<float>(phase) / 300.0f);
-            if (!fall.planned) continue;
-            farthest = std::max(farthest, -fall.firstTurn);
-            EXPECT_TRUE(fall.kept);
-            EXPECT_TRUE(fall.onTime);
-            EXPECT_TRUE(fall.through);
-        }
-        // Gaps to the edge of the bot's reach were tried, not only easy ones.
-        EXPECT_GT(farthest, 4.0f * kStepDegrees);
-    }
-}
-
-TEST(BotTiming, AWayTwoRingsDeepHoldsWhenTheBallGetsToTheSecond) {
-    // A gap right under the ball, then one below at the edge of what the fall between them allows: a
-    // later leg must count on no more turn than the bot finds once the ball is out of the first ring.
-    for (int phase = 0; phase < 6; ++phase) {
-        SCOPED_TRACE(phase);
-        float farthest = 0.0f;
-        for (float offset = 0.0f; offset <= 40.0f; offset += 0.1f) {
-            SCOPED_TRACE(offset);
-            const std::vector<RingShape> rings = {GapRing(0.0f, 24.0f), GapRing(offset, 24.0f, -16.0f, 15)};
-            const Fall fall = PlayFall(rings, static_cast<float>(phase) / 300.0f);
+            const Fall fall = PlayFall(ringsFor(offset), static_cast<float>(phase) / 300.0f);
             if (!fall.planned) continue;
             farthest = std::max(farthest, offset);
             EXPECT_TRUE(fall.kept);
             EXPECT_TRUE(fall.onTime);
             EXPECT_TRUE(fall.through);
         }
-        EXPECT_GT(farthest, 3.0f * kStepDegrees);
+        EXPECT_GT(farthest, edge);
     }
+}
+
+TEST(BotTiming, AGapThePlannerCountsOnIsReachedAtWhicheverPhaseOfTheSteps) {
+    ExpectPlannedFallsGoThrough([](float offset) { return std::vector<RingShape>{GapRing(offset, 24.0f)}; },
+                                60.0f, 0.5f, 4.0f * kStepDegrees);
+}
+
+TEST(BotTiming, AWayTwoRingsDeepHoldsWhenTheBallGetsToTheSecond) {
+    // A gap right under the ball, then one below at the edge of what the fall between them allows: a
+    // later leg must count on no more turn than the bot finds once the ball is out of the first ring.
+    ExpectPlannedFallsGoThrough(
+        [](float offset) {
+            return std::vector<RingShape>{GapRing(0.0f, 24.0f), GapRing(offset, 24.0f, -16.0f, 15)};
+        },
+        40.0f, 0.1f, 3.0f * kStepDegrees);
 }
 
 }  // namespace
