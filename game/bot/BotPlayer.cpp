@@ -148,18 +148,23 @@ void BotPlayer::Think() {
     bool crossing = false;
     if (!control_) control_ = scene().FindObjectOfType<PlatformControl>();
     if (!Look(situation, crossing)) return;
-    // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it.
+    // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it. The
+    // finger stays where the plan left it.
     if (crossing) {
-        Hold();
+        Hold([] { return false; });
         return;
     }
     std::optional<float> turn;
+    std::optional<RoutePlanner::Plan> plan;
     if (mistakes > 0) turn = planner.TowardsHazard(situation);
     if (!turn) {
-        if (std::optional<RoutePlanner::Plan> plan = planner.Best(situation)) turn = plan->turn;
+        plan = planner.Best(situation);
+        if (plan) turn = plan->turn;
     }
     if (!turn || std::abs(*turn) < 0.5f) {
-        Hold();
+        // Going back to the middle must not cost the plan a ring: the turns after the next meeting count
+        // on where the finger is.
+        Hold([&] { return !plan || planner.MayCentreFinger(situation, *plan); });
         return;
     }
     stillSteps_ = 0;
@@ -172,11 +177,11 @@ void BotPlayer::Think() {
     Drag(std::clamp(*turn, -limit, limit) / degreesPerPixel);
 }
 
-void BotPlayer::Hold() {
+void BotPlayer::Hold(const std::function<bool()>& mayCentre) {
     engine::Input* input = scene().services().input;
     if (!input) return;
     const float middle = static_cast<float>(input->screenWidth()) / 2.0f;
-    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam) {
+    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam && (!mayCentre || mayCentre())) {
         // The turning input remembers only still steps now, so the release flings nothing; it must move a
         // little to be taken as a release.
         finger_.x += 1.0f;

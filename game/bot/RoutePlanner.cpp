@@ -141,6 +141,13 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
     return Plan{*turn, next->frames, 0, 0};
 }
 
+bool RoutePlanner::MayCentreFinger(const Situation& situation, const Plan& plan) const {
+    Situation centred = situation;
+    centred.roomDown = centred.roomUp = settings.swipeDegrees / 2.0f;
+    std::optional<Plan> there = Best(centred);
+    return there && there->rings >= plan.rings;
+}
+
 std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& situation) const {
     if (situation.rings.empty()) return std::nullopt;
     BallFlight::State ball = situation.ball;
@@ -195,31 +202,17 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
         return byRoom[std::min(k, rooms - 1)];
     };
     const float middle = swipe / 2.0f;
-    // The room each way of a finger that the turn to a yaw takes `at` degrees from the left side, going
-    // down again at the other side past a side. A finger that rests far from the middle goes back there
-    // while the tower stands still, or stays: it counts the lesser room of the two.
-    auto room = [&](float at, float& down, float& up) {
-        down = at - swipe * std::floor(at / swipe);
-        up = swipe - down;
+    YawSet::Turns turns;
+    for (int i = 0; i < YawSet::kSteps; ++i) {
+        // The finger follows the turn to this yaw, going down again at the other side past a side.
+        const float yaw = (static_cast<float>(i) + 0.5f) * YawSet::kStep;
+        const float at = situation.roomDown + engine::DeltaAngle(situation.ballYaw, yaw);
+        float down = at - swipe * std::floor(at / swipe);
+        float up = swipe - down;
+        // A finger that rests far from the middle goes back there while the tower stands still.
         if (std::abs(down - middle) > settings.roamDegrees) {
             down = std::min(down, middle);
             up = std::min(up, middle);
-        }
-    };
-    // A finger far from the middle now may go back there before the tower turns on, and then the turns
-    // start from the middle.
-    const bool mayGoBack = std::abs(situation.roomDown - middle) > settings.roamDegrees;
-    YawSet::Turns turns;
-    for (int i = 0; i < YawSet::kSteps; ++i) {
-        const float yaw = (static_cast<float>(i) + 0.5f) * YawSet::kStep;
-        const float turn = engine::DeltaAngle(situation.ballYaw, yaw);
-        float down = 0.0f, up = 0.0f;
-        room(situation.roomDown + turn, down, up);
-        if (mayGoBack) {
-            float downThere = 0.0f, upThere = 0.0f;
-            room(middle + turn, downThere, upThere);
-            down = std::min(down, downThere);
-            up = std::min(up, upThere);
         }
         turns.down[static_cast<size_t>(i)] = turned(down);
         turns.up[static_cast<size_t>(i)] = turned(up);

@@ -64,6 +64,9 @@ public:
 
     // The best plan, or none when even the next meeting cannot be survived.
     std::optional<Plan> Best(const Situation& situation) const;
+    // Whether the finger may go back to the middle of the screen now without losing any of the rings
+    // `plan` sees through: the turns after the next meeting count on where the finger is.
+    bool MayCentreFinger(const Situation& situation, const Plan& plan) const;
     // A turn that puts a hazard under the ball at the next meeting, when one is in reach (the bot's
     // deliberate mistakes).
     std::optional<float> TowardsHazard(const Situation& situation) const;

@@ -193,32 +193,32 @@ TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
 }
 
 
-TEST(RoutePlanner, ALaterTurnCountsOnNoMoreRoomThanTheFingerHasOnceBackInTheMiddle) {
+TEST(RoutePlanner, TheFingerGoesBackToTheMiddleOnlyWhenThePlanKeepsItsRings) {
     RoutePlanner planner;
     // A gap 16 degrees up in the first ring, then one 22 degrees further up in the second: from the middle
-    // of the screen the first turn leaves the finger near the right side, so the second takes a lift.
+    // of the screen the first turn leaves the finger near the right side, so the second takes a lift;
+    // from the left side the finger is in the middle for it. A second gap right under the first keeps
+    // two rings deep from anywhere.
     RingShape first = Ring(0.0f, 10, {}, {{207.0f, 338.0f}});   // open 185..207
-    RingShape second = Ring(-16.0f, 15, {}, {{229.0f, 338.0f}});  // open 207..229
+    RingShape far = Ring(-16.0f, 15, {}, {{229.0f, 338.0f}});   // open 207..229
+    RingShape near = Ring(-16.0f, 15, {}, {{207.0f, 338.0f}});  // open 185..207
     struct Case {
+        RingShape second;
         float roomDown;  // where the finger rests, degrees from the left side
-        bool mayGoBack;  // further from the middle than the finger's roam
-    } cases[] = {{8.0f, true}, {17.0f, false}, {24.0f, false}, {40.0f, true}};
-    RoutePlanner::Situation middle = Falling({first, second});
-    middle.roomDown = middle.roomUp = 24.0f;
-    std::optional<RoutePlanner::Plan> fromMiddle = planner.Best(middle);
-    ASSERT_TRUE(fromMiddle.has_value());
-    EXPECT_EQ(fromMiddle->rings, 1);
+        bool mayCentre;
+    } cases[] = {
+        {far, 8.0f, false},
+        {far, 40.0f, false},  // the first turn swipes on past the right side: the second starts at the left
+        {near, 8.0f, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roomDown);
-        RoutePlanner::Situation s = middle;
+        RoutePlanner::Situation s = Falling({first, c.second});
         s.roomDown = c.roomDown;
         s.roomUp = 48.0f - c.roomDown;
         std::optional<RoutePlanner::Plan> plan = planner.Best(s);
         ASSERT_TRUE(plan.has_value());
-        // A finger that may go back to the middle before the second turn plans no deeper than from there.
-        if (c.mayGoBack) {
-            EXPECT_LE(plan->rings, fromMiddle->rings);
-        }
+        EXPECT_EQ(planner.MayCentreFinger(s, *plan), c.mayCentre);
     }
 }
 
