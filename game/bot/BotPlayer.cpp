@@ -161,7 +161,9 @@ void BotPlayer::Think() {
         plan = planner.Best(situation);
         if (plan) turn = plan->turn;
     }
-    if (!turn || std::abs(*turn) < 0.5f) {
+    // The ball holds still only near the middle of the step it aims at, clear of the step's edges, where
+    // the least jitter of the tower would move it in and out of the plan's set.
+    if (!turn || std::abs(*turn) < YawSet::kStep / 4.0f) {
         // Going back to the middle must not cost the plan a ring: the turns after the next meeting count
         // on where the finger is.
         Hold([&] { return !plan || planner.MayCentreFinger(situation, *plan); });

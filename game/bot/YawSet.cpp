@@ -127,9 +127,13 @@ YawSet YawSet::operator~() const {
 
 std::optional<float> YawSet::NearestTurn(float from) const {
     const int origin = Index(from);
+    // The turn goes to the middle of the member's step: a yaw on a step's edge would fall in and out of
+    // the set with the least jitter of the tower.
+    auto middle = [&](int i) { return engine::DeltaAngle(from, (static_cast<float>(i) + 0.5f) * kStep); };
     for (int d = 0; d <= kSteps / 2; ++d) {
-        if (bits_.test(static_cast<size_t>((origin + d) % kSteps))) return d * kStep;
-        if (bits_.test(static_cast<size_t>((origin - d + kSteps) % kSteps))) return -d * kStep;
+        const int up = (origin + d) % kSteps, down = (origin - d + kSteps) % kSteps;
+        if (bits_.test(static_cast<size_t>(up))) return middle(up);
+        if (bits_.test(static_cast<size_t>(down))) return middle(down);
     }
     return std::nullopt;
 }

@@ -49,6 +49,17 @@ TEST(YawSet, GrowsShrinksAndFindsTheNearestYawAcrossZero) {
     EXPECT_FALSE(YawSet().NearestTurn(0.0f).has_value());
 }
 
+TEST(YawSet, TurnsToTheMiddleOfAStepSoTheLeastJitterKeepsTheYawInTheSet) {
+    // The bot holds the tower with steps of a thousandth of a degree: a yaw it turned to must stay in
+    // the set under them, wherever it came from.
+    const YawSet arc = YawSet::Of({{180.0f, 10.0f}});
+    for (float from : {170.0f, 179.9995f, 180.0f, 180.0005f, 185.0f, 195.0f, 190.25f}) {
+        std::optional<float> turn = arc.NearestTurn(from);
+        ASSERT_TRUE(turn.has_value()) << from;
+        for (float jitter : {-0.01f, 0.0f, 0.01f}) EXPECT_TRUE(arc.Contains(from + *turn + jitter)) << from;
+    }
+}
+
 TEST(YawSet, GrowsEachYawByItsOwnTurnEachWay) {
     // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 51 down. A turn counts
     // from anywhere in a half-degree step, so it reaches a quarter of a degree short of its whole length.
@@ -178,7 +189,7 @@ TEST(RoutePlanner, AStreakOfThreeRingsSmashesThroughHazards) {
     EXPECT_FALSE(planner.Best(Falling({hazard})).has_value());
     std::optional<RoutePlanner::Plan> plan = planner.Best(Falling({hazard}, planner.settings.smashStreak));
     ASSERT_TRUE(plan.has_value());
-    EXPECT_FLOAT_EQ(plan->turn, 0.0f);
+    EXPECT_LT(std::abs(plan->turn), 0.5f);  // the ball may stay where it is
 }
 
 TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
