@@ -161,9 +161,8 @@ void BotPlayer::Think() {
         plan = planner.Best(situation);
         if (plan) turn = plan->turn;
     }
-    // The ball holds still only near the middle of the step it aims at, clear of the step's edges, where
-    // the least jitter of the tower would move it in and out of the plan's set.
-    if (!turn || std::abs(*turn) < YawSet::kStep / 4.0f) {
+    // A turn under half a step leaves the ball in the step it aims at.
+    if (!turn || std::abs(*turn) < YawSet::kStep / 2.0f) {
         // Going back to the middle must not cost the plan a ring: the turns after the next meeting count
         // on where the finger is.
         Hold([&] { return !plan || planner.MayCentreFinger(situation, *plan); });

@@ -88,7 +88,7 @@ Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep) {
         }
         fall.kept = fall.kept && plan && plan->rings == deep;
         if (plan) planned.push_back(static_cast<float>(frame) + plan->framesToContact);
-        const float turn = plan && std::abs(plan->turn) >= YawSet::kStep / 4.0f ? plan->turn : 0.0f;
+        const float turn = plan && std::abs(plan->turn) >= YawSet::kStep / 2.0f ? plan->turn : 0.0f;
         drags.push_back(std::clamp(turn, -kStepDegrees, kStepDegrees));
     }
     return fall;
