@@ -111,6 +111,8 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.flight.drag = body->drag;
     s.flight.fixedStep = time().fixedDeltaTime;
     s.ball = {b.y, body->velocity.y};
+    s.sinceStep = time().time - time().fixedTime;
+    s.frameSeconds = time().deltaTime;
     s.streak = ball->continuousCount;
     s.currentEntry = std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
@@ -146,18 +148,24 @@ void BotPlayer::Think() {
     bool crossing = false;
     if (!control_) control_ = scene().FindObjectOfType<PlatformControl>();
     if (!Look(situation, crossing)) return;
-    // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it.
+    // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it. The
+    // finger stays where the plan left it.
     if (crossing) {
-        Hold();
+        Hold([] { return false; });
         return;
     }
     std::optional<float> turn;
+    std::optional<RoutePlanner::Plan> plan;
     if (mistakes > 0) turn = planner.TowardsHazard(situation);
     if (!turn) {
-        if (std::optional<RoutePlanner::Plan> plan = planner.Best(situation)) turn = plan->turn;
+        plan = planner.Best(situation);
+        if (plan) turn = plan->turn;
     }
-    if (!turn || std::abs(*turn) < 0.5f) {
-        Hold();
+    // A turn under half a step leaves the ball in the step it aims at.
+    if (!turn || std::abs(*turn) < YawSet::kStep / 2.0f) {
+        // Going back to the middle must not cost the plan a ring: the turns after the next meeting count
+        // on where the finger is.
+        Hold([&] { return !plan || planner.MayCentreFinger(situation, *plan); });
         return;
     }
     stillSteps_ = 0;
@@ -170,11 +178,11 @@ void BotPlayer::Think() {
     Drag(std::clamp(*turn, -limit, limit) / degreesPerPixel);
 }
 
-void BotPlayer::Hold() {
+void BotPlayer::Hold(const std::function<bool()>& mayCentre) {
     engine::Input* input = scene().services().input;
     if (!input) return;
     const float middle = static_cast<float>(input->screenWidth()) / 2.0f;
-    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam) {
+    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam && (!mayCentre || mayCentre())) {
         // The turning input remembers only still steps now, so the release flings nothing; it must move a
         // little to be taken as a release.
         finger_.x += 1.0f;
@@ -199,8 +207,15 @@ void BotPlayer::Drag(float pixels) {
         input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
         return;
     }
-    // At the edge of the screen: lift the finger with a last little move, which lets the tower fling on
-    // the way it was turning, and put it down again at the other side for the next swipe.
+    // The rest of this swipe first, up to the side.
+    const float side = pixels > 0.0f ? right : left;
+    if (std::abs(side - finger_.x) >= 0.5f) {
+        finger_.x = side;
+        input->QueueTouch(0, engine::TouchPhase::Moved, finger_);
+        return;
+    }
+    // At the side: lift the finger with a last little move, which lets the tower fling on the way it was
+    // turning, and put it down again at the other side for the next swipe.
     finger_.x += pixels > 0.0f ? 1.0f : -1.0f;
     Lift();
     finger_.x = pixels > 0.0f ? left : right;

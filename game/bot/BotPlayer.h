@@ -63,8 +63,9 @@ private:
     void Drag(float pixels);
     void Press();
     void Lift();
-    // Keeps the tower still; a finger that has wandered to a side goes back to the middle meanwhile.
-    void Hold();
+    // Keeps the tower still; a finger that has wandered to a side goes back to the middle meanwhile, when
+    // `mayCentre` (if given) allows.
+    void Hold(const std::function<bool()>& mayCentre = {});
 
     engine::Ref<PlatformControl> control_;
     bool fingerDown_ = false;

@@ -90,9 +90,15 @@ YawSet RingShape::HazardsAt(float frames) const {
     return moving.empty() ? hazards : hazards | YawSet::Of(moving);
 }
 
-YawSet RingShape::DropYaws(float frames, float ballHalfAngle, float margin) const {
+YawSet RingShape::DropYaws(float frames, float ballHalfAngle, float margin, float crossing) const {
     std::vector<Arc> moving;
-    for (const Swing& s : swings) moving.push_back(SwingArc(s, frames));
+    for (const Swing& s : swings) {
+        if (!s.tween) {
+            moving.push_back(SwingArc(s, frames));  // its whole swing
+            continue;
+        }
+        for (float f = frames - 1.0f; f < frames + crossing + 0.5f; f += 1.0f) moving.push_back(SwingArc(s, f));
+    }
     const YawSet open = ~(moving.empty() ? covered : covered | YawSet::Of(moving));
     return open.Shrunk(ballHalfAngle + margin);
 }

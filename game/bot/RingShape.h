@@ -33,9 +33,10 @@ struct RingShape {
 
     // The yaws a swinging part covers `frames` from now, with room for a frame or two either way.
     Arc SwingArc(const Swing& swing, float frames) const;
-    // Where the ball's centre may be `frames` from now to drop through without touching: the open yaws
-    // less the ball's half-width and `margin` on either side.
-    YawSet DropYaws(float frames, float ballHalfAngle, float margin) const;
+    // Where the ball's centre may be to drop through without touching, meeting the ring `frames` from now
+    // and inside it for `crossing` frames more: the yaws open all that time, less the ball's half-width
+    // and `margin` on either side. (A step sees the parts where the frame before left them.)
+    YawSet DropYaws(float frames, float ballHalfAngle, float margin, float crossing = 0.0f) const;
     // Where the ball's centre may be `frames` from now for a sure, safe bounce: over a key, no hazard
     // within the ball's half-width and `margin`.
     YawSet BounceYaws(float frames, float ballHalfAngle, float margin) const;

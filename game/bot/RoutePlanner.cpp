@@ -18,6 +18,13 @@ float CrossingFrames(float vy) {
 
 }  // namespace
 
+float RoutePlanner::Situation::FrameOf(float seconds) const {
+    // Steps and frames fall on multiples of a fifth of a frame apart; the slack absorbs the clocks' rounding.
+    constexpr float kSlack = 0.1f;
+    const float frame = frameSeconds > 0.0f ? frameSeconds : 1.0f / kFramesPerSecond;
+    return std::max(1.0f, std::ceil((seconds - sinceStep) / frame - kSlack));
+}
+
 // One search over the ways down through the first `horizon` rings, with at most `budget` bounces.
 class RoutePlanner::Search {
 public:
@@ -59,12 +66,14 @@ private:
         return false;
     }
 
-    bool Go(size_t r, BallFlight::State ball, float frames, int streak, int bouncesHere, int budget) {
+    // Follows the ball from `elapsed` seconds of physics after its state (a meeting, or now).
+    bool Go(size_t r, BallFlight::State ball, float elapsed, int streak, int bouncesHere, int budget) {
         if (r >= horizon_) return Finish(static_cast<int>(r));
         const RingShape& ring = sit_.rings[r];
         const float seconds = sit_.flight.TimeToRing(ball, ring.y);
         if (seconds < 0.0f) return false;
-        const float at = frames + seconds * kFramesPerSecond;
+        const float meets = elapsed + seconds;
+        const float at = sit_.FrameOf(meets);
         const YawSet reach = Reach(at);
         if (ring.goal)
             return Visit(at, at, reach, YawSet::All(), [&] { return Finish(static_cast<int>(r) + 1); });
@@ -74,18 +83,18 @@ private:
         if (streak >= cfg_.smashStreak) {
             // The smash passes the ring and bounces the ball; the streak starts again.
             return Visit(at, at + 1.0f, reach, YawSet::All(),
-                         [&] { return Go(r + 1, up, at, between - 1, 0, budget); });
+                         [&] { return Go(r + 1, up, meets, between - 1, 0, budget); });
         }
-        const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin);
         // Dropping through, the ball is inside the ring for a few frames, and the tower stands still.
         const float crossing = CrossingFrames(ball.vy);
+        const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin, crossing);
         if (Visit(at, at + crossing, reach, drop,
-                  [&] { return Go(r + 1, ball, at, streak + between, 0, budget); }))
+                  [&] { return Go(r + 1, ball, meets, streak + between, 0, budget); }))
             return true;
         if (bouncesHere >= cfg_.maxBouncesPerRing || budget <= 0) return false;
         const YawSet bounce = ring.BounceYaws(at, cfg_.ballHalfAngle, cfg_.bounceMargin);
         return Visit(at, at + 1.0f, reach, bounce,
-                     [&] { return Go(r, up, at, 0, bouncesHere + 1, budget - 1); });
+                     [&] { return Go(r, up, meets, 0, bouncesHere + 1, budget - 1); });
     }
 
     // A way down works: keep, at each meeting, the yaws from which the rest of it still works, and aim for
@@ -124,12 +133,19 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
     std::optional<Meeting> next = NextMeeting(situation);
     if (!next) return std::nullopt;
     const RingShape& ring = situation.rings.front();
-    const YawSet safe = ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f) |
+    const YawSet safe = ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f, next->freeFrom - next->frames) |
                         ring.BounceYaws(next->frames, settings.ballHalfAngle, 0.0f) |
                         (ring.goal ? YawSet::All() : YawSet());
     std::optional<float> turn = (next->reach & safe).NearestTurn(situation.ballYaw);
     if (!turn) return std::nullopt;
     return Plan{*turn, next->frames, 0, 0};
+}
+
+bool RoutePlanner::MayCentreFinger(const Situation& situation, const Plan& plan) const {
+    Situation centred = situation;
+    centred.roomDown = centred.roomUp = settings.swipeDegrees / 2.0f;
+    std::optional<Plan> there = Best(centred);
+    return there && there->rings >= plan.rings;
 }
 
 std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& situation) const {
@@ -138,24 +154,36 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
     const float seconds = situation.flight.TimeToRing(ball, situation.rings.front().y);
     if (seconds < 0.0f) return std::nullopt;
     Meeting m;
-    m.frames = seconds * kFramesPerSecond;
-    m.freeFrom = m.frames;
+    m.frames = situation.FrameOf(seconds);
+    m.freeFrom = m.frames + CrossingFrames(ball.vy);  // should the ball drop through
     m.reach = FirstReach(situation, m.frames);
     return m;
 }
 
 float RoutePlanner::Swiped(float room, float frames, bool lastBits) const {
+    constexpr float kAtSide = 0.05f;  // degrees of room that are no drag
     float turned = 0.0f;
+    int steps = 0;  // whole steps of this swipe, counted from now
     for (float f = 0.0f; f < frames - 0.5f; f += 1.0f) {
         if (room >= settings.degreesPerFrame) {
             turned += settings.degreesPerFrame;
             room -= settings.degreesPerFrame;
+            ++steps;
             continue;
         }
-        // The last bit of this swipe, then the finger is up (the tower flings on) and down again.
-        turned += (lastBits ? room : 0.0f) + settings.flingPerFrame * settings.liftFrames;
-        f += settings.liftFrames;
+        // The rest of the swipe up to the side takes a frame, unless the finger is there already.
+        const bool toSide = !lastBits || room > kAtSide;
+        if (toSide) {
+            if (lastBits) turned += room;
+            f += 1.0f;
+        }
+        // Then the finger lifts and the tower flings on with the swipe's last steps (counting only the
+        // whole ones), and the finger goes down again at the other side the frame after.
+        const int flung = std::min(steps, settings.flingSteps - (toSide ? 1 : 0));
+        if (f < frames - 0.5f) turned += settings.flingShare * static_cast<float>(flung) * settings.degreesPerFrame;
+        f += settings.liftFrames - 1.0f;
         room = settings.swipeDegrees;
+        steps = 0;
     }
     return turned;
 }

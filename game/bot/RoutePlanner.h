@@ -20,7 +20,10 @@ public:
         float degreesPerFrame = 4.5f;    // the turn one drag step of 99 pixels gives
         float swipeDegrees = 48.0f;      // the turn one swipe across the screen gives
         float liftFrames = 2.0f;         // frames between swipes with the finger up
-        float flingPerFrame = 1.5f;      // the turn the tower flings on with while the finger is up
+        // After a lift the tower flings on by this share of the swipe's last few steps (the turning
+        // input's fling gain, less one frame's slowing, over one frame: the next press stops it).
+        float flingShare = 6.0f * (1.0f - 5.0f / 60.0f) / 60.0f;
+        int flingSteps = 4;  // the steps the turning input remembers
         float roamDegrees = 9.0f;        // how far from the middle a resting finger may stay
         float ballHalfAngle = 7.33f;     // asin(ball radius / its track radius)
         float dropMargin = 2.5f;         // room beside the ball in a gap
@@ -33,7 +36,11 @@ public:
     };
     struct Situation {
         BallFlight flight;
-        BallFlight::State ball;
+        BallFlight::State ball;  // as the physics left it at its last step
+        // Seconds since that step, and the length of a frame: the physics runs in whole steps, each in the
+        // first frame whose time reaches it, so a meeting falls in a whole frame.
+        float sinceStep = 0.0f;
+        float frameSeconds = 1.0f / 60.0f;
         float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
         // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
         // another swipe.
@@ -42,10 +49,13 @@ public:
         int streak = 0;                // entries passed since the last touch
         int currentEntry = 0;          // the tower's current entry
         std::vector<RingShape> rings;  // the rings below the ball, top down
+
+        // The frame, counted from now, whose physics takes the ball `seconds` past its state.
+        float FrameOf(float seconds) const;
     };
     struct Plan {
         float turn = 0.0f;  // how far the ball's yaw over the rings should move
-        float framesToContact = 0.0f;
+        float framesToContact = 0.0f;  // whole frames until the physics meets the first ring
         int rings = 0;  // how many rings the plan sees through
         int bounces = 0;
     };
@@ -54,6 +64,9 @@ public:
 
     // The best plan, or none when even the next meeting cannot be survived.
     std::optional<Plan> Best(const Situation& situation) const;
+    // Whether the finger may go back to the middle of the screen now without losing any of the rings
+    // `plan` sees through: the turns after the next meeting count on where the finger is.
+    bool MayCentreFinger(const Situation& situation, const Plan& plan) const;
     // A turn that puts a hazard under the ball at the next meeting, when one is in reach (the bot's
     // deliberate mistakes).
     std::optional<float> TowardsHazard(const Situation& situation) const;
@@ -69,9 +82,13 @@ private:
     std::optional<Meeting> NextMeeting(const Situation& situation) const;
     // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.
     YawSet FirstReach(const Situation& situation, float frames) const;
-    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe; with
-    // `lastBits`, the bit of a swipe that is less than a whole step counts too.
+public:
+    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe: whole
+    // steps, the bit up to the side, then two frames with the finger up while the tower flings on, and a
+    // new swipe from the other side. Without `lastBits` the bit up to the side is not counted on.
     float Swiped(float room, float frames, bool lastBits) const;
+
+private:
     // How far the ball can turn each way in `frames` from each yaw, with the finger where the turn from
     // the ball's yaw now to that yaw leaves it.
     YawSet::Turns LaterTurns(const Situation& situation, float frames) const;

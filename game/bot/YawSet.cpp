@@ -62,8 +62,10 @@ YawSet YawSet::Shrunk(float degrees) const {
 
 namespace {
 
+// Steps a turn of `degrees` surely reaches from anywhere in a step: counted from the step's near edge
+// to the middle of the step reached.
 int StepsFor(float degrees) {
-    return static_cast<int>(std::ceil(std::max(0.0f, degrees) / YawSet::kStep));
+    return static_cast<int>(std::floor(std::max(0.0f, degrees - YawSet::kStep / 2.0f) / YawSet::kStep));
 }
 
 }  // namespace
@@ -125,9 +127,13 @@ YawSet YawSet::operator~() const {
 
 std::optional<float> YawSet::NearestTurn(float from) const {
     const int origin = Index(from);
+    // The turn goes to the middle of the member's step: a yaw on a step's edge would fall in and out of
+    // the set with the least jitter of the tower.
+    auto middle = [&](int i) { return engine::DeltaAngle(from, (static_cast<float>(i) + 0.5f) * kStep); };
     for (int d = 0; d <= kSteps / 2; ++d) {
-        if (bits_.test(static_cast<size_t>((origin + d) % kSteps))) return d * kStep;
-        if (bits_.test(static_cast<size_t>((origin - d + kSteps) % kSteps))) return -d * kStep;
+        const int up = (origin + d) % kSteps, down = (origin - d + kSteps) % kSteps;
+        if (bits_.test(static_cast<size_t>(up))) return middle(up);
+        if (bits_.test(static_cast<size_t>(down))) return middle(down);
     }
     return std::nullopt;
 }

@@ -43,8 +43,8 @@ public:
     YawSet operator&(const YawSet& other) const;
     YawSet operator|(const YawSet& other) const;
     YawSet operator~() const;
-    // The signed turn (degrees, the way the yaw grows positive) of the member nearest `from`, none when
-    // the set is empty.
+    // The signed turn (degrees, the way the yaw grows positive) to the middle of the member step nearest
+    // `from`, none when the set is empty.
     std::optional<float> NearestTurn(float from) const;
 
 private:

@@ -2,12 +2,15 @@
 // built by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/bot/BallFlight.h"
 #include "game/bot/RoutePlanner.h"
 #include "game/bot/YawSet.h"
+#include "game/tower/PartTween.h"
 
 namespace {
 
@@ -46,18 +49,30 @@ TEST(YawSet, GrowsShrinksAndFindsTheNearestYawAcrossZero) {
     EXPECT_FALSE(YawSet().NearestTurn(0.0f).has_value());
 }
 
+TEST(YawSet, TurnsToTheMiddleOfAStepSoTheLeastJitterKeepsTheYawInTheSet) {
+    // The bot holds the tower with steps of a thousandth of a degree: a yaw it turned to must stay in
+    // the set under them, wherever it came from.
+    const YawSet arc = YawSet::Of({{180.0f, 10.0f}});
+    for (float from : {170.0f, 179.9995f, 180.0f, 180.0005f, 185.0f, 195.0f, 190.25f}) {
+        std::optional<float> turn = arc.NearestTurn(from);
+        ASSERT_TRUE(turn.has_value()) << from;
+        for (float jitter : {-0.01f, 0.0f, 0.01f}) EXPECT_TRUE(arc.Contains(from + *turn + jitter)) << from;
+    }
+}
+
 TEST(YawSet, GrowsEachYawByItsOwnTurnEachWay) {
-    // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 50 down.
+    // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 51 down. A turn counts
+    // from anywhere in a half-degree step, so it reaches a quarter of a degree short of its whole length.
     YawSet::Turns turns;
     turns.down.fill(10.0f);
     turns.up.fill(30.0f);
-    turns.down[0] = 50.0f;
+    turns.down[0] = 51.0f;
     const YawSet from = YawSet::Of({{355.0f, 10.0f}});
     const YawSet grown = from.GrownBy(turns);
     EXPECT_TRUE(grown.Contains(311.0f));
     EXPECT_FALSE(grown.Contains(304.0f));
-    EXPECT_TRUE(grown.Contains(34.5f));
-    EXPECT_FALSE(grown.Contains(36.0f));
+    EXPECT_TRUE(grown.Contains(34.0f));
+    EXPECT_FALSE(grown.Contains(34.5f));  // 4.5..5 turned 30 up reaches 34.5 only from its far edge
     // Only the yaws that turn far enough reach a target: 0 reaches 310, 2 reaches 32 but 355 does not.
     const YawSet low = from.Reaching(YawSet::Point(310.0f), turns);
     EXPECT_TRUE(low.Contains(0.0f));
@@ -131,12 +146,12 @@ TEST(RoutePlanner, BouncesFirstWhenTheGapIsTooFarForOneFall) {
 
 TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
     RoutePlanner planner;
-    // Hazard all round but a key 24 to 40 degrees below the ball: in reach for a finger with room.
-    RingShape ring = Ring(0.0f, 10, {{140.0f, 16.0f}}, {{156.0f, 344.0f}});
+    // Hazard all round but a key 34 to 50 degrees below the ball: in reach for a finger with room.
+    RingShape ring = Ring(0.0f, 10, {{130.0f, 16.0f}}, {{146.0f, 344.0f}});
     RoutePlanner::Situation roomy = Falling({ring});
     std::optional<RoutePlanner::Plan> plan = planner.Best(roomy);
     ASSERT_TRUE(plan.has_value());
-    EXPECT_LT(plan->turn, -20.0f);
+    EXPECT_LT(plan->turn, -30.0f);
     // The same turn with the finger at the screen's side: it lifts and swipes again, too late.
     RoutePlanner::Situation cramped = roomy;
     cramped.roomDown = 1.0f;
@@ -174,7 +189,7 @@ TEST(RoutePlanner, AStreakOfThreeRingsSmashesThroughHazards) {
     EXPECT_FALSE(planner.Best(Falling({hazard})).has_value());
     std::optional<RoutePlanner::Plan> plan = planner.Best(Falling({hazard}, planner.settings.smashStreak));
     ASSERT_TRUE(plan.has_value());
-    EXPECT_FLOAT_EQ(plan->turn, 0.0f);
+    EXPECT_LT(std::abs(plan->turn), 0.5f);  // the ball may stay where it is
 }
 
 TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
@@ -186,6 +201,74 @@ TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
     EXPECT_LT(*turn, 40.0f);
     RingShape far = Ring(0.0f, 10, {{90.0f, 270.0f}}, {{0.0f, 90.0f}});
     EXPECT_FALSE(planner.TowardsHazard(Falling({far})).has_value());
+}
+
+
+TEST(RoutePlanner, TheFingerGoesBackToTheMiddleOnlyWhenThePlanKeepsItsRings) {
+    RoutePlanner planner;
+    // A gap 16 degrees up in the first ring, then one 22 degrees further up in the second: from the middle
+    // of the screen the first turn leaves the finger near the right side, so the second takes a lift;
+    // from the left side the finger is in the middle for it. A second gap right under the first keeps
+    // two rings deep from anywhere.
+    RingShape first = Ring(0.0f, 10, {}, {{207.0f, 338.0f}});   // open 185..207
+    RingShape far = Ring(-16.0f, 15, {}, {{229.0f, 338.0f}});   // open 207..229
+    RingShape near = Ring(-16.0f, 15, {}, {{207.0f, 338.0f}});  // open 185..207
+    struct Case {
+        RingShape second;
+        float roomDown;  // where the finger rests, degrees from the left side
+        bool mayCentre;
+    } cases[] = {
+        {far, 8.0f, false},
+        {far, 40.0f, false},  // the first turn swipes on past the right side: the second starts at the left
+        {near, 8.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roomDown);
+        RoutePlanner::Situation s = Falling({first, c.second});
+        s.roomDown = c.roomDown;
+        s.roomUp = 48.0f - c.roomDown;
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(planner.MayCentreFinger(s, *plan), c.mayCentre);
+    }
+}
+
+TEST(RoutePlanner, ADropStaysClearOfASwingingHazardWhileTheBallIsInTheRing) {
+    RoutePlanner planner;
+    // Open all round but for a hazard 20 degrees wide swinging 60 degrees out from 120 and back every
+    // 1.5 s, at up to 120 degrees a second: it may come at the ball while the ball falls through the ring.
+    PartTween tween;
+    tween.duration = 1.5f;
+    RingShape ring = Ring(0.0f, 10, {}, {});
+    ring.swings.push_back({true, 20.0f, 120.0f, 60.0f, 120.0f, &tween});
+    const float half = planner.settings.ballHalfAngle;
+    int planned = 0;
+    for (float start = 0.0f; start < 1.0f; start += 0.02f) {
+        SCOPED_TRACE(start);
+        tween.factor = start;
+        const RoutePlanner::Situation s = Falling({ring});
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        if (!plan || plan->rings != 1) continue;
+        ++planned;
+        // The frames from the meeting until the ball is below the ring, as the physics steps it.
+        BallFlight::State ball = s.ball;
+        s.flight.TimeToRing(ball, ring.y);
+        int steps = 0;
+        for (; ball.y > ring.y - BallFlight::kRingHalfThickness - BallFlight::kBallRadius; ++steps) {
+            ball.vy += s.flight.gravity * s.flight.fixedStep;
+            ball.vy *= 1.0f / (1.0f + s.flight.drag * s.flight.fixedStep);
+            ball.y += ball.vy * s.flight.fixedStep;
+        }
+        const float aim = s.ballYaw + plan->turn;
+        const float last = plan->framesToContact + std::ceil(steps * 1.2f);
+        // A step sees the part where the frame before left it.
+        for (float frame = plan->framesToContact - 1.0f; frame <= last; frame += 1.0f) {
+            const float t = tween.factor + frame / 60.0f / tween.duration;
+            const float centre = 120.0f + 60.0f * tween.curve.Evaluate(t - std::floor(t));
+            EXPECT_GE(std::abs(engine::DeltaAngle(centre, aim)), 10.0f + half) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(planned, 25);  // most phases leave a way through
 }
 
 }  // namespace

@@ -3,52 +3,27 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
-#include "game/core/GameController.h"
 #include "game/core/Messenger.h"
-#include "game/core/Prefs.h"
-#include "game/services/Platform.h"
-#include "game/tower/PlatformControl.h"
-#include "game/ui/GameUI.h"
+#include "tests/game/turning_fixture.h"
 
 namespace {
 
-constexpr float kWidth = 1080.0f;
 // Degrees for a drag of `pixels` on the 1080-pixel screen.
 constexpr float Degrees(float pixels) {
-    return pixels / kWidth * 50.0f;
+    return pixels / TurningScene::kWidth * 50.0f;
 }
 
-// A run in play with the turning input on its tower; fingers are driven the way the input surface reports
-// them: the touch state of the frame first, then the event with the touch's id.
-class TurningInput : public ::testing::Test {
+// Fingers are driven the way the input surface reports them: the touch state of the frame first, then the
+// event with the touch's id.
+class TurningInput : public TurningScene {
 protected:
     TurningInput() {
-        Prefs::Bind(&store);
-        Platform::Bind(nullptr);
-        ABTest::ResetForNewLaunch();
-        GameController::ResetStaticState();
-        GameUI::isPressGameUIBtn = false;
-        input.SetScreenSize(static_cast<int>(kWidth), 1920);
-        scene.services().input = &input;
         Messenger::AddListener(ConstantVar::Messenger_TurnCylinder, this, &TurningInput::TurnCylinder);
-        tower = scene.CreateGameObject("Platforms")->transform();
-        control = scene.CreateGameObject("InputSurface")->AddComponent<PlatformControl>();
-        control->platformTrans = tower;
-        scene.CreateGameObject("GameController")->AddComponent<GameController>();
         scene.RunFrame(1.0f / 60);  // the first run starts
     }
     ~TurningInput() override {
         Messenger::RemoveListener(ConstantVar::Messenger_TurnCylinder, this, &TurningInput::TurnCylinder);
-        GameUI::isPressGameUIBtn = false;
-        GameController::ResetStaticState();
-        Prefs::Bind(nullptr);
     }
 
     void Touch(int id, engine::TouchPhase phase, float x) {
@@ -74,11 +49,6 @@ protected:
 
     void TurnCylinder() { turnCylinder++; }
 
-    engine::MemorySettingsStore store;
-    engine::Input input;
-    engine::Scene scene;
-    engine::Transform* tower = nullptr;
-    PlatformControl* control = nullptr;
     int turnCylinder = 0;
 };
 
