@@ -13,6 +13,7 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
+#include "game/data/StageStory.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
 #include "game/tower/PlatformControl.h"
@@ -114,6 +115,9 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.sinceStep = time().time - time().fixedTime;
     s.frameSeconds = time().deltaTime;
     s.streak = ball->continuousCount;
+    if (const StageStory* row =
+            PlatformManager::InstanceOrNull() ? PlatformManager::Instance()->currStageStory : nullptr)
+        s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
     s.currentEntry = std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
     const float shown = WorldYaw(*control->platformTrans);
@@ -182,7 +186,8 @@ void BotPlayer::Hold(const std::function<bool()>& mayCentre) {
     engine::Input* input = scene().services().input;
     if (!input) return;
     const float middle = static_cast<float>(input->screenWidth()) / 2.0f;
-    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam && (!mayCentre || mayCentre())) {
+    if (stillSteps_ >= kStillSteps && std::abs(finger_.x - middle) > kFingerRoam &&
+        (!mayCentre || mayCentre())) {
         // The turning input remembers only still steps now, so the release flings nothing; it must move a
         // little to be taken as a release.
         finger_.x += 1.0f;

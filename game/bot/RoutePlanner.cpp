@@ -70,7 +70,11 @@ private:
     bool Go(size_t r, BallFlight::State ball, float elapsed, int streak, int bouncesHere, int budget) {
         if (r >= horizon_) return Finish(static_cast<int>(r));
         const RingShape& ring = sit_.rings[r];
-        const float seconds = sit_.flight.TimeToRing(ball, ring.y);
+        // The drag the ball will have by then: it falls with every entry passed on the way.
+        BallFlight flight = sit_.flight;
+        flight.drag = std::max(
+            0.0f, flight.drag - sit_.dragPerEntry * std::max(0, ring.entryIndex - sit_.currentEntry));
+        const float seconds = flight.TimeToRing(ball, ring.y);
         if (seconds < 0.0f) return false;
         const float meets = elapsed + seconds;
         const float at = sit_.FrameOf(meets);
@@ -133,9 +137,9 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
     std::optional<Meeting> next = NextMeeting(situation);
     if (!next) return std::nullopt;
     const RingShape& ring = situation.rings.front();
-    const YawSet safe = ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f, next->freeFrom - next->frames) |
-                        ring.BounceYaws(next->frames, settings.ballHalfAngle, 0.0f) |
-                        (ring.goal ? YawSet::All() : YawSet());
+    const YawSet safe =
+        ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f, next->freeFrom - next->frames) |
+        ring.BounceYaws(next->frames, settings.ballHalfAngle, 0.0f) | (ring.goal ? YawSet::All() : YawSet());
     std::optional<float> turn = (next->reach & safe).NearestTurn(situation.ballYaw);
     if (!turn) return std::nullopt;
     return Plan{*turn, next->frames, 0, 0};
@@ -180,7 +184,8 @@ float RoutePlanner::Swiped(float room, float frames, bool lastBits) const {
         // Then the finger lifts and the tower flings on with the swipe's last steps (counting only the
         // whole ones), and the finger goes down again at the other side the frame after.
         const int flung = std::min(steps, settings.flingSteps - (toSide ? 1 : 0));
-        if (f < frames - 0.5f) turned += settings.flingShare * static_cast<float>(flung) * settings.degreesPerFrame;
+        if (f < frames - 0.5f)
+            turned += settings.flingShare * static_cast<float>(flung) * settings.degreesPerFrame;
         f += settings.liftFrames - 1.0f;
         room = settings.swipeDegrees;
         steps = 0;
@@ -195,8 +200,7 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
     const float swipe = std::clamp(settings.swipeDegrees, kRoomStep, kRoomStep * (byRoom.size() - 1));
     const size_t rooms = static_cast<size_t>(swipe / kRoomStep) + 1;
     // The finger's place is only foreseen here, so the last bit of each swipe is not counted on.
-    for (size_t k = 0; k < rooms; ++k)
-        byRoom[k] = Swiped(static_cast<float>(k) * kRoomStep, frames, false);
+    for (size_t k = 0; k < rooms; ++k) byRoom[k] = Swiped(static_cast<float>(k) * kRoomStep, frames, false);
     auto turned = [&](float room) {
         const size_t k = static_cast<size_t>(std::clamp(room, 0.0f, swipe) / kRoomStep);
         return byRoom[std::min(k, rooms - 1)];

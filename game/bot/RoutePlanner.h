@@ -17,19 +17,19 @@
 class RoutePlanner {
 public:
     struct Settings {
-        float degreesPerFrame = 4.5f;    // the turn one drag step of 99 pixels gives
-        float swipeDegrees = 48.0f;      // the turn one swipe across the screen gives
-        float liftFrames = 2.0f;         // frames between swipes with the finger up
+        float degreesPerFrame = 4.5f;  // the turn one drag step of 99 pixels gives
+        float swipeDegrees = 48.0f;    // the turn one swipe across the screen gives
+        float liftFrames = 2.0f;       // frames between swipes with the finger up
         // After a lift the tower flings on by this share of the swipe's last few steps (the turning
         // input's fling gain, less one frame's slowing, over one frame: the next press stops it).
         float flingShare = 6.0f * (1.0f - 5.0f / 60.0f) / 60.0f;
-        int flingSteps = 4;  // the steps the turning input remembers
-        float roamDegrees = 9.0f;        // how far from the middle a resting finger may stay
-        float ballHalfAngle = 7.33f;     // asin(ball radius / its track radius)
-        float dropMargin = 2.5f;         // room beside the ball in a gap
-        float bounceMargin = 3.0f;       // room between the ball and a hazard on a bounce
-        float settleFrames = 2.0f;       // the tower stands still this long before the ball meets a ring
-        float latencyFrames = 2.0f;      // a drag shows in the physics two frames later
+        int flingSteps = 4;           // the steps the turning input remembers
+        float roamDegrees = 9.0f;     // how far from the middle a resting finger may stay
+        float ballHalfAngle = 7.33f;  // asin(ball radius / its track radius)
+        float dropMargin = 2.5f;      // room beside the ball in a gap
+        float bounceMargin = 3.0f;    // room between the ball and a hazard on a bounce
+        float settleFrames = 2.0f;    // the tower stands still this long before the ball meets a ring
+        float latencyFrames = 2.0f;   // a drag shows in the physics two frames later
         int horizonRings = 3;
         int maxBouncesPerRing = 2;
         int smashStreak = 15;  // entries passed without a touch that smash the next ring
@@ -46,6 +46,8 @@ public:
         // another swipe.
         float roomUp = 360.0f;
         float roomDown = 360.0f;
+        // The ball's drag falls as the level goes on: by this much for every entry passed.
+        float dragPerEntry = 0.0f;
         int streak = 0;                // entries passed since the last touch
         int currentEntry = 0;          // the tower's current entry
         std::vector<RingShape> rings;  // the rings below the ball, top down
@@ -54,9 +56,9 @@ public:
         float FrameOf(float seconds) const;
     };
     struct Plan {
-        float turn = 0.0f;  // how far the ball's yaw over the rings should move
+        float turn = 0.0f;             // how far the ball's yaw over the rings should move
         float framesToContact = 0.0f;  // whole frames until the physics meets the first ring
-        int rings = 0;  // how many rings the plan sees through
+        int rings = 0;                 // how many rings the plan sees through
         int bounces = 0;
     };
 
@@ -82,6 +84,7 @@ private:
     std::optional<Meeting> NextMeeting(const Situation& situation) const;
     // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.
     YawSet FirstReach(const Situation& situation, float frames) const;
+
 public:
     // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe: whole
     // steps, the bit up to the side, then two frames with the finger up while the tower flings on, and a

@@ -36,10 +36,12 @@ struct Fall {
 };
 
 // Plays the ball's fall through `rings` as the scene would, the bot dragging as its plans say (and holding
-// while the ball is in a ring), starting `sinceStep` seconds after a physics step.
-Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep) {
+// while the ball is in a ring), starting `sinceStep` seconds after a physics step. The ball's drag falls by
+// `dragPerEntry` for every entry it has passed, as it does over a level.
+Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep, float dragPerEntry = 0.0f) {
     RoutePlanner planner;
     BallFlight flight;
+    const float startDrag = flight.drag;
     BallFlight::State ball{BallFlight::ContactHeight(rings.front().y) + 10.0f, -40.0f};
     double stepTime = -sinceStep;  // time of the physics' last step; frame n is at n / 60
     std::vector<float> drags;      // the bot's drag in each frame, degrees of ball yaw
@@ -50,6 +52,8 @@ Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep) {
         // The physics steps that fall in this frame, seeing the drags that have reached the tower.
         while (frame > 0 && stepTime + 0.02 <= frame * static_cast<double>(kFrame) + 1e-6) {
             stepTime += 0.02;
+            flight.drag =
+                startDrag - dragPerEntry * static_cast<float>(rings[next].entryIndex - rings[0].entryIndex);
             ball.vy += flight.gravity * flight.fixedStep;
             ball.vy *= 1.0f / (1.0f + flight.drag * flight.fixedStep);
             ball.y += ball.vy * flight.fixedStep;
@@ -67,12 +71,16 @@ Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep) {
             }
         }
         // The bot's look at the end of the frame: its own drags count at once. In a ring it holds still.
-        const float bottom = rings[next > 0 ? next - 1 : 0].y - BallFlight::kRingHalfThickness - BallFlight::kBallRadius;
+        const float bottom =
+            rings[next > 0 ? next - 1 : 0].y - BallFlight::kRingHalfThickness - BallFlight::kBallRadius;
         if (next > 0 && ball.y >= bottom) {
             drags.push_back(0.0f);
             continue;
         }
         RoutePlanner::Situation s;
+        s.flight.drag =
+            startDrag - dragPerEntry * static_cast<float>(rings[next].entryIndex - rings[0].entryIndex);
+        s.dragPerEntry = dragPerEntry;
         s.ball = ball;
         s.sinceStep = static_cast<float>(frame * static_cast<double>(kFrame) - stepTime);
         s.ballYaw = 180.0f;
@@ -99,13 +107,13 @@ Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep) {
 // keeps its plan, meets on time and goes through, and some of them lie at the edge of reach, `edge`
 // degrees off or more.
 void ExpectPlannedFallsGoThrough(const std::function<std::vector<RingShape>(float)>& ringsFor, float most,
-                                 float by, float edge) {
+                                 float by, float edge, float dragPerEntry = 0.0f) {
     for (int phase = 0; phase < 6; ++phase) {
         SCOPED_TRACE(phase);
         float farthest = 0.0f;
         for (float offset = 0.0f; offset <= most; offset += by) {
             SCOPED_TRACE(offset);
-            const Fall fall = PlayFall(ringsFor(offset), static_cast<float>(phase) / 300.0f);
+            const Fall fall = PlayFall(ringsFor(offset), static_cast<float>(phase) / 300.0f, dragPerEntry);
             if (!fall.planned) continue;
             farthest = std::max(farthest, offset);
             EXPECT_TRUE(fall.kept);
@@ -129,6 +137,17 @@ TEST(BotTiming, AWayTwoRingsDeepHoldsWhenTheBallGetsToTheSecond) {
             return std::vector<RingShape>{GapRing(0.0f, 24.0f), GapRing(offset, 24.0f, -16.0f, 15)};
         },
         40.0f, 0.1f, 3.0f * kStepDegrees);
+}
+
+TEST(BotTiming, AWayThreeRingsDeepHoldsWhileTheDragFallsRingByRing) {
+    // Over a level the ball's drag falls with every entry it passes, so it meets each lower ring sooner
+    // than it would at the drag it has now; here steeply, 0.5 a ring, for the difference to show.
+    ExpectPlannedFallsGoThrough(
+        [](float offset) {
+            return std::vector<RingShape>{GapRing(0.0f, 24.0f), GapRing(0.0f, 24.0f, -16.0f, 15),
+                                          GapRing(offset, 24.0f, -32.0f, 20)};
+        },
+        40.0f, 0.25f, 2.0f * kStepDegrees, 0.1f);
 }
 
 }  // namespace
