@@ -56,7 +56,7 @@ std::vector<TextRun> ParseColorMarkup(std::string_view text, const Color& base) 
 
 std::string StripColorMarkup(std::string_view text) {
     std::string out;
-    for (const auto& run : ParseColorMarkup(text, colors::white)) out += run.text;
+    ForEachMarkupPiece(text, colors::white, [&out](std::string_view piece, const Color&) { out += piece; });
     return out;
 }
 
