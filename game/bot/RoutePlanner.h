@@ -72,6 +72,10 @@ public:
     // A turn that puts a hazard under the ball at the next meeting, when one is in reach (the bot's
     // deliberate mistakes).
     std::optional<float> TowardsHazard(const Situation& situation) const;
+    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe: whole
+    // steps, the bit up to the side, then two frames with the finger up while the tower flings on, and a
+    // new swipe from the other side. Without `lastBits` the bit up to the side is not counted on.
+    float Swiped(float room, float frames, bool lastBits) const;
 
 private:
     struct Meeting {
@@ -85,13 +89,6 @@ private:
     // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.
     YawSet FirstReach(const Situation& situation, float frames) const;
 
-public:
-    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe: whole
-    // steps, the bit up to the side, then two frames with the finger up while the tower flings on, and a
-    // new swipe from the other side. Without `lastBits` the bit up to the side is not counted on.
-    float Swiped(float room, float frames, bool lastBits) const;
-
-private:
     // How far the ball can turn each way in `frames` from each yaw, with the finger where the turn from
     // the ball's yaw now to that yaw leaves it.
     YawSet::Turns LaterTurns(const Situation& situation, float frames) const;
