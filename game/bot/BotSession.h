@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "game/bot/PlayerSkill.h"
+
 namespace engine {
 class Trace;
 }
@@ -23,6 +25,7 @@ struct BotLevelResult {
     int deaths = 0;
     int continues = 0;  // runs that went on after a death
     int restarts = 0;
+    int tries = 1;  // runs played (a fresh sweep with several tries)
 };
 
 struct BotOptions {
@@ -34,6 +37,8 @@ struct BotOptions {
     std::filesystem::path assets = "assets";
     std::optional<std::filesystem::path> dataDir;  // the session's folder; none: a scratch folder
     bool fresh = false;
+    int tries = 1;  // with `fresh`: runs of a level, each a new game, until one is won
+    PlayerSkill::Level skill = PlayerSkill::Level::Expert;
     Continue continues = Continue::Always;  // on the fail screen, when a video is offered
     int mistakes = 0;                       // deaths the bot looks for on purpose
     bool devHost = false;                   // the dev host's simulated ads; otherwise no host
@@ -42,7 +47,10 @@ struct BotOptions {
     engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
 };
 
-// Plays one level from a fresh data folder under `scratch`, until its first death or its win.
+// The seed of a level's try: the options' seed for the first, others drawn from it.
+uint64_t TrySeed(uint64_t seed, int attempt);
+// Plays one level from a fresh data folder under `scratch`, until its first death or its win; up to the
+// options' `tries` times, each a new game, until it is won. The result sums the tries.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
 // Plays the options' levels, writes the report to `out`; returns 0 when every level was won.
 int RunBot(const BotOptions& options, std::ostream& out);
