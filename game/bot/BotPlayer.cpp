@@ -68,6 +68,8 @@ void BotPlayer::OnFail() {
 void BotPlayer::OnBounce() {
     ++tally.bounces;
     aim_.reset();  // the next meeting is a new one
+    // A bounce the person did not plan for takes them by surprise.
+    if (hand_ && plannedBounces_ == 0) hand_->Met();
 }
 void BotPlayer::OnSmash(int, bool) {
     ++tally.smashes;
@@ -75,17 +77,24 @@ void BotPlayer::OnSmash(int, bool) {
 void BotPlayer::OnStartGame() {
     outcome = Outcome::Playing;
     aim_.reset();
-    if (hand_) hand_->Reset();
+    if (hand_) {
+        hand_->Reset();
+        hand_->Met();
+    }
 }
 void BotPlayer::OnRevive() {
     ++tally.continues;
     aim_.reset();
-    if (hand_) hand_->Reset();
+    if (hand_) {
+        hand_->Reset();
+        hand_->Met();
+    }
 }
 
 void BotPlayer::SetSkill(const PlayerSkill& skill, uint64_t seed) {
     skill_ = &skill;
     planner.settings.horizonRings = skill.lookAheadRings;
+    // A person plans with their own slowness: what can be reached once they have reacted.
     maxStepPixels = skill.stepPixels;
     hand_.reset();
     if (skill.level != PlayerSkill::Level::Expert) hand_.emplace(skill, seed);
@@ -173,12 +182,16 @@ void BotPlayer::Think() {
     // finger stays where the plan left it.
     if (crossing) {
         aim_.reset();
-        if (hand_) hand_->Follow(std::nullopt, 0.0f);  // a person sees what comes next late too
+        dropping_ = true;
         Hold([] { return false; });
         return;
     }
     const int entry = situation.rings.front().entryIndex;
+    // Through a ring, a person takes in a ring they had not planned for a reaction time late.
+    if (dropping_ && hand_ && entry > plannedThrough_) hand_->Met();
+    dropping_ = false;
     if (aim_ && aimEntry_ == entry) situation.aim = engine::Repeat360(*aim_ + towerYaw_);
+    if (hand_) situation.waitFrames = static_cast<float>(hand_->WaitFrames());
     std::optional<float> turn;
     std::optional<RoutePlanner::Plan> plan;
     if (mistakes > 0) turn = planner.TowardsHazard(situation);
@@ -187,9 +200,13 @@ void BotPlayer::Think() {
         if (plan) turn = skill_->aimsAtMiddle ? plan->middleTurn : plan->turn;
     }
     aim_.reset();
+    plannedThrough_ = -1;
+    plannedBounces_ = 0;
     if (plan) {
         aim_ = engine::Repeat360(situation.ballYaw + plan->turn - towerYaw_);
         aimEntry_ = entry;
+        if (plan->rings > 0) plannedThrough_ = situation.rings[static_cast<size_t>(plan->rings - 1)].entryIndex;
+        plannedBounces_ = plan->bounces;
     }
     if (hand_) turn = ByHand(situation, turn);
     // A turn under half a step leaves the ball in the step it aims at.

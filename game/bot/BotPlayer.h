@@ -88,4 +88,9 @@ private:
     // The yaw the last plan aimed at, fixed to the tower, and the entry of the ring it was for.
     std::optional<float> aim_;
     int aimEntry_ = -1;
+    // What the last plan saw: the entry of the deepest ring it went through, and its bounces; and
+    // whether the ball has been dropping through a ring since.
+    int plannedThrough_ = -1;
+    int plannedBounces_ = 0;
+    bool dropping_ = false;
 };

@@ -12,7 +12,7 @@ struct PlayerSkill {
 
     Level level = Level::Expert;
     const char* name = "expert";
-    int reactionFrames = 0;         // frames from a change of plan to the finger's first move for it
+    int reactionFrames = 0;         // frames from a surprise to the finger's first move after it
     int lookAheadRings = 3;         // rings planned through
     float dragErrorDegrees = 0.0f;  // spread (one standard deviation) of where a drag ends, in degrees,
     float dragErrorShare = 0.0f;    // plus this share of the drag's length

@@ -245,7 +245,8 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
 }
 
 YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const {
-    const float turnable = std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames);
+    const float turnable =
+        std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames - situation.waitFrames);
     const float up = Swiped(situation.roomUp, turnable, true);
     const float down = Swiped(situation.roomDown, turnable, true);
     if (up + down >= 360.0f) return YawSet::All();

@@ -41,6 +41,7 @@ public:
         // first frame whose time reaches it, so a meeting falls in a whole frame.
         float sinceStep = 0.0f;
         float frameSeconds = 1.0f / 60.0f;
+        float waitFrames = 0.0f;  // frames from now before a person's finger moves (none for the bot)
         float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
         // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
         // another swipe.

@@ -1,5 +1,6 @@
 #include "game/bot/SkilledAim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -7,15 +8,20 @@
 SkilledAim::SkilledAim(const PlayerSkill& skill, uint64_t seed) : skill_(skill), random_(seed) {}
 
 void SkilledAim::Reset() {
-    seen_.clear();
     decided_.reset();
     error_ = 0.0f;
     waitFrames_ = 0;
     waited_ = false;
+    sinceRest_ = 0;
+}
+
+void SkilledAim::Met() {
+    decided_.reset();
+    waitFrames_ = std::max(waitFrames_, skill_.reactionFrames);
 }
 
 float SkilledAim::Normal() {
-    // Box-Muller on the scene-independent generator, so the same seed gives the same errors everywhere.
+    // Box-Muller on the seeded generator, so the same seed gives the same errors everywhere.
     constexpr float kTau = 6.2831853f;
     const float u = std::max(random_.Value(), 1e-7f);
     const float v = random_.Value();
@@ -23,32 +29,33 @@ float SkilledAim::Normal() {
 }
 
 std::optional<float> SkilledAim::Follow(std::optional<float> wanted, float ball) {
-    auto carried = [&]() -> std::optional<float> {
-        if (!decided_) return std::nullopt;
-        return engine::Repeat360(*decided_ + error_);
-    };
-    seen_.push_back(wanted);
-    if (static_cast<int>(seen_.size()) <= skill_.reactionFrames) return carried();
-    const std::optional<float> perceived = seen_.front();
-    seen_.pop_front();
     if (waitFrames_ > 0) {
         --waitFrames_;
-        return carried();
+        return std::nullopt;
     }
-    if (!perceived) {
+    if (!wanted) {
         decided_.reset();
         return std::nullopt;
     }
-    if (!decided_ || std::abs(engine::DeltaAngle(*decided_, *perceived)) > kNewDecisionDegrees) {
+    if (!decided_ || std::abs(engine::DeltaAngle(*decided_, *wanted)) > kNewDecisionDegrees) {
         if (!waited_ && skill_.hesitationChance > 0.0f && random_.Value() < skill_.hesitationChance) {
             waited_ = true;
-            waitFrames_ = random_.Range(skill_.hesitationFramesMin, skill_.hesitationFramesMax + 1);
-            return carried();
+            waitFrames_ = random_.Range(skill_.hesitationFramesMin, skill_.hesitationFramesMax + 1) - 1;
+            return std::nullopt;
         }
         waited_ = false;
-        const float length = std::abs(engine::DeltaAngle(ball, *perceived));
+        const float length = std::abs(engine::DeltaAngle(ball, *wanted));
         error_ = Normal() * (skill_.dragErrorDegrees + skill_.dragErrorShare * length);
+        sinceRest_ = 0;
     }
-    decided_ = perceived;
-    return carried();
+    decided_ = wanted;
+    // Once the drag has come to rest off its mark, the person sees the miss and, a reaction time later,
+    // makes up half of it with a small second move.
+    if (std::abs(engine::DeltaAngle(ball, *decided_ + error_)) > kAtRestDegrees) {
+        sinceRest_ = 0;
+    } else if (++sinceRest_ > skill_.reactionFrames) {
+        error_ *= 0.5f;
+        sinceRest_ = 0;
+    }
+    return engine::Repeat360(*decided_ + error_);
 }

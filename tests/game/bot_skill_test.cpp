@@ -1,5 +1,6 @@
-// The bot's player models: a person sees each change of plan late, drags with an error drawn once for
-// each decision, now and then waits before moving, and does it all the same way again from the same seed.
+// The bot's player models: a person keeps still a reaction time after a surprise, drags with an error
+// drawn once for each decision and made up bit by bit, now and then waits before a new move, and does it
+// all the same way again from the same seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,18 +50,20 @@ TEST(PlayerSkill, NamesTheThreeModelsAndTheExpertIsTheBotsOwnPlay) {
     EXPECT_LT(novice.stepPixels, casual.stepPixels);
 }
 
-TEST(SkilledAim, SeesEachChangeOfPlanItsReactionTimeLate) {
+TEST(SkilledAim, KeepsStillForItsReactionTimeAfterASurprise) {
     SkilledAim hand(Exact(3), 1);
-    const std::vector<std::optional<float>> wanted = {100.0f, 100.0f, 100.0f, 100.0f, 150.0f, 150.0f,
-                                                      150.0f, 150.0f, std::nullopt, 150.0f, 150.0f, 150.0f,
-                                                      150.0f};
-    const std::vector<std::optional<float>> expected = {std::nullopt, std::nullopt, std::nullopt, 100.0f,
-                                                        100.0f,       100.0f,       100.0f,       150.0f,
-                                                        150.0f,       150.0f,       150.0f,       std::nullopt,
-                                                        150.0f};
-    EXPECT_EQ(Followed(hand, wanted), expected);
-    hand.Reset();
-    EXPECT_EQ(hand.Follow(100.0f, 0.0f), std::nullopt);
+    EXPECT_EQ(hand.Follow(100.0f, 0.0f), 100.0f);  // nothing to react to yet
+    hand.Met();
+    std::vector<int> waits;
+    for (int i = 0; i < 3; ++i) {
+        waits.push_back(hand.WaitFrames());
+        EXPECT_EQ(hand.Follow(150.0f, 0.0f), std::nullopt) << i;
+    }
+    EXPECT_EQ(waits, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(hand.WaitFrames(), 0);
+    EXPECT_EQ(hand.Follow(150.0f, 0.0f), 150.0f);
+    EXPECT_EQ(hand.Follow(std::nullopt, 0.0f), std::nullopt);  // no plan: keep still
+    EXPECT_EQ(hand.Decided(), std::nullopt);
 }
 
 TEST(SkilledAim, DrawsOneErrorADecisionAndTheSameAgainFromTheSameSeed) {
@@ -91,16 +94,33 @@ TEST(SkilledAim, DrawsOneErrorADecisionAndTheSameAgainFromTheSameSeed) {
     EXPECT_TRUE(differs);
 }
 
-TEST(SkilledAim, AHesitationWaitsBeforeANewDecisionOnly) {
+TEST(SkilledAim, MakesUpHalfTheMissEachReactionTimeOnceAtRest) {
+    PlayerSkill skill = Exact(2);
+    skill.dragErrorDegrees = 6.0f;
+    SkilledAim hand(skill, 11);
+    float goal = *hand.Follow(100.0f, 0.0f);
+    const float miss = engine::DeltaAngle(100.0f, goal);
+    ASSERT_GT(std::abs(miss), 2.0f) << "pick a seed with a clear miss";
+    // The ball gets there and rests: two frames to see it, then half the miss is made up.
+    std::vector<float> misses;
+    for (int i = 0; i < 6; ++i) {
+        goal = *hand.Follow(100.0f, goal);
+        misses.push_back(engine::DeltaAngle(100.0f, goal));
+    }
+    const float half = miss / 2.0f, quarter = miss / 4.0f;
+    const std::vector<float> expected = {miss, miss, half, half, half, quarter};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(misses[i], expected[i], 1e-3f) << i;
+}
+
+TEST(SkilledAim, AHesitationKeepsStillBeforeANewDecisionOnly) {
     PlayerSkill skill = Exact(0);
     skill.hesitationChance = 1.0f;
     skill.hesitationFramesMin = skill.hesitationFramesMax = 2;
     SkilledAim hand(skill, 3);
-    const std::vector<std::optional<float>> wanted = {100.0f, 100.0f, 100.0f, 100.0f, 102.0f,
+    const std::vector<std::optional<float>> wanted = {100.0f, 100.0f, 100.0f, 102.0f,
                                                       200.0f, 200.0f, 200.0f, 200.0f};
-    const std::vector<std::optional<float>> expected = {std::nullopt, std::nullopt, std::nullopt, 100.0f,
-                                                        102.0f,       102.0f,       102.0f,       102.0f,
-                                                        200.0f};
+    const std::vector<std::optional<float>> expected = {std::nullopt, std::nullopt, 100.0f, 102.0f,
+                                                        std::nullopt, std::nullopt, 200.0f, 200.0f};
     EXPECT_EQ(Followed(hand, wanted), expected);
 }
 

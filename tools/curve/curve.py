@@ -48,10 +48,10 @@ def parse_report(text):
 def run_one(args, model, seed):
     path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
     command = ["nice", "-n", "10", args.ringfall, "bot", "--fresh", "--skill", model, "--levels", args.levels,
-               "--seed", str(seed), "--tries", str(args.tries), "--assets", os.path.join(ROOT, "assets")]
-    done = subprocess.run(command, capture_output=True, text=True, check=False)
+               "--seed", str(seed), "--tries", str(args.tries),
+               "--level-frames", str(args.level_frames), "--assets", os.path.join(ROOT, "assets")]
     with open(path, "w", encoding="utf-8") as f:
-        f.write(done.stdout)
+        subprocess.run(command, stdout=f, stderr=subprocess.DEVNULL, check=False)
     return model, seed
 
 
@@ -162,6 +162,8 @@ def main():
     parser.add_argument("--levels", default="1-100")
     parser.add_argument("--tries", type=int, default=5, help="tries a level at most, until it is won")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--level-frames", type=int, default=60 * 180,
+                        help="frames a try may take (default three minutes); longer counts as lost")
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"), help="folder for the CSV, PNG and table")
     parser.add_argument("--raw", default=None, help="folder for the bot reports (default OUT/curve-raw)")
     parser.add_argument("--from-raw", action="store_true", help="make the figures from the kept reports")
