@@ -7,9 +7,15 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/mesh/MeshBuilders.h"
 #include "engine/render/mesh/MeshSlicer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/material/Material.h"
+#include "engine/render/scene/MeshRenderer.h"
+#include "engine/render/scene/ObjectSlicer.h"
 
 using namespace engine;
 
@@ -147,4 +153,43 @@ TEST(MeshSlicer, CutEdgesBlendTheCornersAndAnEmptyMeshGivesNothing) {
     EXPECT_EQ(slicer.Slice(Mesh{}, {0, 0, 0}, {0, 1, 0}, front, back), 0);
     EXPECT_TRUE(front.IsEmpty());
     EXPECT_TRUE(back.IsEmpty());
+}
+
+TEST(ObjectSlicer, CutsAnObjectByAWorldPlaneIntoTwoNewObjects) {
+    Scene scene;
+    GameObject* source = scene.CreateGameObject("key");
+    source->transform()->SetPosition({10, 5, 0});
+    source->transform()->SetLocalEulerAngles({0, 90, 0});  // its +z now points along world +x
+    auto* renderer = source->AddComponent<MeshRenderer>();
+    renderer->SetMesh(std::make_shared<Mesh>(BuildBox({2, 2, 6})));
+    auto body = std::make_shared<Material>("Unlit", "Body");
+    auto capMaterial = std::make_shared<Material>("Unlit", "Cap");
+    renderer->SetSharedMaterial(body);
+    GameObject* holder = scene.CreateGameObject("pieces");
+
+    ObjectSlicer slicer;
+    // The plane x = 11 in the world runs across the box's long axis, 1 unit from its middle.
+    std::vector<GameObject*> sides = slicer.Slice(*source, {11, 0, 0}, {1, 0, 0}, capMaterial, holder->transform());
+    ASSERT_EQ(sides.size(), 2u);
+    const double volumes[] = {2 * 2 * 2, 2 * 2 * 4};  // front (x > 11), back
+    for (size_t k = 0; k < 2; ++k) {
+        GameObject* side = sides[k];
+        EXPECT_EQ(side->transform()->parent(), holder->transform());
+        EXPECT_EQ(side->GetComponent<MeshRenderer>()->sharedMaterial(), body);
+        EXPECT_EQ(side->transform()->Find("Cap")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+                  capMaterial);
+        const MeshSide& part = *side->GetComponent<SlicedPart>()->side;
+        EXPECT_NEAR(Volume(part), volumes[k], 1e-3);
+        for (const Vertex& v : part.body.vertices) {
+            const float x = side->transform()->TransformPoint(v.position).x;
+            if (k == 0) {
+                EXPECT_GE(x, 11.0f - 1e-4f);
+            } else {
+                EXPECT_LE(x, 11.0f + 1e-4f);
+            }
+        }
+    }
+    // The source is untouched, and a plane past the box gives one side only.
+    EXPECT_EQ(renderer->mesh()->vertices.size(), BuildBox({2, 2, 6}).vertices.size());
+    EXPECT_EQ(slicer.Slice(*source, {20, 0, 0}, {1, 0, 0}, capMaterial, nullptr).size(), 1u);
 }
