@@ -28,6 +28,9 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/pool/PoolController.h"
+#include "game/pool/PoolManager.h"
+#include "game/pool/PrefabPool.h"
+#include "game/pool/SpawnPool.h"
 #include "game/scene/GameInstance.h"
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/DropDecals.h"
@@ -260,4 +263,33 @@ TEST(Effects, ABreakEffectShowsInTheInterfaceLayerOverTheRingAndExpiresAfterFive
     EXPECT_TRUE(g.Lines("despawn", path).empty());
     g.Wait(0.2f);
     EXPECT_EQ(g.Lines("despawn", path).size(), 1u);
+}
+
+TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {
+    EffectsGame g;
+    PlatformManager* tower = PlatformManager::Instance();
+    engine::Transform* ring = tower->GetCurrPlatform();
+    ASSERT_NE(ring, nullptr);
+    PlatformEntity* entity = ring->gameObject()->GetComponent<PlatformEntity>();
+    ASSERT_NE(entity, nullptr);
+    const int before = entity->index;
+    // The ball falls onto the first ring and bounces.
+    for (int frame = 0; frame < 120 && g.Lines("spawn", ConstantVar::ResourcePath_Particle_DropEffectArr[0]).empty() &&
+                        g.Lines("spawn", ConstantVar::ResourcePath_Particle_DropEffectArr[3]).empty();
+         ++frame)
+        g.Frame();
+    std::vector<nlohmann::json> drops;
+    for (const std::string& path : ConstantVar::ResourcePath_Particle_DropEffectArr) {
+        for (auto& line : g.Lines("spawn", path)) drops.push_back(line);
+    }
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(entity->index, (before + 1) % 3) << "the bounce reached the ring's BeHit";
+    // The effect lies on the touched key, on the ball's side of the tower.
+    const std::string path = drops[0]["path"];
+    const PrefabPool* sub = PoolManager::Get(ConstantVar::Pool_Particle)->Find(PoolController::AssetName(path));
+    ASSERT_EQ(sub->spawned().size(), 1u);
+    engine::Transform* effect = sub->spawned()[0].get();
+    EXPECT_EQ(effect->gameObject()->name(), drops[0]["object"]);
+    EXPECT_EQ(effect->parent()->parent(), ring) << "under the touched key of the current ring";
+    EXPECT_NEAR(effect->position().z, -9.4f, 0.1f);  // the key tilts a little as it is pressed
 }
