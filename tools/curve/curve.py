@@ -13,8 +13,8 @@ Writes docs/difficulty_curve.csv, docs/difficulty_curve.png (matplotlib) and doc
 (the table by blocks of ten levels). The raw bot reports are kept in --raw so the figures can be made
 again with --from-raw without playing. Runs the bot under nice, --jobs processes at a time.
 
-    tools/curve/curve.py                                   all three models, 10 seeds, 5 tries
-    tools/curve/curve.py --models expert --seeds 20 --tries 1 --out /tmp/sweep   the expert's sweep
+    tools/curve/curve.py                              all three models, 10 seeds (20 for the expert), 3 tries
+    tools/curve/curve.py --models expert --tries 1 --out /tmp/sweep   only the expert's sweep
 """
 import argparse
 import concurrent.futures
@@ -45,6 +45,10 @@ def parse_report(text):
     return rows
 
 
+def seeds_of(args, model):
+    return args.expert_seeds if model == "expert" and args.expert_seeds else args.seeds
+
+
 def run_one(args, model, seed):
     path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
     command = ["nice", "-n", "10", args.ringfall, "bot", "--fresh", "--skill", model, "--levels", args.levels,
@@ -57,7 +61,7 @@ def run_one(args, model, seed):
 
 def play(args):
     os.makedirs(args.raw, exist_ok=True)
-    jobs = [(m, s) for m in args.models for s in range(1, args.seeds + 1)]
+    jobs = [(m, s) for m in args.models for s in range(1, seeds_of(args, m) + 1)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for model, seed in pool.map(lambda j: run_one(args, *j), jobs):
             print(f"curve: {model} seed {seed} played", file=sys.stderr, flush=True)
@@ -67,7 +71,7 @@ def gather(args):
     """{model: {level: [(won, frames, deaths, tries) per seed]}}"""
     results = {}
     for model in args.models:
-        for seed in range(1, args.seeds + 1):
+        for seed in range(1, seeds_of(args, model) + 1):
             path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
             if not os.path.exists(path):
                 sys.exit(f"curve: {path} is missing; play first (drop --from-raw)")
@@ -159,8 +163,10 @@ def main():
     parser.add_argument("--ringfall", default=os.path.join(ROOT, "build", "ringfall"))
     parser.add_argument("--models", default=",".join(MODELS))
     parser.add_argument("--seeds", type=int, default=10, help="seeds 1 to N for every model")
+    parser.add_argument("--expert-seeds", type=int, default=20,
+                        help="seeds for the expert, whose sweep must win every level (default 20)")
     parser.add_argument("--levels", default="1-100")
-    parser.add_argument("--tries", type=int, default=5, help="tries a level at most, until it is won")
+    parser.add_argument("--tries", type=int, default=3, help="tries a level at most, until it is won")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--level-frames", type=int, default=60 * 180,
                         help="frames a try may take (default three minutes); longer counts as lost")
@@ -185,7 +191,8 @@ def main():
     plot(os.path.join(args.out, "difficulty_curve.png"), table, args.models, levels, args.title)
     blocks = blocks_markdown(table, args.models, levels)
     with open(os.path.join(args.out, "difficulty_curve.md"), "w", encoding="utf-8") as f:
-        f.write(f"{args.title}: {args.seeds} seeds, up to {args.tries} tries a level.\n\n{blocks}\n")
+        f.write(f"{args.title}: {args.seeds} seeds ({seeds_of(args, 'expert')} for the expert), up to "
+                f"{args.tries} tries a level.\n\n{blocks}\n")
     print(blocks)
     for m in args.models:
         lost = [lv for lv in levels if table[(m, lv)]["win_rate"] < 1.0]
