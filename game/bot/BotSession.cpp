@@ -8,13 +8,12 @@
 
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
+#include "game/bot/EndlessBotRun.h"
 #include "game/bot/HeadlessGame.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level) {
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& data, int level) {
     HeadlessGame::Options game;
     game.assets = options.assets;
     game.dataDir = data;
@@ -23,8 +22,11 @@ HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& dat
     game.trace = options.trace;
     game.devHost = options.devHost;
     game.typeA = options.typeA;
+    game.switches = options.switches;
     return game;
 }
+
+namespace {
 
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
@@ -49,7 +51,7 @@ BotLevelResult Tallied(int level, const BotPlayer& bot, const BotScreens* screen
 // The session: one game, level after level, through every screen.
 std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
     std::vector<BotLevelResult> results;
-    HeadlessGame game(GameOptions(options, data, options.firstLevel));
+    HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
@@ -80,7 +82,7 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     fs::create_directories(data, ec);
     BotLevelResult result;
     {
-        HeadlessGame game(GameOptions(options, data, level));
+        HeadlessGame game(BotGameOptions(options, data, level));
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing) {
@@ -94,6 +96,7 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
+    if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;

@@ -10,6 +10,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ struct GameServices {
     // every time; otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
     uint64_t seed = 1;
+    SwitchSettings switches;  // feature switches set for this launch
 };
 
 class GameInstance {
