@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/skins/SkinComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
@@ -17,5 +18,6 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     RegisterTowerComponents(registry_);
     engine::RegisterUiComponents(registry_);
     RegisterScreenComponents(registry_);
+    RegisterSkinComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }
