@@ -32,7 +32,11 @@ void BuildList(engine::GameObject* body, BallUI& ui) {
     window->transform()->SetLocalPosition({0.0f, kListTop - kListSize.y * 0.5f, 0.0f});
     window->SetSize(kListSize);
     window->clipping = true;
-    window->colliderEnabled = true;  // drags between the cells scroll too
+    // Under the cells: drags between them scroll too.
+    engine::GameObject* dragArea = UIObject(window->gameObject(), "DragArea");
+    auto* area = dragArea->AddComponent<engine::Widget>();
+    area->SetSize(kListSize);
+    area->colliderEnabled = true;
     auto* scroll = window->gameObject()->AddComponent<engine::ScrollView>();
     engine::GameObject* content = UIObject(window->gameObject(), "Grid", {0.0f, kListSize.y * 0.5f - kCellHeight * 0.5f});
     auto* grid = content->AddComponent<engine::Grid>();
