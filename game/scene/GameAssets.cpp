@@ -5,6 +5,7 @@
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/skins/SkinComponents.h"
+#include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
@@ -16,6 +17,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);
     RegisterTowerComponents(registry_);
+    RegisterEffectComponents(registry_);
     engine::RegisterUiComponents(registry_);
     RegisterScreenComponents(registry_);
     RegisterSkinComponents(registry_);
