@@ -152,8 +152,8 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
          "event "
          "(write 'FRAME screen W H' for a later change)"},
         {"1 \x1b[2J\x07\xff\x01 1 1\n",
-         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, tap or screen)"},
-        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, tap or screen)"},
+         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, tap, screen, wheel or date)"},
+        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, tap, screen, wheel or date)"},
         {"\xe5\x85\xb3 back\n",
          "bad.txt:1: a line starts with a frame number (1 or more) or 'screen', not '\xe5\x85\xb3'"},
         {"screen 100 100\nscreen 100 100\n",
