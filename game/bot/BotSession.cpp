@@ -11,27 +11,28 @@
 #include "engine/io/DataDir.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
+#include "game/bot/EndlessBotRun.h"
 #include "game/bot/HeadlessGame.h"
 
 namespace fs = std::filesystem;
+
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& data, int level) {
+    HeadlessGame::Options game;
+    game.assets = options.assets;
+    game.dataDir = data;
+    game.seed = options.seed;
+    game.startLevel = level;
+    game.trace = options.trace;
+    game.devHost = options.devHost;
+    game.typeA = options.typeA;
+    game.switches = options.switches;
+    return game;
+}
 
 namespace {
 
 // The person's errors are drawn apart from the game's random numbers.
 constexpr uint64_t kHandSeed = 0x68616e64ull;
-
-HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level,
-                                  uint64_t seed) {
-    HeadlessGame::Options game;
-    game.assets = options.assets;
-    game.dataDir = data;
-    game.seed = seed;
-    game.startLevel = level;
-    game.trace = options.trace;
-    game.devHost = options.devHost;
-    game.typeA = options.typeA;
-    return game;
-}
 
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
@@ -73,7 +74,7 @@ std::string FinishGame(HeadlessGame& game, const fs::path& data, std::string pro
 // The session: one game, level after level, through every screen.
 std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
     std::vector<BotLevelResult> results;
-    HeadlessGame game(GameOptions(options, data, options.firstLevel, options.seed));
+    HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
     if (std::string problem = GameProblem(game); !problem.empty()) {
         results.push_back(BotLevelResult{.level = options.firstLevel, .problem = problem});
         return results;
@@ -113,7 +114,9 @@ BotLevelResult PlayOnce(int level, const BotOptions& options, const fs::path& da
         return result;
     }
     {
-        HeadlessGame game(GameOptions(options, data, level, seed));
+        HeadlessGame::Options run = BotGameOptions(options, data, level);
+        run.seed = seed;
+        HeadlessGame game(run);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         bot->SetSkill(PlayerSkill::Of(options.skill), seed ^ kHandSeed);
         int frames = 0;
@@ -157,6 +160,7 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
+    if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;
