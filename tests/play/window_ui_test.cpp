@@ -73,7 +73,7 @@ TEST(WindowUi, AFailScreenReplacesTheHudWithItsRestartButton) {
     std::filesystem::create_directories(work.Path() / "data");
     {
         engine::FileSettingsStore store(work.Path() / "data");
-        store.SetInt("PlayerPrefs_CurrLevel", 3);
+        store.SetInt("PlayerPrefs_CurrLevel", play::kDyingLevel);
         store.SetInt("GameController_FirstDead", 1);  // the first death of the install is behind
         ASSERT_TRUE(store.Flush());
     }
