@@ -96,6 +96,7 @@ def story_rings(level, base_start, base_end, curve):
 TUNED_RINGS = (8, 48)   # rings at level 1 and at level 100
 TUNED_HARD_TOP = 0.42   # share of hard rings at level 100, of the rings after the start and easy bands
 TUNED_HARD_FROM = 8     # hard rings grow from here (the first comes at about level 20)
+TUNED_EARLY = (4, 30)   # normal rings grow evenly from none at the first level to their count at the last
 
 
 def tuned_story_bands(level):
@@ -114,7 +115,16 @@ def tuned_story_bands(level):
     rest = count - start - easy
     rise = clamp((level - TUNED_HARD_FROM) / (100 - TUNED_HARD_FROM), 0, 1) ** 0.6
     hard = round(rest * TUNED_HARD_TOP * rise)
-    return start, easy, rest - hard, hard, count
+    middle = rest - hard
+    if level < TUNED_EARLY[1]:
+        # Normal rings come one every few levels, evenly, up to the count they have at the end of the ramp;
+        # easy rings fill the rest. (The first measure of the tuned table showed a casual player's rate
+        # falling from 0.83 to 0.33 between levels 7 and 10, where two normal rings came in three levels.)
+        first, last = TUNED_EARLY
+        _, _, last_middle, _, _ = tuned_story_bands(last)
+        middle = min(middle, round(last_middle * clamp((level - first) / (last - first), 0, 1)))
+        easy = count - start - hard - middle
+    return start, easy, middle, hard, count
 
 
 def story_row(level, steep):
