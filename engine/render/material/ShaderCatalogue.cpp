@@ -49,6 +49,15 @@ const std::vector<ShaderInfo>& Shaders() {
          {{"_TintColor", {0.5f, 0.5f, 0.5f, 0.5f}}},
          {},
          "_TintColor"},
+        // A see-through glow in one colour: "_ReflectColor" at "_Strength" of its alpha, times the texture.
+        {"ReflectGlow",
+         transparent,
+         BlendMode::Alpha,
+         false,
+         false,
+         {{"_ReflectColor", colors::white}},
+         {{"_Strength", 0.6f}},
+         "_ReflectColor"},
         // A background quad: a vertical blend from the bottom colour to the top colour, times the main
         // colour.
         {"BackgroundGradient",
