@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/UiAnchor.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallPhysics.h"
+#include "game/ball/BallSelect.h"
 #include "game/camera/MainCameraController.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
@@ -21,6 +22,7 @@
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
 #include "engine/io/PrefabLibrary.h"
+#include "game/skins/BuildSkins.h"
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
@@ -86,14 +88,19 @@ void BuildBall(engine::Scene& scene, GameAssets& assets) {
     object->AddComponent<BallPhysics>();
     auto* ball = object->AddComponent<Ball>();
 
+    // What the ball looks like: the chosen skin's model (BallSelect), or a plain sphere until one shows.
     engine::GameObject* entity = scene.CreateGameObject("BallEntity", object->transform());
+    engine::GameObject* plain = scene.CreateGameObject("Default", entity->transform());
     engine::MeshDescriptor sphere;
     sphere.shape = engine::MeshShape::Sphere;
     sphere.radius = kBallRadius;
     sphere.segments = 32;
-    auto* look = entity->AddComponent<engine::MeshRenderer>();
+    auto* look = plain->AddComponent<engine::MeshRenderer>();
     look->SetMesh(assets.meshes().Get(sphere));
     look->SetSharedMaterial(assets.materials().Find("Ball_Default"));
+    auto* select = entity->AddComponent<BallSelect>();
+    select->ballsParent = scene.CreateGameObject("Balls", entity->transform())->transform();
+    select->defaultLook = plain;
     ball->ballEntity = entity;
 }
 
@@ -183,8 +190,11 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win
     // has moved on).
+    BuildSkinRules(scene);
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
     BuildScreens(scene, assets);
+    // After the screens: at a run start the HUD opens first and the daily bonus above it.
+    BuildSkinWindows(scene);
     BuildTurningSurface(scene);
     LinkBreakEffect(scene);
 }
