@@ -26,8 +26,8 @@ uint64_t Random::NextU64() {
     return state_[1] + s0;
 }
 
-Random Random::Split() {
-    uint64_t count = ++splits_;
+Random Random::Split(uint64_t salt) {
+    uint64_t count = ++splits_ ^ (salt << 32);
     uint64_t mix = state_[0] ^ (state_[1] * 0x9E3779B97F4A7C15ull) ^ SplitMix(count);
     return Random(SplitMix(mix));
 }

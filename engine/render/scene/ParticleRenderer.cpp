@@ -29,7 +29,7 @@ void ParticleRenderer::Awake() {
 
 void ParticleRenderer::Play() {
     if (!state_.seeded) {
-        state_.random = scene().random().Split();
+        state_.random = scene().random().Split(static_cast<uint64_t>(seed));
         state_.seeded = true;
     }
     Reserve();

@@ -58,6 +58,7 @@ class ParticleRenderer : public Behaviour, public Drawable {
     float spreadAngle = 25.0f;  // the cone's half angle
     float shapeRadius = 0.0f;
     bool worldSpace = true;  // else particles move with the object
+    int seed = 1;            // mixed into the numbers the system splits off the scene's Random
 
     void Play();
     // Stops emitting; the particles in flight live out their lives.

@@ -131,6 +131,7 @@ void RegisterRenderComponents(ComponentRegistry& registry, MeshLibrary& meshes, 
         .Field("spreadAngle", &ParticleRenderer::spreadAngle)
         .Field("shapeRadius", &ParticleRenderer::shapeRadius)
         .Field("worldSpace", &ParticleRenderer::worldSpace)
+        .Field("seed", &ParticleRenderer::seed)
         .Setter_("material", MaterialSetter<ParticleRenderer>(materials))
         .Setter_("enabled", EnabledSetter<ParticleRenderer>());
     registry.Register<GlowSprite>()
