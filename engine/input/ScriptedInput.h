@@ -11,9 +11,13 @@
 //   50 touch 1 began 100 200  any finger: began, moved, ended or canceled
 //   60 back                   the back key is pressed and released
 //   70 tap HUD/PauseButton    a UI widget pressed by name (the UI resolves the name)
+//   80 wheel -3               the mouse wheel turns 3 notches towards the player (down a list)
+//   90 date 2019-03-06 23:59  the phone's clock is set to this local day and time (noon without a time)
 //
 // Frames never go backwards from one line to the next, and a finger must be down before it moves or ends.
-// A bad line fails the whole file with an error "FILE:LINE: what is wrong".
+// A bad line fails the whole file with an error "FILE:LINE: what is wrong", in which bytes that are not
+// printable text are written as \xNN. A file over kMaxFileBytes is refused before it is read.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -34,6 +38,8 @@ public:
         InputEvent event;
     };
     static constexpr int kMaxScreenSide = 16384;
+    // Hours of events at several a frame; a bigger file is not an input script.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
     // Parses a script's text; `sourceName` names it in errors. None, with `error` set, on a bad line.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string_view sourceName,
