@@ -10,13 +10,12 @@
 #include "engine/io/DataDir.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
+#include "game/bot/EndlessBotRun.h"
 #include "game/bot/HeadlessGame.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level) {
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& data, int level) {
     HeadlessGame::Options game;
     game.assets = options.assets;
     game.dataDir = data;
@@ -25,8 +24,11 @@ HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& dat
     game.trace = options.trace;
     game.devHost = options.devHost;
     game.typeA = options.typeA;
+    game.switches = options.switches;
     return game;
 }
+
+namespace {
 
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
@@ -66,7 +68,7 @@ std::string FinishGame(HeadlessGame& game, const fs::path& data, std::string pro
 // The session: one game, level after level, through every screen.
 std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
     std::vector<BotLevelResult> results;
-    HeadlessGame game(GameOptions(options, data, options.firstLevel));
+    HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
     if (std::string problem = GameProblem(game); !problem.empty()) {
         results.push_back(BotLevelResult{.level = options.firstLevel, .problem = problem});
         return results;
@@ -107,7 +109,7 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
         return result;
     }
     {
-        HeadlessGame game(GameOptions(options, data, level));
+        HeadlessGame game(BotGameOptions(options, data, level));
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
@@ -123,6 +125,7 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
+    if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;

@@ -6,9 +6,13 @@
 // levels can be won. Either way one line per level and a summary.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "game/bot/HeadlessGame.h"
+#include "game/core/SwitchSettings.h"
 
 namespace engine {
 class Trace;
@@ -43,8 +47,14 @@ struct BotOptions {
     bool typeA = true;
     int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
     engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
+    SwitchSettings switches;
+    int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
+    // Heap allocations so far, when the program counts them (the endless run reports them).
+    std::function<long long()> allocationCount;
 };
 
+// The headless game the bot plays on, starting at `level` (0: the stored one).
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const std::filesystem::path& data, int level);
 // Plays one level from a fresh data folder under `scratch`, until its first death or its win.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
 // Plays the options' levels, writes the report to `out`; returns 0 when every level was won and all

@@ -10,6 +10,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ struct GameServices {
     // Otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
     uint64_t seed = 1;
+    SwitchSettings switches;  // feature switches set for this launch
 };
 
 class GameInstance {
