@@ -54,6 +54,20 @@ void Animator::CrossFade(std::string_view stateName, float fadeSeconds) {
     Start(stateName, fadeSeconds);
 }
 
+void Animator::Stop() {
+    for (Layer& layer : layers_) {
+        layer.playing = false;
+        layer.fade = 0.0f;
+    }
+}
+
+bool Animator::SetSpeed(std::string_view stateName, float speed) {
+    AnimationState* state = State(stateName);
+    if (!state) return false;
+    state->speed = std::max(speed, 0.0f);
+    return true;
+}
+
 bool Animator::Start(std::string_view stateName, float fadeSeconds) {
     const int index = FindState(stateName);
     if (index < 0) {

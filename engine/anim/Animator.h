@@ -26,6 +26,10 @@ class Animator : public Behaviour {
     void Play(std::string_view stateName);
     // Plays the state, blending it in over `fadeSeconds` (0 or less: at once, as Play).
     void CrossFade(std::string_view stateName, float fadeSeconds);
+    // Stops every layer; the pose stays where it is.
+    void Stop();
+    // Sets the playback speed of a state (false when there is none of that name).
+    bool SetSpeed(std::string_view stateName, float speed);
     bool HasState(std::string_view stateName) const { return FindState(stateName) >= 0; }
     // The authored state of that name, to change its layer or speed; null when there is none.
     AnimationState* State(std::string_view stateName);
