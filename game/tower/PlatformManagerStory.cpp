@@ -23,6 +23,7 @@
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/tower/TowerTheme.h"
 
 namespace {
@@ -217,6 +218,9 @@ engine::Transform* PlatformManager::BornStoryItemNew(const StageStory& row, int 
         ring = PlaceRing(path, constructAngle);
     }
     if (ring) FinishRing(ring, index == -1, index == C, a, b);
+    if (ring && index >= 0 && index < C) {
+        if (auto* props = PlatformProp_Acc::InstanceOrNull()) props->BornProp(ring, index + 1);
+    }
     return ring;
 }
 
