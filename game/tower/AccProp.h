@@ -1,6 +1,6 @@
 #pragma once
-// AccProp: the speed-up pick-up's own part: it spins in place and tells the pick-ups' keeper when the ball
-// touches it (the ball starts its speed-up from the same contact).
+// AccProp: the speed-up pick-up's own part: it spins in place. The ball's contact with it starts the
+// speed-up and hands it back to the pick-ups' keeper (PlatformProp_Acc).
 #include "engine/core/Behaviour.h"
 
 class AccProp : public engine::Behaviour {
@@ -10,5 +10,4 @@ public:
     float spinSpeed = 120.0f;  // degrees a second about the vertical axis
 
     void Update() override;
-    void OnTriggerEnter(engine::Collider& other) override;
 };

@@ -61,6 +61,7 @@ void PlatformManager::Init() {
     if (!isInitPool && !InitPool()) return;
     if (auto* notes = RotateMusicNoteController::InstanceOrNull()) notes->DespawnAllNote();
     if (auto* stave = StaveController::InstanceOrNull()) stave->DespawnAllCylinders();
+    if (auto* props = PlatformProp_Acc::InstanceOrNull()) props->DespawnAll();
     if (GameController::CurrGameType() == GameType::Endless) {
         InitEndlessPlatform();
         InitEndlessCylinders();

@@ -6,10 +6,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
-#include "game/core/Messenger.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
-#include "game/tower/AccProp.h"
 #include "game/tower/PlatformManager.h"
 
 namespace {
@@ -21,11 +19,6 @@ constexpr size_t kKeysAtMost = 32;  // segments a ring may have
 void PlatformProp_Acc::Awake() {
     MSingleton::Awake();
     placed.reserve(16);
-    Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &PlatformProp_Acc::DespawnAll);
-}
-
-void PlatformProp_Acc::OnDestroy() {
-    Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &PlatformProp_Acc::DespawnAll);
 }
 
 void PlatformProp_Acc::BornProp(engine::Transform* ring, int ringsPlaced) {
@@ -68,9 +61,9 @@ void PlatformProp_Acc::LateUpdate() {
     }
 }
 
-void PlatformProp_Acc::Take(AccProp& prop) {
+void PlatformProp_Acc::Take(const engine::Transform* prop) {
     for (size_t i = 0; i < placed.size(); ++i) {
-        if (placed[i].prop.get() == prop.transform()) {
+        if (placed[i].prop.get() == prop) {
             Despawn(i);
             return;
         }

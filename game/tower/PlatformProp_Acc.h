@@ -12,7 +12,6 @@
 namespace engine {
 class Transform;
 }
-class AccProp;
 
 class PlatformProp_Acc : public MSingleton<PlatformProp_Acc> {
     ENGINE_COMPONENT(PlatformProp_Acc)
@@ -32,13 +31,13 @@ public:
     std::vector<Placed> placed;
 
     void Awake() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
     // The tower placed an ordinary ring (`ringsPlaced` in this run so far, this one included).
     void BornProp(engine::Transform* ring, int ringsPlaced);
-    // The ball touched the pick-up.
-    void Take(AccProp& prop);
+    // The ball touched the pick-up (its root).
+    void Take(const engine::Transform* prop);
+    // Every pick-up back to its pool; the tower calls it when it clears itself for a new run.
     void DespawnAll();
 
 private:
