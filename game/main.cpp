@@ -129,7 +129,8 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
     if (!options.headless && !desktop.Open(&error)) return Fail(error);
 
     engine::Resources resources(*assets);
-    engine::FileSettingsStore settings(*dataDir);
+    // The play-time save comes every few seconds: its writes and syncs go on a thread of their own.
+    engine::FileSettingsStore settings(*dataDir, engine::FileSettingsStore::Saves::InTheBackground);
     // Playing on defaults would save them over the progress the file may hold.
     if (!settings.ReadError().empty())
         return Fail("cannot read the saved progress in " + settings.ReadError() + "; it is left as it is");
@@ -260,6 +261,14 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     bot.typeA = options.ab != engine::AbGroup::B;
     bot.switches = switches;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
+    if (options.screenshot) {
+        if (bot.endlessRings == 0) return Fail("ringfall bot takes --screenshot only with --endless RINGS");
+        const fs::path file = *options.screenshot;
+        bot.lastFrame = [file](engine::Scene& scene) {
+            const engine::Input* input = scene.services().input;
+            if (input && !WriteOffscreenShot(scene, *input, file)) std::cerr << "ringfall: no screenshot\n";
+        };
+    }
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;

@@ -107,10 +107,19 @@ void main() {
 }
 )";
 
+// Additive and alpha-blended effects share it: only the blending differs.
 const char* kAdditive = R"(
 uniform vec4 _TintColor;
 void main() {
     fragColor = 2.0 * _TintColor * v_color * texture(_MainTex, v_uv);
+}
+)";
+
+const char* kReflectGlow = R"(
+uniform vec4 _ReflectColor;
+uniform float _Strength;
+void main() {
+    fragColor = vec4(_ReflectColor.rgb, _ReflectColor.a * _Strength) * v_color * texture(_MainTex, v_uv);
 }
 )";
 
@@ -147,7 +156,8 @@ const char* FragmentBody(std::string_view shaderName) {
     if (shaderName == "RimColumn") return kRimColumn;
     if (shaderName == "Diffuse") return kDiffuse;
     if (shaderName == "Unlit" || shaderName == "UnlitTransparent") return kUnlit;
-    if (shaderName == "Additive") return kAdditive;
+    if (shaderName == "Additive" || shaderName == "AlphaBlended") return kAdditive;
+    if (shaderName == "ReflectGlow") return kReflectGlow;
     if (shaderName == "BackgroundGradient") return kBackgroundGradient;
     if (shaderName == "Text") return kText;
     return nullptr;
