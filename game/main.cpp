@@ -151,6 +151,20 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     return code;
 }
 
+// "WxH", each side 1 to 16384 pixels.
+bool ParseScreenSize(std::string_view value, int& width, int& height, std::string& error) {
+    const size_t x = value.find('x');
+    int64_t w = 0, h = 0;
+    if (x == std::string_view::npos || !engine::ParseWholeNumber(value.substr(0, x), 1, 16384, w, error) ||
+        !engine::ParseWholeNumber(value.substr(x + 1), 1, 16384, h, error)) {
+        error = "is not a screen size like 1080x2400 (each side 1 to 16384)";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 // The options of `ringfall bot`, filled in while the command line is read.
 struct CommandOptions {
     BotOptions bot;
@@ -193,6 +207,10 @@ struct CommandOptions {
                                 bot.maxFramesPerLevel = static_cast<int>(n);
                                 return true;
                             });
+            parser.AddValue("--screen", "WxH", "the screen size in pixels the game lays out for (default 1080x1920)",
+                            [this](std::string_view value, std::string& error) {
+                                return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
+                            });
             parser.AddValue("--mistakes", "N", "let the ball land on a hazard N times on purpose (default 0)",
                             [this](std::string_view value, std::string& error) {
                                 int64_t n = 0;
@@ -212,6 +230,12 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     bot.dataDir = options.dataDir;
     bot.devHost = options.host == engine::HostChoice::Dev;
     bot.typeA = options.ab != engine::AbGroup::B;
+    bot.maxFrames = options.frames.value_or(0);
+    if (options.screenshot) {
+        bot.lastFrame = [file = *options.screenshot](engine::Scene& scene, const engine::Input& input) {
+            return WriteOffscreenShot(scene, input, file);
+        };
+    }
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;

@@ -62,7 +62,7 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                     PathSetter(o.input));
     parser.AddValue("--trace", "FILE", "write messages, analytics and settings writes as JSON lines",
                     PathSetter(o.trace));
-    parser.AddValue("--screenshot", "FILE", "write a PNG of the last frame (needs --frames N)",
+    parser.AddValue("--screenshot", "FILE", "write a PNG of the last frame (playing: needs --frames N)",
                     PathSetter(o.screenshot));
     parser.AddValue("--host", "none|dev", "host application: none (fallback values) or dev (simulated ads)",
                     [&o](std::string_view v, std::string& error) {
@@ -103,7 +103,7 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
         error = "a headless run needs --frames N";
         return std::nullopt;
     }
-    if (options.screenshot && !options.frames) {
+    if (options.command == AppCommand::Play && options.screenshot && !options.frames) {
         error = "--screenshot needs --frames N (the shot is of the last frame)";
         return std::nullopt;
     }

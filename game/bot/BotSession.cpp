@@ -14,6 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What is left of the frames the bot may play in all (`maxFrames`), and what the last frame's hook said.
+struct FrameBudget {
+    explicit FrameBudget(const BotOptions& options) : left(options.maxFrames > 0 ? options.maxFrames : -1) {}
+    bool Spent() const { return left == 0; }
+    void Take() {
+        if (left > 0) --left;
+    }
+    int left;  // -1: no limit
+    bool hookFailed = false;
+};
+
+// Hands the game of the last frame played to the options' hook: the last level's, or the one where the
+// frames ran out.
+void EndOfGame(HeadlessGame& game, const BotOptions& options, bool last, FrameBudget& budget) {
+    if (!options.lastFrame || !(last || budget.Spent())) return;
+    if (!options.lastFrame(game.scene(), game.input())) budget.hookFailed = true;
+}
+
 HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level) {
     HeadlessGame::Options game;
     game.assets = options.assets;
@@ -47,9 +65,11 @@ BotLevelResult Tallied(int level, const BotPlayer& bot, const BotScreens* screen
 }
 
 // The session: one game, level after level, through every screen.
-std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
+std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out,
+                                        FrameBudget& budget) {
     std::vector<BotLevelResult> results;
     HeadlessGame game(GameOptions(options, data, options.firstLevel));
+    game.input().SetScreenSize(options.screenWidth, options.screenHeight);
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
@@ -60,20 +80,21 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
         bot->tally = {};
         screens->restarts = 0;
         int frames = 0;
-        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0) {
+        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0 && !budget.Spent()) {
             game.Frame();
+            budget.Take();
             ++frames;
         }
         results.push_back(Tallied(level, *bot, screens, frames));
         Report(out, results.back());
-        if (!results.back().won) break;  // the next level is not open
+        if (!results.back().won || budget.Spent()) break;  // the next level is not open, or time is up
     }
+    EndOfGame(game, options, true, budget);
     return results;
 }
 
-}  // namespace
-
-BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
+BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::path& scratch, bool last,
+                              FrameBudget& budget) {
     fs::path data = scratch / ("level-" + std::to_string(level));
     std::error_code ec;
     fs::remove_all(data, ec);
@@ -81,31 +102,43 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     BotLevelResult result;
     {
         HeadlessGame game(GameOptions(options, data, level));
+        game.input().SetScreenSize(options.screenWidth, options.screenHeight);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         int frames = 0;
-        while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing) {
+        while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
+               !budget.Spent()) {
             game.Frame();
+            budget.Take();
             ++frames;
         }
         result = Tallied(level, *bot, nullptr, frames);
+        EndOfGame(game, options, last, budget);
     }
     fs::remove_all(data, ec);
     return result;
+}
+
+}  // namespace
+
+BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
+    FrameBudget budget(options);
+    return PlayFreshLevel(level, options, scratch, true, budget);
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;
+    FrameBudget budget(options);
     if (options.fresh) {
-        for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-            results.push_back(PlayLevelWithBot(level, options, scratch));
+        for (int level = options.firstLevel; level <= options.lastLevel && !budget.Spent(); ++level) {
+            results.push_back(PlayFreshLevel(level, options, scratch, level == options.lastLevel, budget));
             Report(out, results.back());
         }
     } else {
         fs::path data = options.dataDir.value_or(scratch / "session");
         fs::create_directories(data, ec);
-        results = PlaySession(options, data, out);
+        results = PlaySession(options, data, out, budget);
     }
     fs::remove_all(scratch, ec);
 
@@ -122,13 +155,15 @@ int RunBot(const BotOptions& options, std::ostream& out) {
     out << "bot: " << won << " of " << asked << " levels won, " << frames << " frames in all, " << deaths
         << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed
         << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
-    if (!options.fresh && won < asked && !results.empty()) {
+    if (budget.Spent()) {
+        out << "bot: stopped after " << options.maxFrames << " frames (--frames)\n";
+    } else if (!options.fresh && won < asked && !results.empty()) {
         out << "bot: level " << results.back().level << " was not won within " << options.maxFramesPerLevel
             << " frames";
         if (results.back().level < options.lastLevel) out << "; the levels after it were not played";
         out << "\n";
     }
-    return won == asked ? 0 : 1;
+    return won == asked && !budget.hookFailed ? 0 : 1;
 }
 
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error) {

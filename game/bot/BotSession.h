@@ -6,13 +6,16 @@
 // levels can be won. Either way one line per level and a summary.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace engine {
+class Input;
+class Scene;
 class Trace;
-}
+}  // namespace engine
 
 struct BotLevelResult {
     int level = 0;
@@ -40,11 +43,18 @@ struct BotOptions {
     bool typeA = true;
     int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
     engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
+    int maxFrames = 0;                 // frames the bot plays in all before it stops; 0: no limit
+    int screenWidth = 1080;            // the screen the game lays its UI out for, in pixels
+    int screenHeight = 1920;
+    // Called with the game of the last frame the bot played, before it is taken down (the screenshot);
+    // a false answer makes the bot's exit status 1.
+    std::function<bool(engine::Scene&, const engine::Input&)> lastFrame;
 };
 
 // Plays one level from a fresh data folder under `scratch`, until its first death or its win.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
-// Plays the options' levels, writes the report to `out`; returns 0 when every level was won.
+// Plays the options' levels, writes the report to `out`; returns 0 when every level was won (and the
+// last frame's hook, if any, succeeded).
 int RunBot(const BotOptions& options, std::ostream& out);
 // Reads "A-B" or "A" into the options; false with a message when the text is not a level range.
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error);
