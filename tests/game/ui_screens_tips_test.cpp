@@ -8,8 +8,10 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "game/ui/ShockEffect.h"
 #include "game/ui/TipMask.h"
 #include "game/ui/ToastLabel.h"
@@ -61,7 +63,7 @@ TEST(TipMask, ATapContinuesTheRunOnlyAfterTwoSeconds) {
     EXPECT_EQ(screens_test::CountOf(events, "TipMask-"), 1);
 }
 
-TEST(TipMask, TheHazardIsDrawnAboveTheMaskBlinksAndIsGivenBack) {
+TEST(TipMask, TheHazardGoesToTheTipCamerasLayerBlinksAndIsGivenBack) {
     engine::MemorySettingsStore store;
     ScreensScene s(store);
     s.Frame();
@@ -83,6 +85,41 @@ TEST(TipMask, TheHazardIsDrawnAboveTheMaskBlinksAndIsGivenBack) {
     EXPECT_EQ(material->GetColor(TipMask::TopColor), hazard);
     EXPECT_EQ(piece->layer(), kPieceLayer) << "back on its own layer";
     EXPECT_EQ(s.Find("TipCamera"), nullptr);
+}
+
+// The arrow points up at the piece from 170 units below it, centred; "Tap to continue" lies under the
+// arrow's caption, or above the piece where the screen ends first.
+TEST(TipMask, TheArrowSitsUnderThePieceAndTheHintClearOfItsCaption) {
+    struct Case {
+        float pieceY;     // world height of the piece, seen by the tip camera from 10 units away
+        bool hintBelow;   // the hint under the caption
+    } cases[] = {{0.0f, true}, {2.0f, true}, {-2.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieceY);
+        engine::MemorySettingsStore store;
+        ScreensScene s(store);
+        s.Frame();
+        auto material = std::make_shared<engine::Material>("RingGradient", "Piano_Black_Fail");
+        engine::GameObject* piece = HazardPiece(s, material);
+        piece->transform()->SetPosition({1.5f, c.pieceY, 10.0f});
+        s.Broadcast(ConstantVar::Messenger_GameFail);
+        TipMask* tip = TipMask::Instance();
+        tip->SetMaskPos(piece);
+        engine::UiRoot* canvas = s.Find("UIRoot")->GetComponent<engine::UiRoot>();
+        const engine::Vector3 screen = tip->mainCamera->WorldToScreenPoint(piece->transform()->position());
+        const float pieceCanvasY = canvas->fit().ScreenToCanvas({screen.x, screen.y}).y;
+        const engine::Vector3 arrow = tip->tipUI->transform()->localPosition();
+        EXPECT_EQ(arrow.x, 0.0f);
+        EXPECT_NEAR(arrow.y, pieceCanvasY - TipMask::TipBelowPiece, 0.01f);
+        ASSERT_TRUE(tip->continueTip);
+        const float hintY = tip->continueTip->transform()->localPosition().y;
+        if (c.hintBelow) {
+            EXPECT_NEAR(hintY, arrow.y - TipMask::HintBelowTip, 0.01f);
+        } else {
+            EXPECT_NEAR(hintY, pieceCanvasY + TipMask::HintAbovePiece, 0.01f);
+        }
+        EXPECT_GT(hintY, -canvas->fit().VisibleSize().y * 0.5f) << "on the screen";
+    }
 }
 
 TEST(TipMask, TheBlinkPulsesOncePerSecond) {

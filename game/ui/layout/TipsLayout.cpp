@@ -64,7 +64,8 @@ void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> ha
     pulse->style = engine::Tweener::Style::PingPong;
     pulse->SetEnabled(true);
 
-    // The tip camera draws the piece that killed the ball above the dark mask; it sees the tip layer only.
+    // The tip camera draws the piece that killed the ball above the dark mask (its depth is above the UI
+    // canvas's); it sees the tip layer only.
     engine::GameObject* cameraObject = root.scene().CreateGameObject("TipCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->cullingMask = 1 << TipMask::TipLayer;
