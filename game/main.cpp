@@ -31,10 +31,19 @@
 #include "game/bot/GameBench.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Host.h"
+#include "game/ui/lang/Language.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The language the command line asks for, else the system locale's.
+Language ChooseLanguage(const engine::AppOptions& options) {
+    if (options.language) {
+        if (std::optional<Language> language = ParseLanguageCode(*options.language)) return *language;
+    }
+    return SystemLanguage();
+}
 
 int Fail(const std::string& message) {
     std::cerr << "ringfall: " << message << "\n";
@@ -133,6 +142,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     services.host = host.get();
     services.simulatedCalendar = options.headless;
     services.seed = options.seed;
+    services.language = ChooseLanguage(options);
     GameInstance game(services);
     engine::Scene& scene = game.scene();
     int code = 0;
@@ -207,7 +217,8 @@ struct CommandOptions {
                                 bot.maxFramesPerLevel = static_cast<int>(n);
                                 return true;
                             });
-            parser.AddValue("--screen", "WxH", "the screen size in pixels the game lays out for (default 1080x1920)",
+            parser.AddValue("--screen", "WxH",
+                            "the screen size in pixels the game lays out for (default 1080x1920)",
                             [this](std::string_view value, std::string& error) {
                                 return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
                             });
@@ -231,6 +242,7 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     bot.devHost = options.host == engine::HostChoice::Dev;
     bot.typeA = options.ab != engine::AbGroup::B;
     bot.maxFrames = options.frames.value_or(0);
+    bot.language = ChooseLanguage(options);
     if (options.screenshot) {
         bot.lastFrame = [file = *options.screenshot](engine::Scene& scene, const engine::Input& input) {
             return WriteOffscreenShot(scene, input, file);

@@ -72,6 +72,13 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                         o.host = static_cast<HostChoice>(i);
                         return true;
                     });
+    parser.AddValue("--lang", "en|zh", "language of the game's texts (default: the system locale's)",
+                    [&o](std::string_view v, std::string& error) {
+                        int i = 0;
+                        if (!ParseChoice(v, AppOptions::kLanguageCodes, i, error)) return false;
+                        o.language = std::string(v);
+                        return true;
+                    });
     parser.AddValue("--ab", "A|B", "A/B test group the dev host reports",
                     [&o](std::string_view v, std::string& error) {
                         static constexpr std::string_view kChoices[] = {"A", "B"};

@@ -41,6 +41,7 @@ HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& dat
     game.trace = options.trace;
     game.devHost = options.devHost;
     game.typeA = options.typeA;
+    game.language = options.language;
     return game;
 }
 

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "game/ui/lang/Language.h"
+
 namespace engine {
 class Input;
 class Scene;
@@ -41,10 +43,11 @@ struct BotOptions {
     int mistakes = 0;                       // deaths the bot looks for on purpose
     bool devHost = false;                   // the dev host's simulated ads; otherwise no host
     bool typeA = true;
-    int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
-    engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
-    int maxFrames = 0;                 // frames the bot plays in all before it stops; 0: no limit
-    int screenWidth = 1080;            // the screen the game lays its UI out for, in pixels
+    int maxFramesPerLevel = 60 * 600;       // ten minutes of play for one level
+    engine::Trace* trace = nullptr;         // the whole session (or every level's run) goes to it when set
+    int maxFrames = 0;                      // frames the bot plays in all before it stops; 0: no limit
+    Language language = Language::English;  // of the screens' texts
+    int screenWidth = 1080;                 // the screen the game lays its UI out for, in pixels
     int screenHeight = 1920;
     // Called with the game of the last frame the bot played, before it is taken down (the screenshot);
     // a false answer makes the bot's exit status 1.

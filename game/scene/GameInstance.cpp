@@ -8,9 +8,11 @@
 #include "game/scene/GameSession.h"
 #include "game/services/DevHost.h"
 #include "game/services/Platform.h"
+#include "game/ui/lang/Lang.h"
 
 GameInstance::GameInstance(const GameServices& services)
     : trace_(services.trace), assets_(*services.resources) {
+    Lang::Use(services.language);  // before the screens are built with their texts
     Platform::Bind(services.host);
     if (trace_) connection_ = std::make_unique<TraceConnection>(*trace_, *services.settings);
     scene_ = std::make_unique<engine::Scene>(services.seed);

@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
 #include "game/scene/GameAssets.h"
+#include "game/ui/lang/Language.h"
 
 namespace engine {
 class AudioDevice;
@@ -36,6 +37,7 @@ struct GameServices {
     // every time; otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
     uint64_t seed = 1;
+    Language language = Language::English;  // of the texts the player reads (Lang)
 };
 
 class GameInstance {

@@ -178,7 +178,8 @@ TEST(RenderScene, CanvasesDrawAmongTheCamerasByTheirCameraDepth) {
     Scene scene;
     ViewRecorder backend;
     Renderer renderer(backend);
-    for (float depth : {10.0f, 0.0f, 20.0f}) AddCamera(scene, {0, 0, -10}, depth)->backgroundColor = {depth, 0, 0, 1};
+    for (float depth : {10.0f, 0.0f, 20.0f})
+        AddCamera(scene, {0, 0, -10}, depth)->backgroundColor = {depth, 0, 0, 1};
     UiRoot* last = scene.CreateGameObject("overlay canvas")->AddComponent<UiRoot>();
     UiRoot* ui = scene.CreateGameObject("ui canvas")->AddComponent<UiRoot>();
     ui->cameraDepth = 10.0f;

@@ -146,6 +146,7 @@ TEST_F(FailTest, RestartClosesTheCurtainAndStartsExactlyOneRun) {
 }
 
 TEST(FailScreen, TheProgressShowsAtMost99AndIsTruncated) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     struct Case {
         float process;
         const char* text;
@@ -154,6 +155,7 @@ TEST(FailScreen, TheProgressShowsAtMost99AndIsTruncated) {
 }
 
 TEST_F(FailTest, ARunThatTiesTheBestCountsAsANewBest) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     for (int stored : {2, 3}) {
         SCOPED_TRACE(stored);
         store.SetInt(ConstantVar::PlayerPrefs_StoryBestScore, stored);

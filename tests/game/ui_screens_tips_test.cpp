@@ -91,8 +91,8 @@ TEST(TipMask, TheHazardGoesToTheTipCamerasLayerBlinksAndIsGivenBack) {
 // arrow's caption, or above the piece where the screen ends first.
 TEST(TipMask, TheArrowSitsUnderThePieceAndTheHintClearOfItsCaption) {
     struct Case {
-        float pieceY;     // world height of the piece, seen by the tip camera from 10 units away
-        bool hintBelow;   // the hint under the caption
+        float pieceY;    // world height of the piece, seen by the tip camera from 10 units away
+        bool hintBelow;  // the hint under the caption
     } cases[] = {{0.0f, true}, {2.0f, true}, {-2.5f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieceY);
@@ -135,14 +135,18 @@ TEST(TipMask, TheBlinkPulsesOncePerSecond) {
 TEST(ShockEffect, TheTextGrowsWithTheStreakAndStopsAtTheLast) {
     ShockEffect fx;
     fx.uiSpriteNameArr = {"a", "b", "c"};
-    fx.uiLabelTextArr = {"Double", "Triple", "Wonderful"};
+    fx.uiLabelTextArr = {"smash.2", "smash.3", "smash.4"};
     struct Case {
         int rings;
         const char* text;
-    } cases[] = {{0, "Double"}, {2, "Double"}, {3, "Triple"}, {4, "Wonderful"}, {40, "Wonderful"}};
+    } cases[] = {{0, "Double!"}, {2, "Double!"}, {3, "Triple!"}, {4, "Wonderful!"}, {40, "Wonderful!"}};
     for (const Case& c : cases) EXPECT_EQ(fx.TextFor(c.rings), c.text) << c.rings;
-    fx.uiLabelTextArr = {"Double"};
-    EXPECT_EQ(fx.TextFor(4), "Double") << "a shorter text list is never read past its end";
+    {
+        screens_test::InLanguage chinese(Language::Chinese);
+        EXPECT_EQ(fx.TextFor(3), "三连击！");
+    }
+    fx.uiLabelTextArr = {"smash.2"};
+    EXPECT_EQ(fx.TextFor(4), "Double!") << "a shorter text list is never read past its end";
     fx.uiLabelTextArr.clear();
     EXPECT_EQ(fx.TextFor(4), "");
 }

@@ -23,9 +23,9 @@ void InsertByDepth(std::vector<Camera*>& cameras, Camera* camera) {
 
 // Canvases the same way, by the camera depth they are drawn at.
 void InsertByDepth(std::vector<UiRoot*>& canvases, UiRoot* canvas) {
-    auto at = std::upper_bound(canvases.begin(), canvases.end(), canvas, [](const UiRoot* a, const UiRoot* b) {
-        return a->cameraDepth < b->cameraDepth;
-    });
+    auto at =
+        std::upper_bound(canvases.begin(), canvases.end(), canvas,
+                         [](const UiRoot* a, const UiRoot* b) { return a->cameraDepth < b->cameraDepth; });
     canvases.insert(at, canvas);
 }
 
@@ -87,11 +87,13 @@ void Renderer::Render(Scene& scene, int width, int height) {
     // The canvases go in among the cameras by depth: each after the cameras at or below its own.
     size_t nextCanvas = 0;
     for (Camera* camera : contents.cameras) {
-        while (nextCanvas < contents.canvases.size() && contents.canvases[nextCanvas]->cameraDepth < camera->depth)
+        while (nextCanvas < contents.canvases.size() &&
+               contents.canvases[nextCanvas]->cameraDepth < camera->depth)
             DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
         DrawCamera(*camera, lighting, width, height);
     }
-    while (nextCanvas < contents.canvases.size()) DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
+    while (nextCanvas < contents.canvases.size())
+        DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
     uiPass_.EndFrame();
     backend_.EndFrame();
 }
