@@ -72,6 +72,9 @@ void DeadUI::Init() {
     Invoke("InitMethod", BuildDelay, &DeadUI::InitMethod);
     Show(centerUI, false);
     Show(downBg, false);
+    // The buttons come with the screen's build (InitMethod), not over the undimmed scene before it.
+    Show(ContinueBtn, false);
+    Show(restartBtn, false);
     const int score = UIManager::GetCurrScore();
     if (IsStory()) {
         ShowStoryProgress();
