@@ -55,7 +55,8 @@ std::optional<fs::path> ChooseAssets(const engine::AppOptions& options, const ch
     std::error_code ec;
     if (options.assets) {
         if (fs::is_directory(*options.assets, ec)) return *options.assets;
-        Fail("asset folder " + options.assets->string() + " does not exist");
+        Fail("asset folder " + options.assets->string() +
+             (fs::exists(*options.assets, ec) ? " is not a folder" : " does not exist"));
         return std::nullopt;
     }
     fs::path cwd = fs::current_path(ec);
@@ -125,6 +126,9 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
 
     engine::Resources resources(*assets);
     engine::FileSettingsStore settings(*dataDir);
+    // Playing on defaults would save them over the progress the file may hold.
+    if (!settings.ReadError().empty())
+        return Fail("cannot read the saved progress in " + settings.ReadError() + "; it is left as it is");
     engine::SystemInfo systemInfo = engine::SystemInfo::Detect();
     engine::Input input;
     if (script && script->initialScreen())
@@ -149,6 +153,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     if (options.headless) {
         engine::HeadlessApp app(scene, script ? &*script : nullptr);
         code = app.Run(*options.frames);
+        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
         if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
     } else {
         engine::WindowRunOptions run;
@@ -157,6 +162,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
         run.script = script ? &*script : nullptr;
         engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
         code = app.Run(run);
+        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
     }
     return code;
 }

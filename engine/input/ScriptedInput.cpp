@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -50,6 +51,32 @@ bool ParseCoordinate(std::string_view token, float& out) {
     if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(value)) return false;
     out = value;
     return true;
+}
+
+// The text with every byte that is not printable ASCII or part of a UTF-8 character written as \xNN, so
+// that an error quoting a binary file cannot put control codes on the player's terminal.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 1;
+        bool whole = length > 1 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (whole) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+            ++i;
+        }
+    }
+    return out;
 }
 
 // Reads one line after its frame number, remembering which fingers are down between lines.
@@ -175,7 +202,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     std::map<int, int> down;
     int lineNumber = 0;
     auto fail = [&](const std::string& what) {
-        error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + what;
+        error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + Printable(what);
         return std::nullopt;
     };
     std::istringstream lines{std::string(text)};
@@ -225,6 +252,12 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& fi
     if (!in) {
         error = "cannot read input file " + file.string() +
                 (std::filesystem::exists(file, ec) ? ": permission denied" : ": no such file");
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxFileBytes) {
+        error = "input file " + file.string() + " is too large (" + std::to_string(size) +
+                " bytes; an input script may have up to " + std::to_string(kMaxFileBytes) + ")";
         return std::nullopt;
     }
     std::ostringstream text;

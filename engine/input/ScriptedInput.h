@@ -13,7 +13,9 @@
 //   70 tap HUD/PauseButton    a UI widget pressed by name (the UI resolves the name)
 //
 // Frames never go backwards from one line to the next, and a finger must be down before it moves or ends.
-// A bad line fails the whole file with an error "FILE:LINE: what is wrong".
+// A bad line fails the whole file with an error "FILE:LINE: what is wrong", in which bytes that are not
+// printable text are written as \xNN. A file over kMaxFileBytes is refused before it is read.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -34,6 +36,8 @@ public:
         InputEvent event;
     };
     static constexpr int kMaxScreenSide = 16384;
+    // Hours of events at several a frame; a bigger file is not an input script.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
     // Parses a script's text; `sourceName` names it in errors. None, with `error` set, on a bad line.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string_view sourceName,

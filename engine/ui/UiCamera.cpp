@@ -19,7 +19,7 @@ void CollectHandlers(const GameObject& object, std::vector<UiTouchHandler*>& out
     for (const auto& c : object.components()) {
         auto* handler = dynamic_cast<UiTouchHandler*>(c.get());
         if (!handler) continue;
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->AsBehaviour();
         if (!b || b->isActiveAndEnabled()) out.push_back(handler);
     }
 }

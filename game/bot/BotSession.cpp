@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <iostream>
 #include <ostream>
 #include <vector>
 
+#include "engine/io/DataDir.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
 #include "game/bot/HeadlessGame.h"
@@ -65,12 +67,31 @@ BotLevelResult Tallied(int level, const BotPlayer& bot, const BotScreens* screen
     return r;
 }
 
+// Why `game`, on the data folder `data`, cannot be played or kept, so far; empty when nothing is wrong.
+std::string GameProblem(HeadlessGame& game) {
+    if (!game.SettingsReadError().empty())
+        return "cannot read the saved progress in " + game.SettingsReadError() + "; it is left as it is";
+    if (!game.scene().failure().empty()) return "the run stopped: " + game.scene().failure();
+    return {};
+}
+
+// Ends the game; the problem of the level, with a failed save.
+std::string FinishGame(HeadlessGame& game, const fs::path& data, std::string problem) {
+    const bool saved = game.Finish();
+    if (problem.empty() && !saved) problem = "the progress could not be saved in " + data.string();
+    return problem;
+}
+
 // The session: one game, level after level, through every screen.
 std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out,
                                         FrameBudget& budget) {
     std::vector<BotLevelResult> results;
     HeadlessGame game(GameOptions(options, data, options.firstLevel));
     game.input().SetScreenSize(options.screenWidth, options.screenHeight);
+    if (std::string problem = GameProblem(game); !problem.empty()) {
+        results.push_back(BotLevelResult{.level = options.firstLevel, .problem = problem});
+        return results;
+    }
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
@@ -81,16 +102,19 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
         bot->tally = {};
         screens->restarts = 0;
         int frames = 0;
-        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0 && !budget.Spent()) {
+        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0 && game.scene().failure().empty() &&
+               !budget.Spent()) {
             game.Frame();
             budget.Take();
             ++frames;
         }
         results.push_back(Tallied(level, *bot, screens, frames));
+        results.back().problem = GameProblem(game);
         Report(out, results.back());
         if (!results.back().won || budget.Spent()) break;  // the next level is not open, or time is up
     }
     EndOfGame(game, options, true, budget);
+    results.back().problem = FinishGame(game, data, results.back().problem);
     return results;
 }
 
@@ -99,21 +123,26 @@ BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::pa
     fs::path data = scratch / ("level-" + std::to_string(level));
     std::error_code ec;
     fs::remove_all(data, ec);
-    fs::create_directories(data, ec);
     BotLevelResult result;
+    if (!engine::PrepareDataDir(data)) {
+        result.level = level;
+        result.problem = "cannot use the data folder " + data.string() + " (see above)";
+        return result;
+    }
     {
         HeadlessGame game(GameOptions(options, data, level));
         game.input().SetScreenSize(options.screenWidth, options.screenHeight);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
-               !budget.Spent()) {
+               GameProblem(game).empty() && !budget.Spent()) {
             game.Frame();
             budget.Take();
             ++frames;
         }
         result = Tallied(level, *bot, nullptr, frames);
         EndOfGame(game, options, last, budget);
+        result.problem = FinishGame(game, data, GameProblem(game));
     }
     fs::remove_all(data, ec);
     return result;
@@ -137,11 +166,24 @@ int RunBot(const BotOptions& options, std::ostream& out) {
             Report(out, results.back());
         }
     } else {
+        // The same preparation as a play run's: a folder that cannot be made is an error, not a game
+        // whose progress silently goes nowhere.
         fs::path data = options.dataDir.value_or(scratch / "session");
-        fs::create_directories(data, ec);
-        results = PlaySession(options, data, out, budget);
+        if (engine::PrepareDataDir(data)) {
+            results = PlaySession(options, data, out, budget);
+        } else {
+            results.push_back(BotLevelResult{.level = options.firstLevel,
+                                             .problem = "cannot use the data folder " + data.string() +
+                                                        " (see above)"});
+        }
     }
     fs::remove_all(scratch, ec);
+    bool troubled = false;
+    for (const BotLevelResult& r : results) {
+        if (r.problem.empty()) continue;
+        std::cerr << "ringfall: bot: level " << r.level << ": " << r.problem << "\n";
+        troubled = true;
+    }
 
     int won = 0, deaths = 0, continues = 0, restarts = 0;
     long long frames = 0;
@@ -158,13 +200,13 @@ int RunBot(const BotOptions& options, std::ostream& out) {
         << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
     if (budget.Spent()) {
         out << "bot: stopped after " << options.maxFrames << " frames (--frames)\n";
-    } else if (!options.fresh && won < asked && !results.empty()) {
+    } else if (!options.fresh && won < asked && !results.empty() && results.back().problem.empty()) {
         out << "bot: level " << results.back().level << " was not won within " << options.maxFramesPerLevel
             << " frames";
         if (results.back().level < options.lastLevel) out << "; the levels after it were not played";
         out << "\n";
     }
-    return won == asked && !budget.hookFailed ? 0 : 1;
+    return won == asked && !troubled && !budget.hookFailed ? 0 : 1;
 }
 
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error) {

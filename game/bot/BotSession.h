@@ -6,9 +6,9 @@
 // levels can be won. Either way one line per level and a summary.
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <iosfwd>
 #include <optional>
+#include <functional>
 #include <string>
 
 #include "game/ui/lang/Language.h"
@@ -28,6 +28,9 @@ struct BotLevelResult {
     int deaths = 0;
     int continues = 0;  // runs that went on after a death
     int restarts = 0;
+    // Why the level's game could not be played or its progress kept (the settings could not be read or
+    // saved, the level cannot start); empty when all went well.
+    std::string problem;
 };
 
 struct BotOptions {
@@ -43,9 +46,9 @@ struct BotOptions {
     int mistakes = 0;                       // deaths the bot looks for on purpose
     bool devHost = false;                   // the dev host's simulated ads; otherwise no host
     bool typeA = true;
-    int maxFramesPerLevel = 60 * 600;       // ten minutes of play for one level
-    engine::Trace* trace = nullptr;         // the whole session (or every level's run) goes to it when set
-    int maxFrames = 0;                      // frames the bot plays in all before it stops; 0: no limit
+    int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
+    engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
+    int maxFrames = 0;                 // frames the bot plays in all before it stops; 0: no limit
     Language language = Language::English;  // of the screens' texts
     int screenWidth = 1080;                 // the screen the game lays its UI out for, in pixels
     int screenHeight = 1920;
@@ -56,8 +59,9 @@ struct BotOptions {
 
 // Plays one level from a fresh data folder under `scratch`, until its first death or its win.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
-// Plays the options' levels, writes the report to `out`; returns 0 when every level was won (and the
-// last frame's hook, if any, succeeded).
+// Plays the options' levels, writes the report to `out`; returns 0 when every level was won and all
+// progress was saved, 1 otherwise. The data folder is prepared as a play run's is (made when missing); one
+// that cannot be used, a settings file that cannot be read and a save that fails are errors on stderr.
 int RunBot(const BotOptions& options, std::ostream& out);
 // Reads "A-B" or "A" into the options; false with a message when the text is not a level range.
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error);

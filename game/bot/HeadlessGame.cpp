@@ -24,9 +24,14 @@ HeadlessGame::HeadlessGame(const Options& options)
 }
 
 HeadlessGame::~HeadlessGame() {
-    game_->scene().Quit();
-    settings_.Flush();
+    if (!finished_) Finish();
     game_.reset();
+}
+
+bool HeadlessGame::Finish() {
+    finished_ = true;
+    game_->scene().Quit();
+    return settings_.Flush();
 }
 
 bool HeadlessGame::Frame() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -41,6 +42,12 @@ public:
     GameAssets& assets() { return game_->assets(); }
     // One frame of 1/60 s. False when the settings could not be saved.
     bool Frame();
+    // The settings file and why it could not be read; empty when it was read or is missing. A game on a
+    // store that could not be read must not be played: nothing it does can be saved.
+    const std::string& SettingsReadError() const { return settings_.ReadError(); }
+    // Ends the game's run and saves the settings; false when they could not be saved. The destructor
+    // does it when it has not been done.
+    bool Finish();
 
 private:
     engine::Resources resources_;
@@ -49,4 +56,5 @@ private:
     engine::Input input_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<GameInstance> game_;
+    bool finished_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
@@ -15,6 +16,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);
     RegisterTowerComponents(registry_);
+    RegisterEffectComponents(registry_);
     engine::RegisterUiComponents(registry_);
     RegisterScreenComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);

@@ -64,8 +64,9 @@ void PlatformManager::Init() {
     }
     currStageStory = StoryRow();
     if (!currStageStory) {
-        engine::Log::Error("PlatformManager: the level cannot start: no story row for level " +
-                           std::to_string(PlayerPrefsManger::CURRLEVEL()));
+        const std::string why = "no story row for level " + std::to_string(PlayerPrefsManger::CURRLEVEL());
+        engine::Log::Error("PlatformManager: the level cannot start: " + why);
+        scene().RequestFailure("the level cannot start: " + why);
         return;
     }
     WarmPools(*currStageStory);
@@ -88,8 +89,9 @@ bool PlatformManager::InitPool() {
         SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
         if (!pool || !pool->HasPrefabPool(PoolController::AssetName(paths[i]))) {
             // A broken piece would leave a hole in the tower: the run does not start on it.
-            engine::Log::Error("PlatformManager: the level cannot start: the piece \"" + paths[i] +
-                               "\" is missing or broken");
+            const std::string why = "the piece \"" + paths[i] + "\" is missing or broken";
+            engine::Log::Error("PlatformManager: the level cannot start: " + why);
+            scene().RequestFailure("the level cannot start: " + why);
             return false;
         }
     }

@@ -127,6 +127,11 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
          "bad.txt:2: a 'screen' line without a frame sets the starting size: it comes once, before every "
          "event "
          "(write 'FRAME screen W H' for a later change)"},
+        {"1 \x1b[2J\x07\xff\x01 1 1\n",
+         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, tap or screen)"},
+        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, tap or screen)"},
+        {"\xe5\x85\xb3 back\n",
+         "bad.txt:1: a line starts with a frame number (1 or more) or 'screen', not '\xe5\x85\xb3'"},
         {"screen 100 100\nscreen 100 100\n",
          "bad.txt:2: a 'screen' line without a frame sets the starting size: it comes once, before every "
          "event "
@@ -152,6 +157,16 @@ TEST(InputScript, LoadNamesTheFileItCannotRead) {
     std::ofstream(file) << "1 down 1 1\n2 dwon 1 1\n";
     EXPECT_FALSE(ScriptedInput::Load(file, error));
     EXPECT_EQ(error.rfind(file.string() + ":2: unknown event 'dwon'", 0), 0u) << error;
+
+    // A file too large to be a script is refused before it is read (a sparse file takes no disk).
+    fs::path huge = folder.Path() / "huge.txt";
+    std::ofstream(huge) << "1 back\n";
+    fs::resize_file(huge, ScriptedInput::kMaxFileBytes + 1);
+    EXPECT_FALSE(ScriptedInput::Load(huge, error));
+    EXPECT_EQ(error, "input file " + huge.string() + " is too large (" +
+                         std::to_string(ScriptedInput::kMaxFileBytes + 1) +
+                         " bytes; an input script may have up to " + std::to_string(ScriptedInput::kMaxFileBytes) +
+                         ")");
 }
 
 TEST(InputScript, FeedQueuesEachFramesEventsOnTheInput) {
