@@ -13,6 +13,8 @@
 // A finger's Began and its Ended are each seen for one whole frame: when a finger's events in one queue
 // would go past either (a tap quicker than a frame), the rest of its events wait for the next frame.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ public:
     void QueueMouseUp(Vector2 position) { QueueTouch(0, TouchPhase::Ended, position); }
     void QueueKey(KeyCode key, bool down) { Queue(InputEvent::MakeKey(key, down)); }
     void QueueScreenSize(int width, int height) { Queue(InputEvent::MakeScreen(width, height)); }
+    void QueueWheel(float notches) { Queue(InputEvent::MakeWheel(notches)); }
     // Sets the size at once, for the start of a run before any frame.
     void SetScreenSize(int width, int height);
     // Applies the queued events: the state of the frame that starts now.
@@ -68,6 +71,10 @@ public:
 
     // Widgets a scripted run presses by name this frame; the UI resolves the names.
     const std::vector<std::string>& scriptedTaps() const { return taps_; }
+    // Notches the mouse wheel turned this frame (positive away from the player), at mousePosition().
+    float wheelDelta() const { return wheel_; }
+    // The wall clock a scripted run set in this frame, in seconds since the epoch; none in most frames.
+    const std::optional<int64_t>& clockSet() const { return clockSet_; }
 
 private:
     struct KeyState {
@@ -96,6 +103,8 @@ private:
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
     std::vector<std::string> taps_;
+    float wheel_ = 0.0f;
+    std::optional<int64_t> clockSet_;
 };
 
 }  // namespace engine

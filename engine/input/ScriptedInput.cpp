@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -93,6 +94,8 @@ private:
     std::optional<InputEvent> Finger(std::span<const std::string_view> args, std::string& error);
     std::optional<InputEvent> Tap(std::string_view name, std::string& error);
     std::optional<InputEvent> Screen(std::span<const std::string_view> args, std::string& error);
+    std::optional<InputEvent> Wheel(std::span<const std::string_view> args, std::string& error);
+    std::optional<InputEvent> Date(std::span<const std::string_view> args, std::string& error);
 
     std::map<int, int>& down_;  // finger -> line where it went down
     int line_;
@@ -122,7 +125,10 @@ std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& e
         return Tap(Trim(rest.substr(static_cast<size_t>(verb.data() - rest.data()) + verb.size())), error);
     }
     if (verb == "screen") return Screen(args, error);
-    error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, tap or screen)";
+    if (verb == "wheel") return Wheel(args, error);
+    if (verb == "date") return Date(args, error);
+    error = "unknown event '" + std::string(verb) +
+            "' (down, move, up, touch, back, tap, screen, wheel or date)";
     return std::nullopt;
 }
 
@@ -192,6 +198,48 @@ std::optional<InputEvent> LineReader::Screen(std::span<const std::string_view> a
         return std::nullopt;
     }
     return InputEvent::MakeScreen(w, h);
+}
+
+std::optional<InputEvent> LineReader::Wheel(std::span<const std::string_view> args, std::string& error) {
+    float notches = 0.0f;
+    if (args.size() != 1 || !ParseCoordinate(args[0], notches) || std::abs(notches) > 1000.0f) {
+        error = "'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)";
+        return std::nullopt;
+    }
+    return InputEvent::MakeWheel(notches);
+}
+
+// "YYYY-MM-DD" and an optional "HH:MM", in the machine's local time, as the phone's clock would be set.
+std::optional<InputEvent> LineReader::Date(std::span<const std::string_view> args, std::string& error) {
+    const char* usage = "'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM";
+    int year = 0, month = 0, day = 0, hour = 12, minute = 0;
+    auto number = [](std::string_view text, int lo, int hi, int& out) {
+        return !text.empty() && text.size() <= 4 && ParseInt(text, lo, hi, out);
+    };
+    if (args.empty() || args.size() > 2 || args[0].size() != 10 || args[0][4] != '-' || args[0][7] != '-' ||
+        !number(args[0].substr(0, 4), 1971, 9999, year) || !number(args[0].substr(5, 2), 1, 12, month) ||
+        !number(args[0].substr(8, 2), 1, 31, day)) {
+        error = usage;
+        return std::nullopt;
+    }
+    if (args.size() == 2 && (args[1].size() != 5 || args[1][2] != ':' || !number(args[1].substr(0, 2), 0, 23, hour) ||
+                             !number(args[1].substr(3, 2), 0, 59, minute))) {
+        error = usage;
+        return std::nullopt;
+    }
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1) || local.tm_mday != day) {
+        error = "'date': " + std::string(args[0]) + " is not a day of the calendar";
+        return std::nullopt;
+    }
+    return InputEvent::MakeClock(static_cast<int64_t>(seconds));
 }
 
 }  // namespace

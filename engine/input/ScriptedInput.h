@@ -11,6 +11,8 @@
 //   50 touch 1 began 100 200  any finger: began, moved, ended or canceled
 //   60 back                   the back key is pressed and released
 //   70 tap HUD/PauseButton    a UI widget pressed by name (the UI resolves the name)
+//   80 wheel -3               the mouse wheel turns 3 notches towards the player (down a list)
+//   90 date 2019-03-06 23:59  the phone's clock is set to this local day and time (noon without a time)
 //
 // Frames never go backwards from one line to the next, and a finger must be down before it moves or ends.
 // A bad line fails the whole file with an error "FILE:LINE: what is wrong", in which bytes that are not

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/skins/SkinComponents.h"
 #include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/tower/TowerComponents.h"
@@ -19,5 +20,6 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     RegisterEffectComponents(registry_);
     engine::RegisterUiComponents(registry_);
     RegisterScreenComponents(registry_);
+    RegisterSkinComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }

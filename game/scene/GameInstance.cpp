@@ -1,12 +1,15 @@
 #include "game/scene/GameInstance.h"
 
 #include "engine/app/Trace.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/io/Resources.h"
 #include "game/core/TraceConnection.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
+#include "game/scene/SimulatedCalendar.h"
 #include "game/services/DevHost.h"
+#include "game/services/Host.h"
 #include "game/services/Platform.h"
 #include "game/ui/lang/Lang.h"
 
@@ -26,9 +29,12 @@ GameInstance::GameInstance(const GameServices& services)
     s.prefabs = &assets_.prefabs();
     s.trace = trace_;
     if (services.simulatedCalendar) {
-        s.wallClock = [&scene] {
-            return kSimulatedEpoch + static_cast<int64_t>(scene.time().realtimeSinceStartup);
+        // First in the scene, so a date a script sets in a frame holds for everything else in that frame.
+        auto* calendar = scene.CreateGameObject("Calendar")->AddComponent<SimulatedCalendar>();
+        s.wallClock = [calendar = engine::Ref<SimulatedCalendar>(calendar)] {
+            return calendar ? calendar->Now() : SimulatedCalendar::kEpoch;
         };
+        if (services.host) services.host->UseClock(s.wallClock);
     }
     if (trace_) trace_->SetClock(&scene.time());
     session_ = std::make_unique<GameSession>(scene);

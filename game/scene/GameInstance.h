@@ -34,7 +34,8 @@ struct GameServices {
     engine::Trace* trace = nullptr;        // none: nothing is traced
     Host* host = nullptr;                  // none: the bridge's fallback answers
     // A headless run's calendar starts at a fixed moment and moves with its frames, so a run is the same
-    // every time; otherwise the system clock is the wall clock.
+    // every time, and a script may set it (SimulatedCalendar); the host's server time follows it.
+    // Otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
     uint64_t seed = 1;
     Language language = Language::English;  // of the texts the player reads (Lang)
@@ -42,9 +43,6 @@ struct GameServices {
 
 class GameInstance {
 public:
-    // 2019-03-05 12:00:00 UTC: where the simulated calendar starts.
-    static constexpr int64_t kSimulatedEpoch = 1551787200;
-
     explicit GameInstance(const GameServices& services);
     ~GameInstance();
     GameInstance(const GameInstance&) = delete;

@@ -21,6 +21,7 @@
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
 #include "engine/io/PrefabLibrary.h"
+#include "game/skins/BuildSkins.h"
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
@@ -183,8 +184,11 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win
     // has moved on).
+    BuildSkinRules(scene);
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
     BuildScreens(scene, assets);
+    // After the screens: at a run start the HUD opens first and the daily bonus above it.
+    BuildSkinWindows(scene);
     BuildTurningSurface(scene);
     LinkBreakEffect(scene);
 }

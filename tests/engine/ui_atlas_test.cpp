@@ -209,10 +209,12 @@ TEST_F(CommittedAtlas, ImageHasTheSizeTheIndexGives) {
     EXPECT_EQ(be32(20), atlas->height());
 }
 
-// Runs the generator's check against a folder; its exit code and what it printed.
+// Runs the generator's check against a folder; its exit code and what it printed. The log is named
+// after the process too, so test runs of two trees on one machine do not read each other's.
 int RunCheck(const fs::path& folder, std::string& output) {
     const fs::path log =
-        fs::temp_directory_path() / ("ui_atlas_check_" + folder.filename().string() + ".txt");
+        fs::temp_directory_path() /
+        ("ui_atlas_check_" + folder.filename().string() + "_" + std::to_string(::getpid()) + ".txt");
     const std::string command = "python3 \"" + (kSource / "tools/atlas/generate.py").string() +
                                 "\" --check --out \"" + folder.string() + "\" > \"" + log.string() +
                                 "\" 2>&1";

@@ -78,6 +78,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     glfwSetMouseButtonCallback(handle, OnMouseButton);
     glfwSetCursorPosCallback(handle, OnCursor);
     glfwSetKeyCallback(handle, OnKey);
+    glfwSetScrollCallback(handle, OnScroll);
     glfwMakeContextCurrent(handle);
     PinGlDrivers();
     glfwSwapInterval(options.vsync ? 1 : 0);
@@ -160,8 +161,15 @@ void Window::OnCursor(GLFWwindow* handle, double x, double y) {
 
 void Window::OnKey(GLFWwindow* handle, int key, int, int action, int) {
     Window* self = Owner(handle);
-    if (!self || key != GLFW_KEY_ESCAPE || action == GLFW_REPEAT) return;
-    self->events_.push_back(InputEvent::MakeKey(KeyCode::Escape, action == GLFW_PRESS));
+    if (!self || action == GLFW_REPEAT) return;
+    if (key == GLFW_KEY_ESCAPE) self->events_.push_back(InputEvent::MakeKey(KeyCode::Escape, action == GLFW_PRESS));
+    if (key == GLFW_KEY_BACKSPACE)
+        self->events_.push_back(InputEvent::MakeKey(KeyCode::Backspace, action == GLFW_PRESS));
+}
+
+void Window::OnScroll(GLFWwindow* handle, double, double yOffset) {
+    Window* self = Owner(handle);
+    if (self && yOffset != 0.0) self->events_.push_back(InputEvent::MakeWheel(static_cast<float>(yOffset)));
 }
 
 }  // namespace engine

@@ -59,6 +59,7 @@ private:
     static void OnMouseButton(GLFWwindow* handle, int button, int action, int mods);
     static void OnCursor(GLFWwindow* handle, double x, double y);
     static void OnKey(GLFWwindow* handle, int key, int scancode, int action, int mods);
+    static void OnScroll(GLFWwindow* handle, double xOffset, double yOffset);
     Vector2 CursorPoint(double x, double y) const;
 
     GLFWwindow* handle_ = nullptr;
