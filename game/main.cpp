@@ -29,6 +29,7 @@
 #include "engine/render/scene/Renderer.h"
 #include "game/bot/BotSession.h"
 #include "game/bot/GameBench.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Host.h"
 #include "game/ui/lang/Language.h"
@@ -48,6 +49,18 @@ Language ChooseLanguage(const engine::AppOptions& options) {
 int Fail(const std::string& message) {
     std::cerr << "ringfall: " << message << "\n";
     return 1;
+}
+
+// The switches of the command line by name; false (with the message) for a name or value the game lacks.
+bool ResolveSwitches(const engine::AppOptions& options, SwitchSettings& out, std::string& error) {
+    for (const engine::AppOptions::Switch& s : options.switches) {
+        std::string why;
+        if (!AddSwitchSetting(s.name, s.value, out, why)) {
+            error = "option --switch: " + why;
+            return false;
+        }
+    }
+    return true;
 }
 
 // The asset folder: the one given, else the first of ./assets and <program folder>/../assets.
@@ -103,7 +116,7 @@ bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const 
     return engine::WritePng(renderer.Screenshot(), file);
 }
 
-int RunGame(const engine::AppOptions& options, const char* argv0) {
+int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -147,6 +160,7 @@ int RunGame(const engine::AppOptions& options, const char* argv0) {
     services.simulatedCalendar = options.headless;
     services.seed = options.seed;
     services.language = ChooseLanguage(options);
+    services.switches = switches;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
     int code = 0;
@@ -228,6 +242,14 @@ struct CommandOptions {
                             [this](std::string_view value, std::string& error) {
                                 return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
                             });
+            parser.AddValue("--endless", "RINGS",
+                            "play one endless run until RINGS rings are passed or the run ends",
+                            [this](std::string_view value, std::string& error) {
+                                int64_t n = 0;
+                                if (!engine::ParseWholeNumber(value, 1, 10'000'000, n, error)) return false;
+                                bot.endlessRings = static_cast<int>(n);
+                                return true;
+                            });
             parser.AddValue("--mistakes", "N", "let the ball land on a hazard N times on purpose (default 0)",
                             [this](std::string_view value, std::string& error) {
                                 int64_t n = 0;
@@ -239,7 +261,8 @@ struct CommandOptions {
     }
 };
 
-int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char* argv0) {
+int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const SwitchSettings& switches,
+                  const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bot.assets = *assets;
@@ -254,6 +277,8 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
             return WriteOffscreenShot(scene, input, file);
         };
     }
+    bot.switches = switches;
+    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;
@@ -264,11 +289,13 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     return RunBot(bot, std::cout);
 }
 
-int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const char* argv0) {
+int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const SwitchSettings& switches,
+                    const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
+    bench.switches = switches;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
     return RunGameBench(bench, std::cout);
 }
@@ -288,10 +315,17 @@ int main(int argc, char** argv) {
         std::cout << engine::AppHelpText(extra.Hook());
         return 0;
     }
-    if (options->command == engine::AppCommand::Bot) return RunBotCommand(*options, extra.bot, argv[0]);
-    if (options->command == engine::AppCommand::Bench) return RunBenchCommand(*options, extra.bench, argv[0]);
+    SwitchSettings switches;
+    if (!ResolveSwitches(*options, switches, error)) {
+        std::cerr << "ringfall: " << error << "\n";
+        return 2;
+    }
+    if (options->command == engine::AppCommand::Bot)
+        return RunBotCommand(*options, extra.bot, switches, argv[0]);
+    if (options->command == engine::AppCommand::Bench)
+        return RunBenchCommand(*options, extra.bench, switches, argv[0]);
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, argv[0]);
+    return RunGame(*options, switches, argv[0]);
 }

@@ -5,6 +5,7 @@
 //              in web/host.js reads it back), as `ringfall --trace` does on the desktop
 //   ?ab=A|B    the A/B group, read by web/host.js
 //   ?lang=en|zh  the language of the game's texts (by default the browser's)
+//   ?switch=NAME:true,NAME:false   feature switches for this run, as `ringfall --switch` sets them
 #include <emscripten.h>
 
 #include <charconv>
@@ -24,6 +25,7 @@
 #include "engine/io/WebSettingsStore.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/scene/Renderer.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Platform.h"
 #include "game/services/WebHost.h"
@@ -83,7 +85,7 @@ struct WebGame {
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;
 
-    explicit WebGame(const engine::BrowserCanvas& canvas) {
+    WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
         GameServices services;
         services.resources = &resources;
@@ -95,6 +97,7 @@ struct WebGame {
         services.host = &host;
         services.seed = ChooseSeed();
         services.language = ChooseLanguage();
+        services.switches = switches;
         game.emplace(services);
     }
     engine::Scene& scene() { return game->scene(); }
@@ -118,8 +121,13 @@ int main() {
         Fatal(error);
         return 1;
     }
+    SwitchSettings switches;
+    if (!ParseSwitchList(engine::PageParameter("switch").value_or(""), switches, error)) {
+        Fatal("?switch=: " + error);
+        return 1;
+    }
     // These live as long as the page: the browser runs the loop after main has returned.
-    WebGame* game = new WebGame(*canvas);
+    WebGame* game = new WebGame(*canvas, switches);
     engine::BrowserApp::Hooks hooks;
     hooks.draw = [game](int width, int height) {
         game->renderer.Render(game->scene(), width, height);

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/OptionParser.h"
 
@@ -43,6 +44,12 @@ struct AppOptions {
     std::optional<std::string> language;
 
     static constexpr std::string_view kLanguageCodes[] = {"en", "zh"};
+    // `--switch NAME=true|false`, in the order given; the program knows which names exist.
+    struct Switch {
+        std::string name;
+        bool value = false;
+    };
+    std::vector<Switch> switches;
 };
 
 // Lets a command add its own options to the parser, storing them wherever it likes.
@@ -50,6 +57,9 @@ using CommandOptionsHook = std::function<void(AppCommand, OptionParser&)>;
 
 // Adds the options every command accepts, each writing into `options`.
 void AddCommonOptions(OptionParser& parser, AppOptions& options);
+
+// Reads "NAME=true" or "NAME=false" (also with ':' in place of '='); false with a reason otherwise.
+bool ParseSwitchSetting(std::string_view text, AppOptions::Switch& out, std::string& error);
 
 // Parses the arguments after the program name. On a usage error returns none with `error` set to a
 // message that names the offending argument.

@@ -10,9 +10,24 @@
 #include "engine/io/DataDir.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
+#include "game/bot/EndlessBotRun.h"
 #include "game/bot/HeadlessGame.h"
 
 namespace fs = std::filesystem;
+
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& data, int level) {
+    HeadlessGame::Options game;
+    game.assets = options.assets;
+    game.dataDir = data;
+    game.seed = options.seed;
+    game.startLevel = level;
+    game.trace = options.trace;
+    game.devHost = options.devHost;
+    game.typeA = options.typeA;
+    game.switches = options.switches;
+    game.language = options.language;
+    return game;
+}
 
 namespace {
 
@@ -32,19 +47,6 @@ struct FrameBudget {
 void EndOfGame(HeadlessGame& game, const BotOptions& options, bool last, FrameBudget& budget) {
     if (!options.lastFrame || !(last || budget.Spent())) return;
     if (!options.lastFrame(game.scene(), game.input())) budget.hookFailed = true;
-}
-
-HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level) {
-    HeadlessGame::Options game;
-    game.assets = options.assets;
-    game.dataDir = data;
-    game.seed = options.seed;
-    game.startLevel = level;
-    game.trace = options.trace;
-    game.devHost = options.devHost;
-    game.typeA = options.typeA;
-    game.language = options.language;
-    return game;
 }
 
 void Report(std::ostream& out, const BotLevelResult& r) {
@@ -86,7 +88,7 @@ std::string FinishGame(HeadlessGame& game, const fs::path& data, std::string pro
 std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out,
                                         FrameBudget& budget) {
     std::vector<BotLevelResult> results;
-    HeadlessGame game(GameOptions(options, data, options.firstLevel));
+    HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
     game.input().SetScreenSize(options.screenWidth, options.screenHeight);
     if (std::string problem = GameProblem(game); !problem.empty()) {
         results.push_back(BotLevelResult{.level = options.firstLevel, .problem = problem});
@@ -130,7 +132,7 @@ BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::pa
         return result;
     }
     {
-        HeadlessGame game(GameOptions(options, data, level));
+        HeadlessGame game(BotGameOptions(options, data, level));
         game.input().SetScreenSize(options.screenWidth, options.screenHeight);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         int frames = 0;
@@ -156,6 +158,7 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
+    if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;
@@ -172,9 +175,9 @@ int RunBot(const BotOptions& options, std::ostream& out) {
         if (engine::PrepareDataDir(data)) {
             results = PlaySession(options, data, out, budget);
         } else {
-            results.push_back(BotLevelResult{.level = options.firstLevel,
-                                             .problem = "cannot use the data folder " + data.string() +
-                                                        " (see above)"});
+            results.push_back(
+                BotLevelResult{.level = options.firstLevel,
+                               .problem = "cannot use the data folder " + data.string() + " (see above)"});
         }
     }
     fs::remove_all(scratch, ec);

@@ -6,12 +6,15 @@
 // levels can be won. Either way one line per level and a summary.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <functional>
 #include <string>
 
 #include "game/ui/lang/Language.h"
+#include "game/bot/HeadlessGame.h"
+#include "game/core/SwitchSettings.h"
 
 namespace engine {
 class Input;
@@ -55,8 +58,14 @@ struct BotOptions {
     // Called with the game of the last frame the bot played, before it is taken down (the screenshot);
     // a false answer makes the bot's exit status 1.
     std::function<bool(engine::Scene&, const engine::Input&)> lastFrame;
+    SwitchSettings switches;
+    int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
+    // Heap allocations so far, when the program counts them (the endless run reports them).
+    std::function<long long()> allocationCount;
 };
 
+// The headless game the bot plays on, starting at `level` (0: the stored one).
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const std::filesystem::path& data, int level);
 // Plays one level from a fresh data folder under `scratch`, until its first death or its win.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
 // Plays the options' levels, writes the report to `out`; returns 0 when every level was won and all

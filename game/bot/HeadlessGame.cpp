@@ -20,6 +20,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.simulatedCalendar = true;
     services.seed = options.seed;
     services.language = options.language;
+    services.switches = options.switches;
     game_ = std::make_unique<GameInstance>(services);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Host.h"
 
@@ -30,6 +31,7 @@ public:
         bool devHost = false;  // the dev host's simulated ads; otherwise no host
         bool typeA = true;     // the A/B group the dev host reports
         Language language = Language::English;
+        SwitchSettings switches;
     };
 
     explicit HeadlessGame(const Options& options);

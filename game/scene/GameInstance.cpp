@@ -37,7 +37,7 @@ GameInstance::GameInstance(const GameServices& services)
         if (services.host) services.host->UseClock(s.wallClock);
     }
     if (trace_) trace_->SetClock(&scene.time());
-    session_ = std::make_unique<GameSession>(scene);
+    session_ = std::make_unique<GameSession>(scene, services.switches);
     BuildGameScene(scene, assets_);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
 #include "game/ui/lang/Language.h"
 
@@ -39,6 +40,7 @@ struct GameServices {
     bool simulatedCalendar = false;
     uint64_t seed = 1;
     Language language = Language::English;  // of the texts the player reads (Lang)
+    SwitchSettings switches;  // feature switches set for this launch
 };
 
 class GameInstance {

@@ -30,10 +30,13 @@ namespace {
 // The row the story tower is built from: the level's row of the story table, or in group B the row of the
 // player's difficulty segment.
 const StageStory* StoryRow() {
-    const int level = std::min(PlayerPrefsManger::CURRLEVEL(), DataManager::GetStageStoryNewCount());
+    // The older story table is the one the level rows came from before the newer one replaced it.
+    const bool newer = ABTest::IsReadNewStoryData();
+    const int rows = newer ? DataManager::GetStageStoryNewCount() : DataManager::GetStageStoryCount();
+    const int level = std::min(PlayerPrefsManger::CURRLEVEL(), rows);
     if (level < 100)
         FlurryManager::RecordFlurry(FlurryManager::Event_Level::Level_Start, std::to_string(level));
-    const StageStory* row = DataManager::GetStageStoryNewByID(level);
+    const StageStory* row = newer ? DataManager::GetStageStoryNewByID(level) : DataManager::GetStageStoryByID(level);
     if (ABTest::IsUseDifficultyLevelLogic()) {
         DifficultyLevelController* difficulty = DifficultyLevelController::InstanceOrNull();
         row = DataManager::GetSegmentByID(difficulty ? difficulty->CurrDifficultyLevel() : 1);
