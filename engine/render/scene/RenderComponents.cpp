@@ -58,16 +58,24 @@ void RegisterMeshRenderer(ComponentRegistry& registry, MeshLibrary& meshes, Mate
                      return true;
                  })
         .Setter_("material", MaterialSetter<MeshRenderer>(materials))
-        .Setter_("color", ValueSetter<MeshRenderer, Color>(
-                              [](MeshRenderer& r, const Color& color, std::string& error) {
-                                  Material* own = r.material();
-                                  if (!own) {
-                                      error = "\"color\" needs a \"material\" before it";
-                                      return false;
-                                  }
-                                  own->SetColor("_Color", color);
-                                  return true;
-                              }))
+        // Applied once the whole object is read, so "color" may come before "material" (a JSON object's
+        // keys have no order).
+        .Setter_("color",
+                 [](Component& c, const nlohmann::json& j, FieldContext& context, std::string& error) {
+                     Color color;
+                     if (!ReadField(j, color, error)) return false;
+                     auto* renderer = static_cast<MeshRenderer*>(&c);
+                     context.Defer([renderer, color](GameObject&, std::string& why) {
+                         Material* own = renderer->material();
+                         if (!own) {
+                             why = "\"color\" needs a \"material\"";
+                             return false;
+                         }
+                         own->SetColor("_Color", color);
+                         return true;
+                     });
+                     return true;
+                 })
         .Setter_("enabled", EnabledSetter<MeshRenderer>());
 }
 
