@@ -242,6 +242,23 @@ struct CommandOptions {
                             [this](std::string_view value, std::string& error) {
                                 return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
                             });
+            parser.AddValue("--skill", "novice|casual|expert",
+                            "the player the bot plays as (default expert, the bot's own play)",
+                            [this](std::string_view value, std::string& error) {
+                                static constexpr std::string_view kChoices[] = {"novice", "casual", "expert"};
+                                int i = 0;
+                                if (!engine::ParseChoice(value, kChoices, i, error)) return false;
+                                bot.skill = *PlayerSkill::Parse(kChoices[i]);
+                                return true;
+                            });
+            parser.AddValue("--tries", "N",
+                            "with --fresh: runs of each level, each a new game, until one is won (default 1)",
+                            [this](std::string_view value, std::string& error) {
+                                int64_t n = 0;
+                                if (!engine::ParseWholeNumber(value, 1, 1000, n, error)) return false;
+                                bot.tries = static_cast<int>(n);
+                                return true;
+                            });
             parser.AddValue("--endless", "RINGS",
                             "play one endless run until RINGS rings are passed or the run ends",
                             [this](std::string_view value, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <ostream>
@@ -25,11 +26,13 @@ HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& 
     game.devHost = options.devHost;
     game.typeA = options.typeA;
     game.switches = options.switches;
-    game.language = options.language;
     return game;
 }
 
 namespace {
+
+// The person's errors are drawn apart from the game's random numbers.
+constexpr uint64_t kHandSeed = 0x68616e64ull;
 
 // What is left of the frames the bot may play in all (`maxFrames`), and what the last frame's hook said.
 struct FrameBudget {
@@ -52,7 +55,9 @@ void EndOfGame(HeadlessGame& game, const BotOptions& options, bool last, FrameBu
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
         << r.bounces << " bounces, " << r.smashes << " rings smashed, " << r.deaths << " deaths, "
-        << r.continues << " continues used, " << r.restarts << " restarts\n";
+        << r.continues << " continues used, " << r.restarts << " restarts";
+    if (r.tries > 1) out << ", " << r.tries << " tries";
+    out << "\n";
     out.flush();
 }
 
@@ -96,6 +101,7 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
     }
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
+    bot->SetSkill(PlayerSkill::Of(options.skill), options.seed ^ kHandSeed);
     auto* screens = hand->AddComponent<BotScreens>();
     bot->mistakes = options.mistakes;
     screens->continueMode = options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always
@@ -120,9 +126,11 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
     return results;
 }
 
-BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::path& scratch, bool last,
-                              FrameBudget& budget) {
-    fs::path data = scratch / ("level-" + std::to_string(level));
+// One run of a level from a fresh data folder, to its first death or its win.
+// `lastLevel`, `lastTry`: the bot's last level and its last try, whose last frame (or a win's, or where the
+// frames run out) goes to the options' hook.
+BotLevelResult PlayOnce(int level, const BotOptions& options, const fs::path& data, uint64_t seed,
+                        bool lastLevel, bool lastTry, FrameBudget& budget) {
     std::error_code ec;
     fs::remove_all(data, ec);
     BotLevelResult result;
@@ -132,9 +140,12 @@ BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::pa
         return result;
     }
     {
-        HeadlessGame game(BotGameOptions(options, data, level));
+        HeadlessGame::Options run = BotGameOptions(options, data, level);
+        run.seed = seed;
+        HeadlessGame game(run);
         game.input().SetScreenSize(options.screenWidth, options.screenHeight);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
+        bot->SetSkill(PlayerSkill::Of(options.skill), seed ^ kHandSeed);
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
                GameProblem(game).empty() && !budget.Spent()) {
@@ -143,7 +154,7 @@ BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::pa
             ++frames;
         }
         result = Tallied(level, *bot, nullptr, frames);
-        EndOfGame(game, options, last, budget);
+        EndOfGame(game, options, lastLevel && (result.won || lastTry), budget);
         result.problem = FinishGame(game, data, GameProblem(game));
     }
     fs::remove_all(data, ec);
@@ -152,9 +163,41 @@ BotLevelResult PlayFreshLevel(int level, const BotOptions& options, const fs::pa
 
 }  // namespace
 
+uint64_t TrySeed(uint64_t seed, int attempt) {
+    return attempt == 0 ? seed : seed ^ (0x9E3779B97F4A7C15ull * static_cast<uint64_t>(attempt));
+}
+
+namespace {
+
+BotLevelResult PlayTries(int level, const BotOptions& options, const fs::path& scratch, bool last,
+                         FrameBudget& budget) {
+    const fs::path data = scratch / ("level-" + std::to_string(level));
+    BotLevelResult sum;
+    sum.level = level;
+    sum.tries = 0;
+    for (int attempt = 0; attempt < std::max(1, options.tries) && !sum.won && !budget.Spent(); ++attempt) {
+        const bool lastTry = attempt + 1 == std::max(1, options.tries);
+        const BotLevelResult r =
+            PlayOnce(level, options, data, TrySeed(options.seed, attempt), last, lastTry, budget);
+        sum.won = r.won;
+        sum.frames += r.frames;
+        sum.bounces += r.bounces;
+        sum.smashes += r.smashes;
+        sum.deaths += r.deaths;
+        ++sum.tries;
+        if (!r.problem.empty()) {
+            sum.problem = r.problem;
+            break;
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
     FrameBudget budget(options);
-    return PlayFreshLevel(level, options, scratch, true, budget);
+    return PlayTries(level, options, scratch, true, budget);
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
@@ -165,7 +208,7 @@ int RunBot(const BotOptions& options, std::ostream& out) {
     FrameBudget budget(options);
     if (options.fresh) {
         for (int level = options.firstLevel; level <= options.lastLevel && !budget.Spent(); ++level) {
-            results.push_back(PlayFreshLevel(level, options, scratch, level == options.lastLevel, budget));
+            results.push_back(PlayTries(level, options, scratch, level == options.lastLevel, budget));
             Report(out, results.back());
         }
     } else {
@@ -199,8 +242,9 @@ int RunBot(const BotOptions& options, std::ostream& out) {
     }
     const int asked = options.lastLevel - options.firstLevel + 1;
     out << "bot: " << won << " of " << asked << " levels won, " << frames << " frames in all, " << deaths
-        << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed
-        << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
+        << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed;
+    if (options.skill != PlayerSkill::Level::Expert) out << ", " << PlayerSkill::Of(options.skill).name;
+    out << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
     if (budget.Spent()) {
         out << "bot: stopped after " << options.maxFrames << " frames (--frames)\n";
     } else if (!options.fresh && won < asked && !results.empty() && results.back().problem.empty()) {
