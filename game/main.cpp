@@ -138,7 +138,8 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
     if (!options.headless && !desktop.Open(&error)) return Fail(error);
 
     engine::Resources resources(*assets);
-    engine::FileSettingsStore settings(*dataDir);
+    // The play-time save comes every few seconds: its writes and syncs go on a thread of their own.
+    engine::FileSettingsStore settings(*dataDir, engine::FileSettingsStore::Saves::InTheBackground);
     // Playing on defaults would save them over the progress the file may hold.
     if (!settings.ReadError().empty())
         return Fail("cannot read the saved progress in " + settings.ReadError() + "; it is left as it is");
