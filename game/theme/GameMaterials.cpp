@@ -2,6 +2,7 @@
 
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/material/ShaderCatalogue.h"
+#include "game/theme/BallLookMaterials.h"
 #include "game/theme/ColorSets.h"
 #include "game/theme/EffectMaterials.h"
 #include "game/theme/StaveTexture.h"
@@ -113,5 +114,6 @@ void DefineGameMaterials(MaterialLibrary& library) {
     AddColumn(library);
     AddBallAndBackground(library);
     AddColorSetMaterials(library);
+    AddBallLookMaterials(library);
     DefineEffectMaterials(library);
 }
