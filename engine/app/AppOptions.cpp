@@ -130,6 +130,7 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
         error = "a headless run needs --frames N";
         return std::nullopt;
     }
+    // The bot's runs end by themselves: with --screenshot it shoots the last frame it played.
     if (options.command == AppCommand::Play && options.screenshot && !options.frames) {
         error = "--screenshot needs --frames N (the shot is of the last frame)";
         return std::nullopt;

@@ -47,6 +47,7 @@ GameInstance::~GameInstance() {
     if (trace_) trace_->SetClock(nullptr);  // the scene's clock is gone
     connection_.reset();
     Platform::Bind(nullptr);
+    Lang::Use(Language::English);  // as at launch, for the next instance
 }
 
 std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::path& dataDir) {

@@ -31,6 +31,7 @@
 #include "game/theme/PlatformBreakEffect.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/tower/PlatformManager.h"
 #include "game/ui/BuildScreens.h"
 
@@ -57,6 +58,7 @@ void BuildTower(engine::Scene& scene, GameAssets& assets) {
     tower->pianoKeyOriMat = materials.Find("Piano_White");
     tower->pianoKeyBeHitMat = materials.Find("Piano_White_Hit");
     scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
+    scene.CreateGameObject("PlatformProp_Acc")->AddComponent<PlatformProp_Acc>();
 
     // The turning input exists with the tower, so it hears the first run start; it moves onto its
     // full-screen widget when the screens are built.

@@ -6,7 +6,7 @@ namespace {
 constexpr CaptionText kEnglish[] = {
     {"level", "LEVEL {}"},
     {"best", "Best: {}"},
-    {"best.spaced", "Best: {}"},
+    {"best.spaced", "Best : {}"},
     {"new_best", "New Best"},
     {"mode.normal", "Normal"},
     {"mode.endless", "Endless"},
