@@ -114,7 +114,8 @@ TEST(WindowUi, AFailScreenReplacesTheHudWithItsRestartButton) {
 // everything else is dimmed.
 TEST(WindowUi, TheTipMaskLightsTheHazardAboveItsDarkMask) {
     TempFolder work;
-    const std::vector<std::string> bot = {"bot", "--levels", "1", "--mistakes", "1"};
+    // Level 1 has no hazard to land on; level 2 brings the first ones.
+    const std::vector<std::string> bot = {"bot", "--levels", "2", "--mistakes", "1"};
     std::vector<std::string> probe = bot;
     probe.insert(probe.end(), {"--trace", "t.jsonl"});
     ASSERT_EQ(play::RunRingfall(probe, work.Path()).exitCode, 0);
