@@ -66,7 +66,12 @@ def run_one(args, model, seed):
                "--seed", str(seed), "--tries", str(args.tries),
                "--level-frames", str(args.level_frames), "--assets", os.path.join(ROOT, "assets")]
     with open(path, "w", encoding="utf-8") as f:
-        subprocess.run(command, stdout=f, stderr=subprocess.DEVNULL, check=False)
+        done = subprocess.run(command, stdout=f, stderr=subprocess.PIPE, text=True, check=False)
+    # A level the bot could not play (assets or data it could not read) is no measurement.
+    problems = [line for line in done.stderr.splitlines() if line.startswith("ringfall: bot: level")]
+    if problems:
+        os.replace(path, path + ".failed")
+        sys.exit(f"curve: {model} seed {seed}: {problems[0]}")
     return model, seed
 
 
@@ -225,9 +230,10 @@ def main():
     print(blocks)
     for m in args.models:
         lost = sum(1 for lv in levels if table[(m, lv)]["win_rate"] < 1.0)
-        worst = max(levels, key=lambda lv: table[(m, lv)]["seconds_max"])
-        ratio = max(table[(m, lv)]["seconds_max"] / table[(m, lv)]["seconds_median"] for lv in levels
-                    if table[(m, lv)]["seconds_median"] > 0)
+        worst = max(levels, key=lambda lv: -1.0 if math.isnan(table[(m, lv)]["seconds_max"])
+                    else table[(m, lv)]["seconds_max"])
+        ratio = max((table[(m, lv)]["seconds_max"] / table[(m, lv)]["seconds_median"] for lv in levels
+                     if table[(m, lv)]["seconds_median"] > 0), default=float("nan"))
         print(f"curve: {m}: {lost} levels not won on every seed within the tries; spikes {spikes(table, m, levels) or 'none'}; "
               f"longest win {table[(m, worst)]['seconds_max']:.1f} s (level {worst}); "
               f"worst longest/median {ratio:.2f}")
