@@ -24,9 +24,8 @@ GameInstance::GameInstance(const GameServices& services)
     s.prefabs = &assets_.prefabs();
     s.trace = trace_;
     if (services.simulatedCalendar) {
-        s.wallClock = [&scene] {
-            return kSimulatedEpoch + static_cast<int64_t>(scene.time().realtimeSinceStartup);
-        };
+        const int64_t start = services.calendarStart ? services.calendarStart : kSimulatedEpoch;
+        s.wallClock = [&scene, start] { return start + static_cast<int64_t>(scene.time().realtimeSinceStartup); };
     }
     if (trace_) trace_->SetClock(&scene.time());
     session_ = std::make_unique<GameSession>(scene);

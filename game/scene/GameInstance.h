@@ -32,15 +32,17 @@ struct GameServices {
     engine::AudioDevice* audio = nullptr;  // none: a silent device of the instance's own
     engine::Trace* trace = nullptr;        // none: nothing is traced
     Host* host = nullptr;                  // none: the bridge's fallback answers
-    // A headless run's calendar starts at a fixed moment and moves with its frames, so a run is the same
-    // every time; otherwise the system clock is the wall clock.
+    // A headless run's calendar starts at a fixed moment (calendarStart) and moves with its frames, so a
+    // run is the same every time; a recorded run's starts at the real moment the recording names; otherwise
+    // the system clock is the wall clock.
     bool simulatedCalendar = false;
+    int64_t calendarStart = 0;  // 0: kSimulatedEpoch
     uint64_t seed = 1;
 };
 
 class GameInstance {
 public:
-    // 2019-03-05 12:00:00 UTC: where the simulated calendar starts.
+    // 2019-03-05 12:00:00 UTC: where the simulated calendar starts unless told otherwise.
     static constexpr int64_t kSimulatedEpoch = 1551787200;
 
     explicit GameInstance(const GameServices& services);
