@@ -4,6 +4,9 @@
 //   ?trace=1   write the trace to /trace.jsonl in the page's memory file system (window.ringfallTrace()
 //              in web/host.js reads it back), as `ringfall --trace` does on the desktop
 //   ?ab=A|B    the A/B group, read by web/host.js
+//   ?record=1  record what the player does as an input script: window.ringfallRecording() returns it,
+//              window.ringfallSaveRecording() offers it as a download; `ringfall --headless --input`
+//              replays it
 #include <emscripten.h>
 
 #include <charconv>
@@ -18,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/WebSettingsStore.h"
@@ -68,12 +72,21 @@ struct WebGame {
     std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
     WebHost host;
     std::unique_ptr<engine::Trace> trace = OpenTrace();
+    uint64_t seed = ChooseSeed();
+    // A recorded game's calendar starts at the page's clock and moves with its frames, so that the replay
+    // meets the same dates.
+    int64_t startClock = static_cast<int64_t>(engine::PageClockMs() / 1000.0);
+    std::unique_ptr<engine::InputRecorder> recorder =
+        engine::PageParameter("record") == "1" ? std::make_unique<engine::InputRecorder>(
+                                                     engine::InputRecorder::Start{seed, startClock})
+                                               : nullptr;
     engine::gl::GlBackend backend{engine::gl::GlBackend::Target::Window};
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;
 
     explicit WebGame(const engine::BrowserCanvas& canvas) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
+        input.SetRecorder(recorder.get());
         GameServices services;
         services.resources = &resources;
         services.settings = &settings;
@@ -82,7 +95,9 @@ struct WebGame {
         services.audio = audio.get();
         services.trace = trace.get();
         services.host = &host;
-        services.seed = ChooseSeed();
+        services.seed = seed;
+        services.simulatedCalendar = recorder != nullptr;
+        services.calendarStart = startClock;
         game.emplace(services);
     }
     engine::Scene& scene() { return game->scene(); }

@@ -10,7 +10,8 @@
 namespace engine {
 
 // The keys the game reads. Escape is the phone's back key; the others are the keyboard's way to play on a
-// desktop or in a browser (turning, the screens' main button, mute, fullscreen).
+// desktop or in a browser (turning, the screens' main button, mute, fullscreen). The browser's key listener
+// (BrowserInput.cpp) sends them by number: a new key goes at the end, in both places.
 enum class KeyCode { Escape, Backspace, Left, Right, A, D, Space, Enter, M, F, F11 };
 constexpr int kKeyCodeCount = 11;
 
