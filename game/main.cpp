@@ -31,7 +31,9 @@
 #include "engine/render/scene/Renderer.h"
 #include "game/bot/BotSession.h"
 #include "game/bot/GameBench.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
+#include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
 
@@ -44,12 +46,25 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// The switches of the command line by name; false (with the message) for a name or value the game lacks.
+bool ResolveSwitches(const engine::AppOptions& options, SwitchSettings& out, std::string& error) {
+    for (const engine::AppOptions::Switch& s : options.switches) {
+        std::string why;
+        if (!AddSwitchSetting(s.name, s.value, out, why)) {
+            error = "option --switch: " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The asset folder: the one given, else the first of ./assets and <program folder>/../assets.
 std::optional<fs::path> ChooseAssets(const engine::AppOptions& options, const char* argv0) {
     std::error_code ec;
     if (options.assets) {
         if (fs::is_directory(*options.assets, ec)) return *options.assets;
-        Fail("asset folder " + options.assets->string() + " does not exist");
+        Fail("asset folder " + options.assets->string() +
+             (fs::exists(*options.assets, ec) ? " is not a folder" : " does not exist"));
         return std::nullopt;
     }
     fs::path cwd = fs::current_path(ec);
@@ -106,7 +121,8 @@ uint64_t ChooseSeed(const engine::AppOptions& options, const engine::ScriptedInp
     return options.seed;
 }
 
-int RunGame(const engine::AppOptions& options, const std::optional<fs::path>& record, const char* argv0) {
+int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
+            const std::optional<fs::path>& record, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -130,7 +146,7 @@ int RunGame(const engine::AppOptions& options, const std::optional<fs::path>& re
     const bool simulatedCalendar = options.headless || record || (script && script->clock());
     int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
     if (!calendarStart && record)
-        calendarStart = options.headless ? GameInstance::kSimulatedEpoch : static_cast<int64_t>(std::time(nullptr));
+        calendarStart = options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
     std::unique_ptr<engine::InputRecorder> recorder;
     if (record) {
         recorder = engine::InputRecorder::Open(*record, {seed, calendarStart}, error);
@@ -142,6 +158,9 @@ int RunGame(const engine::AppOptions& options, const std::optional<fs::path>& re
 
     engine::Resources resources(*assets);
     engine::FileSettingsStore settings(*dataDir);
+    // Playing on defaults would save them over the progress the file may hold.
+    if (!settings.ReadError().empty())
+        return Fail("cannot read the saved progress in " + settings.ReadError() + "; it is left as it is");
     engine::SystemInfo systemInfo = engine::SystemInfo::Detect();
     engine::Input input;
     if (script && script->initialScreen())
@@ -161,12 +180,14 @@ int RunGame(const engine::AppOptions& options, const std::optional<fs::path>& re
     services.simulatedCalendar = simulatedCalendar;
     services.calendarStart = calendarStart;
     services.seed = seed;
+    services.switches = switches;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
     int code = 0;
     if (options.headless) {
         engine::HeadlessApp app(scene, script ? &*script : nullptr);
         code = app.Run(*options.frames);
+        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
         if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
     } else {
         engine::WindowRunOptions run;
@@ -176,6 +197,7 @@ int RunGame(const engine::AppOptions& options, const std::optional<fs::path>& re
         run.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
         engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
         code = app.Run(run);
+        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
     }
     input.SetRecorder(nullptr);
     if (recorder && recorder->Failed()) code = 1;
@@ -237,6 +259,14 @@ struct CommandOptions {
                                 bot.maxFramesPerLevel = static_cast<int>(n);
                                 return true;
                             });
+            parser.AddValue("--endless", "RINGS",
+                            "play one endless run until RINGS rings are passed or the run ends",
+                            [this](std::string_view value, std::string& error) {
+                                int64_t n = 0;
+                                if (!engine::ParseWholeNumber(value, 1, 10'000'000, n, error)) return false;
+                                bot.endlessRings = static_cast<int>(n);
+                                return true;
+                            });
             parser.AddValue("--mistakes", "N", "let the ball land on a hazard N times on purpose (default 0)",
                             [this](std::string_view value, std::string& error) {
                                 int64_t n = 0;
@@ -248,7 +278,8 @@ struct CommandOptions {
     }
 };
 
-int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char* argv0) {
+int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const SwitchSettings& switches,
+                  const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bot.assets = *assets;
@@ -256,6 +287,8 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     bot.dataDir = options.dataDir;
     bot.devHost = options.host == engine::HostChoice::Dev;
     bot.typeA = options.ab != engine::AbGroup::B;
+    bot.switches = switches;
+    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;
@@ -266,11 +299,13 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const char*
     return RunBot(bot, std::cout);
 }
 
-int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const char* argv0) {
+int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const SwitchSettings& switches,
+                    const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
+    bench.switches = switches;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
     return RunGameBench(bench, std::cout);
 }
@@ -290,10 +325,17 @@ int main(int argc, char** argv) {
         std::cout << engine::AppHelpText(extra.Hook());
         return 0;
     }
-    if (options->command == engine::AppCommand::Bot) return RunBotCommand(*options, extra.bot, argv[0]);
-    if (options->command == engine::AppCommand::Bench) return RunBenchCommand(*options, extra.bench, argv[0]);
+    SwitchSettings switches;
+    if (!ResolveSwitches(*options, switches, error)) {
+        std::cerr << "ringfall: " << error << "\n";
+        return 2;
+    }
+    if (options->command == engine::AppCommand::Bot)
+        return RunBotCommand(*options, extra.bot, switches, argv[0]);
+    if (options->command == engine::AppCommand::Bench)
+        return RunBenchCommand(*options, extra.bench, switches, argv[0]);
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, extra.record, argv[0]);
+    return RunGame(*options, switches, extra.record, argv[0]);
 }

@@ -4,6 +4,7 @@
 //   ?trace=1   write the trace to /trace.jsonl in the page's memory file system (window.ringfallTrace()
 //              in web/host.js reads it back), as `ringfall --trace` does on the desktop
 //   ?ab=A|B    the A/B group, read by web/host.js
+//   ?switch=NAME:true,NAME:false   feature switches for this run, as `ringfall --switch` sets them
 //   ?record=1  record what the player does as an input script: window.ringfallRecording() returns it,
 //              window.ringfallSaveRecording() offers it as a download; `ringfall --headless --input`
 //              replays it
@@ -27,6 +28,7 @@
 #include "engine/io/WebSettingsStore.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/scene/Renderer.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Platform.h"
 #include "game/services/WebHost.h"
@@ -84,7 +86,7 @@ struct WebGame {
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;
 
-    explicit WebGame(const engine::BrowserCanvas& canvas) {
+    WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
         input.SetRecorder(recorder.get());
         GameServices services;
@@ -98,6 +100,7 @@ struct WebGame {
         services.seed = seed;
         services.simulatedCalendar = recorder != nullptr;
         services.calendarStart = startClock;
+        services.switches = switches;
         game.emplace(services);
     }
     engine::Scene& scene() { return game->scene(); }
@@ -121,8 +124,13 @@ int main() {
         Fatal(error);
         return 1;
     }
+    SwitchSettings switches;
+    if (!ParseSwitchList(engine::PageParameter("switch").value_or(""), switches, error)) {
+        Fatal("?switch=: " + error);
+        return 1;
+    }
     // These live as long as the page: the browser runs the loop after main has returned.
-    WebGame* game = new WebGame(*canvas);
+    WebGame* game = new WebGame(*canvas, switches);
     engine::BrowserApp::Hooks hooks;
     hooks.draw = [game](int width, int height) {
         game->renderer.Render(game->scene(), width, height);

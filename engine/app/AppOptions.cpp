@@ -83,6 +83,26 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                         o.ab = static_cast<AbGroup>(i);
                         return true;
                     });
+    parser.AddRepeatedValue("--switch", "NAME=true|false",
+                            "set a feature switch for this run (repeatable; the names are in the README)",
+                            [&o](std::string_view v, std::string& error) {
+                                AppOptions::Switch setting;
+                                if (!ParseSwitchSetting(v, setting, error)) return false;
+                                o.switches.push_back(setting);
+                                return true;
+                            });
+}
+
+bool ParseSwitchSetting(std::string_view text, AppOptions::Switch& out, std::string& error) {
+    const size_t split = text.find_first_of("=:");
+    const std::string_view value = split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
+    if (split == 0 || split == std::string_view::npos || (value != "true" && value != "false")) {
+        error = "is not NAME=true or NAME=false";
+        return false;
+    }
+    out.name = std::string(text.substr(0, split));
+    out.value = value == "true";
+    return true;
 }
 
 std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args, std::string& error,

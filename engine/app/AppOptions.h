@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/OptionParser.h"
 
@@ -40,6 +41,12 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     HostChoice host = HostChoice::None;
     std::optional<AbGroup> ab;  // none: the host decides
+    // `--switch NAME=true|false`, in the order given; the program knows which names exist.
+    struct Switch {
+        std::string name;
+        bool value = false;
+    };
+    std::vector<Switch> switches;
 };
 
 // Lets a command add its own options to the parser, storing them wherever it likes.
@@ -47,6 +54,9 @@ using CommandOptionsHook = std::function<void(AppCommand, OptionParser&)>;
 
 // Adds the options every command accepts, each writing into `options`.
 void AddCommonOptions(OptionParser& parser, AppOptions& options);
+
+// Reads "NAME=true" or "NAME=false" (also with ':' in place of '='); false with a reason otherwise.
+bool ParseSwitchSetting(std::string_view text, AppOptions::Switch& out, std::string& error);
 
 // Parses the arguments after the program name. On a usage error returns none with `error` set to a
 // message that names the offending argument.

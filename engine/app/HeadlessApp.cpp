@@ -31,7 +31,7 @@ int HeadlessApp::Run(int frames) {
     scene_.Quit();
     bool saved = services.settings ? services.settings->Flush() : true;
     bool traced = services.trace ? !services.trace->Failed() : true;
-    return saved && traced ? 0 : 1;
+    return saved && traced && scene_.failure().empty() ? 0 : 1;
 }
 
 }  // namespace engine

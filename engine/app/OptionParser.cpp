@@ -14,6 +14,11 @@ void OptionParser::AddValue(std::string name, std::string valueName, std::string
     options_.push_back(Option{std::move(name), std::move(valueName), std::move(help), {}, std::move(set)});
 }
 
+void OptionParser::AddRepeatedValue(std::string name, std::string valueName, std::string help, Setter set) {
+    AddValue(std::move(name), std::move(valueName), std::move(help), std::move(set));
+    options_.back().repeatable = true;
+}
+
 const OptionParser::Option* OptionParser::Find(std::string_view name) const {
     for (const Option& o : options_) {
         if (o.name == name) return &o;
@@ -36,7 +41,7 @@ bool OptionParser::Parse(std::span<const std::string_view> args, std::string& er
             error = "unknown option '" + std::string(name) + "'";
             return false;
         }
-        if (!seen.insert(option->name).second) {
+        if (!seen.insert(option->name).second && !option->repeatable) {
             error = "option " + option->name + " is given twice";
             return false;
         }

@@ -19,9 +19,11 @@ public:
 
     void AddFlag(std::string name, std::string help, std::function<void()> set);
     void AddValue(std::string name, std::string valueName, std::string help, Setter set);
+    // A value option that may be given any number of times; the setter sees each value in turn.
+    void AddRepeatedValue(std::string name, std::string valueName, std::string help, Setter set);
 
     // Parses the arguments after the program (and command) name. Stops at the first error, which names
-    // the option. Giving an option twice is an error too.
+    // the option. Giving an option twice is an error too, unless it is a repeated one.
     bool Parse(std::span<const std::string_view> args, std::string& error) const;
     // One line per option: "  --frames N     help".
     std::string Help() const;
@@ -33,6 +35,7 @@ private:
         std::string help;
         std::function<void()> setFlag;
         Setter setValue;
+        bool repeatable = false;
     };
     const Option* Find(std::string_view name) const;
 

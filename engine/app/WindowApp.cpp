@@ -72,7 +72,7 @@ int WindowApp::Run(const WindowRunOptions& options) {
             options.script->Feed(*services.input, scene_.time().frameCount + 1);
         float seconds = FrameSeconds(last, options.maxFrameSeconds);
         AppFrame::Run(scene_, seconds);     // a failed save is retried each frame and checked below
-        if (scene_.quitRequested()) break;  // the player chose to leave
+        if (scene_.quitRequested()) break;  // the player chose to leave, or the run cannot go on
         if (services.audio) services.audio->Update(seconds);
         if (services.input && (services.input->GetKeyDown(KeyCode::F11) || services.input->GetKeyDown(KeyCode::F)))
             window_.ToggleFullscreen();
@@ -93,7 +93,7 @@ int WindowApp::Run(const WindowRunOptions& options) {
     scene_.Quit();
     bool saved = services.settings ? services.settings->Flush() : true;
     bool traced = services.trace ? !services.trace->Failed() : true;
-    return saved && traced && shotWritten ? 0 : 1;
+    return saved && traced && shotWritten && scene_.failure().empty() ? 0 : 1;
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
     ~Behaviour() override;
+    Behaviour* AsBehaviour() final { return this; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -85,6 +86,7 @@ private:
     bool running_ = false;     // OnEnable has run and OnDisable has not since
     int activeIndex_ = -1;     // slot in the scene's list of running behaviours (kept after removal)
     int slotGeneration_ = -1;  // the list's generation that slot belongs to
+    int pendingStartIndex_ = -1;  // slot in the scene's list of behaviours waiting for Start
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
+class Behaviour;
 
 // Maps objects of an original tree to their copies while a tree is instantiated, so that references
 // inside the tree can be pointed at the copy.
@@ -40,6 +41,9 @@ public:
     Scene& scene() const;
 
     virtual const char* TypeName() const = 0;
+    // The component as a behaviour, or null: the frame's walks over components ask this of every one,
+    // and a virtual call is a fraction of a dynamic_cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Points references that lead into the instantiated tree at their copies. Components that hold
     // Refs to parts of their own prefab override this.

@@ -32,7 +32,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && scene_->RunsCallbacks() && activeInHierarchy()) {
+    if (auto* b = raw->AsBehaviour(); b && scene_->RunsCallbacks() && activeInHierarchy()) {
         b->awoken_ = true;
         b->Awake();
         if (b->IsAlive() && b->enabled_ && !b->running_ && activeInHierarchy()) {
@@ -58,7 +58,7 @@ void GameObject::RefreshActivation() {
     const bool active = activeInHierarchy();
     // Index loops: a callback may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->AsBehaviour();
         if (!b) continue;
         if (active && !b->awoken_) {
             b->awoken_ = true;

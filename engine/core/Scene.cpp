@@ -116,7 +116,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (GameObject* o : doomed) {
         o->destroying_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+            auto* b = o->components_[i]->AsBehaviour();
             if (!b) continue;
             if (b->running_) {
                 b->running_ = false;
@@ -180,13 +180,23 @@ void Scene::AddRunning(Behaviour& b) {
         b.slotGeneration_ = runningGeneration_;
         running_.push_back(&b);
     }
-    if (!b.started_) pendingStart_.push_back(&b);
+    if (!b.started_) {
+        b.pendingStartIndex_ = static_cast<int>(pendingStart_.size());
+        pendingStart_.push_back(&b);
+    }
 }
 
 void Scene::RemoveRunning(Behaviour& b) {
     const size_t slot = static_cast<size_t>(b.activeIndex_);
     if (b.activeIndex_ >= 0 && slot < running_.size() && running_[slot] == &b) running_[slot] = nullptr;
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
+    // The behaviour remembers its place in the start list, so leaving it costs nothing however many wait
+    // (a pool preloading hundreds of pieces switches each one on and off before any has started). The
+    // slot is checked, since the list is cleared after every start pass and the index may be stale.
+    const size_t pending = static_cast<size_t>(b.pendingStartIndex_);
+    if (b.pendingStartIndex_ >= 0 && pending < pendingStart_.size() && pendingStart_[pending] == &b) {
+        pendingStart_[pending] = nullptr;
+    }
+    b.pendingStartIndex_ = -1;
 }
 
 int Scene::RunningBehaviours() const {
@@ -262,7 +272,7 @@ void Scene::EndFrame() {
         Component* c = pendingComponentDestroy_[i].get();
         if (!c || !c->gameObject()) continue;
         GameObject* owner = c->gameObject();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->AsBehaviour()) {
             if (b->running_) {
                 b->running_ = false;
                 RemoveRunning(*b);

@@ -84,6 +84,13 @@ public:
     // Game code asks the app to end after the current frame (the player chose to quit).
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Game code reports that the run cannot go on (a level without a tower): the app ends after the
+    // current frame and exits with a failure. The first reason is kept.
+    void RequestFailure(std::string_view reason) {
+        if (failure_.empty()) failure_ = reason;
+        quitRequested_ = true;
+    }
+    const std::string& failure() const { return failure_; }
 
     // Behaviours call these when their running state changes.
     void AddRunning(Behaviour& b);
@@ -103,6 +110,7 @@ private:
     Kind kind_;
     bool tearingDown_ = false;
     bool quitRequested_ = false;
+    std::string failure_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> running_;  // enabled and active; null slots are compacted at frame end
     std::vector<Behaviour*> pendingStart_;

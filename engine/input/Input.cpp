@@ -52,6 +52,8 @@ void Input::StartFrame() {
     for (KeyState& k : keys_) k.down = k.up = false;
     taps_.clear();
     waiting_.clear();
+    wheel_ = 0.0f;
+    clockSet_.reset();
 }
 
 void Input::BeginFrame() {
@@ -78,6 +80,12 @@ void Input::BeginFrame() {
                 break;
             case InputEvent::Type::Tap:
                 taps_.push_back(std::move(e.widget));
+                break;
+            case InputEvent::Type::Wheel:
+                wheel_ += e.wheel;
+                break;
+            case InputEvent::Type::Clock:
+                clockSet_ = e.clock;
                 break;
         }
     }

@@ -16,6 +16,8 @@
 // With a recorder, every event queued is also handed to it with the frame that applies it, so that what
 // the player did can be played again (InputRecorder).
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ public:
     void QueueMouseUp(Vector2 position) { QueueTouch(0, TouchPhase::Ended, position); }
     void QueueKey(KeyCode key, bool down) { Queue(InputEvent::MakeKey(key, down)); }
     void QueueScreenSize(int width, int height) { Queue(InputEvent::MakeScreen(width, height)); }
+    void QueueWheel(float notches) { Queue(InputEvent::MakeWheel(notches)); }
     // Sets the size at once, for the start of a run before any frame.
     void SetScreenSize(int width, int height);
     // Applies the queued events: the state of the frame that starts now.
@@ -79,6 +82,10 @@ public:
 
     // Widgets a scripted run presses by name this frame; the UI resolves the names.
     const std::vector<std::string>& scriptedTaps() const { return taps_; }
+    // Notches the mouse wheel turned this frame (positive away from the player), at mousePosition().
+    float wheelDelta() const { return wheel_; }
+    // The wall clock a scripted run set in this frame, in seconds since the epoch; none in most frames.
+    const std::optional<int64_t>& clockSet() const { return clockSet_; }
 
 private:
     struct KeyState {
@@ -109,6 +116,8 @@ private:
     std::vector<std::string> taps_;
     int framesBegun_ = 0;
     InputRecorder* recorder_ = nullptr;
+    float wheel_ = 0.0f;
+    std::optional<int64_t> clockSet_;
 };
 
 }  // namespace engine

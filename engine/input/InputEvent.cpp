@@ -55,4 +55,18 @@ InputEvent InputEvent::MakeTap(std::string widget) {
     return e;
 }
 
+InputEvent InputEvent::MakeWheel(float notches) {
+    InputEvent e;
+    e.type = Type::Wheel;
+    e.wheel = notches;
+    return e;
+}
+
+InputEvent InputEvent::MakeClock(int64_t secondsSinceEpoch) {
+    InputEvent e;
+    e.type = Type::Clock;
+    e.clock = secondsSinceEpoch;
+    return e;
+}
+
 }  // namespace engine

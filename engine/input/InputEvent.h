@@ -1,6 +1,7 @@
 #pragma once
 // InputEvent: one thing the platform layer (a window, the browser, a scripted input file) reports between
 // two frames. Input queues them and applies them all at the start of the next frame.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ const char* KeyCodeName(KeyCode key);
 bool KeyCodeFromName(std::string_view name, KeyCode& key);
 
 struct InputEvent {
-    enum class Type { Touch, Key, Screen, Tap };
+    enum class Type { Touch, Key, Screen, Tap, Wheel, Clock };
 
     Type type = Type::Touch;
     // Touch: a finger's phase (Began, Moved, Ended or Canceled) at a position.
@@ -35,11 +36,17 @@ struct InputEvent {
     int height = 0;
     // Tap: a UI widget to press by name, for scripted runs; the UI resolves the name.
     std::string widget;
+    // Wheel: notches the mouse wheel turned, positive away from the player (towards the top of a list).
+    float wheel = 0.0f;
+    // Clock: the wall clock is set to this many seconds since the epoch (scripted runs set the date).
+    int64_t clock = 0;
 
     static InputEvent MakeTouch(int fingerId, TouchPhase phase, Vector2 position);
     static InputEvent MakeKey(KeyCode key, bool down);
     static InputEvent MakeScreen(int width, int height);
     static InputEvent MakeTap(std::string widget);
+    static InputEvent MakeWheel(float notches);
+    static InputEvent MakeClock(int64_t secondsSinceEpoch);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
@@ -19,6 +20,16 @@ std::string Number(float value) {
 
 std::string Position(Vector2 p) {
     return Number(p.x) + " " + Number(p.y);
+}
+
+// A "date" line's day and time, in local time as the script reads it (a date a script set is a whole minute).
+std::string LocalMinute(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 }  // namespace
@@ -88,6 +99,12 @@ void InputRecorder::Event(int frame, const InputEvent& e) {
             break;
         case InputEvent::Type::Tap:
             what = "tap " + e.widget;
+            break;
+        case InputEvent::Type::Wheel:
+            what = "wheel " + Number(e.wheel);
+            break;
+        case InputEvent::Type::Clock:
+            what = "date " + LocalMinute(e.clock);
             break;
     }
     if (!what.empty()) Line(frame, what);

@@ -4,7 +4,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -52,6 +54,32 @@ bool ParseCoordinate(std::string_view token, float& out) {
     return true;
 }
 
+// The text with every byte that is not printable ASCII or part of a UTF-8 character written as \xNN, so
+// that an error quoting a binary file cannot put control codes on the player's terminal.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 1;
+        bool whole = length > 1 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (whole) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+            ++i;
+        }
+    }
+    return out;
+}
+
 // Reads one line after its frame number, remembering which fingers are down between lines.
 class LineReader {
 public:
@@ -67,6 +95,8 @@ private:
     std::optional<InputEvent> Tap(std::string_view name, std::string& error);
     std::optional<InputEvent> Key(std::span<const std::string_view> args, std::string& error);
     std::optional<InputEvent> Screen(std::span<const std::string_view> args, std::string& error);
+    std::optional<InputEvent> Wheel(std::span<const std::string_view> args, std::string& error);
+    std::optional<InputEvent> Date(std::span<const std::string_view> args, std::string& error);
 
     std::map<int, int>& down_;  // finger -> line where it went down
     int line_;
@@ -97,7 +127,9 @@ std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& e
     }
     if (verb == "screen") return Screen(args, error);
     if (verb == "key") return Key(args, error);
-    error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, key, tap, screen or dt)";
+    if (verb == "wheel") return Wheel(args, error);
+    if (verb == "date") return Date(args, error);
+    error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)";
     return std::nullopt;
 }
 
@@ -185,6 +217,48 @@ std::optional<InputEvent> LineReader::Screen(std::span<const std::string_view> a
     return InputEvent::MakeScreen(w, h);
 }
 
+std::optional<InputEvent> LineReader::Wheel(std::span<const std::string_view> args, std::string& error) {
+    float notches = 0.0f;
+    if (args.size() != 1 || !ParseCoordinate(args[0], notches) || std::abs(notches) > 1000.0f) {
+        error = "'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)";
+        return std::nullopt;
+    }
+    return InputEvent::MakeWheel(notches);
+}
+
+// "YYYY-MM-DD" and an optional "HH:MM", in the machine's local time, as the phone's clock would be set.
+std::optional<InputEvent> LineReader::Date(std::span<const std::string_view> args, std::string& error) {
+    const char* usage = "'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM";
+    int year = 0, month = 0, day = 0, hour = 12, minute = 0;
+    auto number = [](std::string_view text, int lo, int hi, int& out) {
+        return !text.empty() && text.size() <= 4 && ParseInt(text, lo, hi, out);
+    };
+    if (args.empty() || args.size() > 2 || args[0].size() != 10 || args[0][4] != '-' || args[0][7] != '-' ||
+        !number(args[0].substr(0, 4), 1971, 9999, year) || !number(args[0].substr(5, 2), 1, 12, month) ||
+        !number(args[0].substr(8, 2), 1, 31, day)) {
+        error = usage;
+        return std::nullopt;
+    }
+    if (args.size() == 2 && (args[1].size() != 5 || args[1][2] != ':' || !number(args[1].substr(0, 2), 0, 23, hour) ||
+                             !number(args[1].substr(3, 2), 0, 59, minute))) {
+        error = usage;
+        return std::nullopt;
+    }
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1) || local.tm_mday != day) {
+        error = "'date': " + std::string(args[0]) + " is not a day of the calendar";
+        return std::nullopt;
+    }
+    return InputEvent::MakeClock(static_cast<int64_t>(seconds));
+}
+
 }  // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view sourceName,
@@ -193,7 +267,7 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
     std::map<int, int> down;
     int lineNumber = 0;
     auto fail = [&](const std::string& what) {
-        error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + what;
+        error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + Printable(what);
         return std::nullopt;
     };
     std::istringstream lines{std::string(text)};
@@ -299,6 +373,12 @@ std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& fi
     if (!in) {
         error = "cannot read input file " + file.string() +
                 (std::filesystem::exists(file, ec) ? ": permission denied" : ": no such file");
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxFileBytes) {
+        error = "input file " + file.string() + " is too large (" + std::to_string(size) +
+                " bytes; an input script may have up to " + std::to_string(kMaxFileBytes) + ")";
         return std::nullopt;
     }
     std::ostringstream text;

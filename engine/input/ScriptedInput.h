@@ -13,11 +13,14 @@
 //   65 key left down          a key goes down (or up); the names are KeyCodeName's
 //   70 tap HUD/PauseButton    a UI widget pressed by name (the UI resolves the name)
 //   80 dt 0.0213              frame 80 lasts 21.3 ms (every other frame lasts 1/60 s)
+//   85 wheel -3               the mouse wheel turns 3 notches towards the player (down a list)
+//   90 date 2019-03-06 23:59  the phone's clock is set to this local day and time (noon without a time)
 //   seed 7                    (before every event) the seed the run was recorded with
 //   clock 1767225600          (before every event) the wall clock at the start, seconds since 1970
 //
 // Frames never go backwards from one line to the next, and a finger must be down before it moves or ends.
-// A bad line fails the whole file with an error "FILE:LINE: what is wrong".
+// A bad line fails the whole file with an error "FILE:LINE: what is wrong", in which bytes that are not
+// printable text are written as \xNN. A file over kMaxFileBytes is refused before it is read.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -41,6 +44,8 @@ public:
     static constexpr int kMaxScreenSide = 16384;
     static constexpr float kFrameSeconds = 1.0f / 60.0f;  // a frame without a "dt" line
     static constexpr float kMaxFrameSeconds = 60.0f;
+    // Hours of events at several a frame; a bigger file is not an input script.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
     // Parses a script's text; `sourceName` names it in errors. None, with `error` set, on a bad line.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string_view sourceName,

@@ -24,18 +24,23 @@ struct ReadResult {
     bool missing = false;
     std::optional<std::string> bytes;  // none when the file could not be read
     std::string error;
+    bool unreadable = false;  // the file is there but cannot be read: not damaged, just out of reach
 };
 
 ReadResult ReadFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT) return {true, std::nullopt, {}};
-        return {false, std::nullopt, std::string("cannot open it: ") + std::strerror(errno)};
+        if (errno == ENOENT) return {true, std::nullopt, {}, false};
+        return {false, std::nullopt, std::string("cannot open it: ") + std::strerror(errno), true};
     }
     ReadResult result;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.error = "not a regular file";
+    if (::fstat(fd, &info) != 0) {
+        result.error = std::string("cannot look at it: ") + std::strerror(errno);
+        result.unreadable = true;
+    } else if (!S_ISREG(info.st_mode)) {
+        result.error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        result.unreadable = true;
     } else if (info.st_size > kMaxFileSize) {
         result.error = "too large (" + std::to_string(info.st_size) + " bytes)";
     } else {
@@ -47,6 +52,7 @@ ReadResult ReadFile(const fs::path& path) {
         }
         if (n < 0) {
             result.error = std::string("read failed: ") + std::strerror(errno);
+            result.unreadable = true;
         } else {
             result.bytes = std::move(bytes);
         }
@@ -84,6 +90,13 @@ FileSettingsStore::FileSettingsStore(fs::path folder) : file_(folder / kFileName
 void FileSettingsStore::Load() {
     ReadResult file = ReadFile(Path());
     if (file.missing) return;
+    if (file.unreadable) {
+        // Setting it aside would start the progress again; saving over it would lose it. It is left as it
+        // is, and the game is not to play on this store.
+        readError_ = Path().string() + ": " + file.error;
+        Log::Error("Settings file " + readError_ + "; it is left as it is and nothing is saved over it");
+        return;
+    }
     if (!file.bytes) return SetAside(file.error);
     DecodedSettings decoded = DecodeSettings(*file.bytes);
     if (!decoded.entries) return SetAside(decoded.error);
@@ -103,6 +116,7 @@ void FileSettingsStore::SetAside(const std::string& reason) {
 }
 
 bool FileSettingsStore::Persist(const SettingsEntries& entries) {
+    if (!readError_.empty()) return false;  // never over a file that may hold the player's progress
     EncodeSettingsInto(entries, encoded_);
     std::string error = file_.Write(encoded_);
     if (!error.empty()) {

@@ -216,7 +216,7 @@ void PhysicsWorld::Notify(int selfSlot, uint32_t selfSerial, int otherSlot, uint
     // Every behaviour of the object hears it, enabled or not, as in the phone engine; a callback may add
     // components, so the list is read by index.
     for (size_t k = 0; live() && k < object.components().size(); ++k) {
-        if (auto* b = dynamic_cast<Behaviour*>(object.components()[k].get())) b->OnTriggerEnter(other);
+        if (auto* b = object.components()[k]->AsBehaviour()) b->OnTriggerEnter(other);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Atlas.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -10,6 +12,22 @@ namespace {
 
 using nlohmann::json;
 
+// Far beyond any atlas image; keeps every sum of a rect's numbers inside an int.
+constexpr int64_t kMaxPixels = 1 << 20;
+
+// The integer `j` when it is one from 0 to kMaxPixels (negative too when `allowNegative`).
+std::optional<int> PixelCount(const json& j, bool allowNegative = false) {
+    if (!j.is_number_integer()) return std::nullopt;
+    if (j.is_number_unsigned()) {
+        const uint64_t value = j.get<uint64_t>();
+        if (value > static_cast<uint64_t>(kMaxPixels)) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    const int64_t value = j.get<int64_t>();
+    if (value > kMaxPixels || value < (allowNegative ? -kMaxPixels : 0)) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 bool ReadInts(const json& j, const char* key, int* out, size_t count, std::string& error) {
     const auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() != count) {
@@ -17,11 +35,13 @@ bool ReadInts(const json& j, const char* key, int* out, size_t count, std::strin
         return false;
     }
     for (size_t i = 0; i < count; ++i) {
-        if (!(*it)[i].is_number_integer()) {
-            error = std::string("\"") + key + "\" must hold integers";
+        std::optional<int> value = PixelCount((*it)[i], true);
+        if (!value) {
+            error = std::string("\"") + key + "\" must hold integers from -" + std::to_string(kMaxPixels) +
+                    " to " + std::to_string(kMaxPixels);
             return false;
         }
-        out[i] = (*it)[i].get<int>();
+        out[i] = *value;
     }
     return true;
 }
@@ -42,6 +62,7 @@ std::optional<AtlasSprite> ReadSprite(const json& j, int imageWidth, int imageHe
     }
     s.x = rect[0], s.y = rect[1], s.width = rect[2], s.height = rect[3];
     s.borderLeft = border[0], s.borderBottom = border[1], s.borderRight = border[2], s.borderTop = border[3];
+    // Every number is within kMaxPixels of zero, so these sums cannot overflow.
     if (s.x < 0 || s.y < 0 || s.width <= 0 || s.height <= 0 || s.x + s.width > imageWidth ||
         s.y + s.height > imageHeight) {
         error = "sprite \"" + s.name + "\" lies outside the image";
@@ -57,6 +78,16 @@ std::optional<AtlasSprite> ReadSprite(const json& j, int imageWidth, int imageHe
     return s;
 }
 
+// The field "pixelsPerUnit": 1 when absent, else a positive number.
+std::optional<float> ReadPixelsPerUnit(const json& j) {
+    const auto it = j.find("pixelsPerUnit");
+    if (it == j.end()) return 1.0f;
+    if (!it->is_number()) return std::nullopt;
+    const double value = it->get<double>();
+    if (!(value > 0.0) || value > 1e6) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 }  // namespace
 
 std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source, std::string& error) {
@@ -67,18 +98,25 @@ std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source
         return std::nullopt;
     }
     Atlas atlas;
-    if (!j.contains("image") || !j["image"].is_string() || !j.contains("width") ||
-        !j["width"].is_number_integer() || !j.contains("height") || !j["height"].is_number_integer()) {
-        error = where + ": needs \"image\", \"width\" and \"height\"";
+    std::optional<int> width = j.contains("width") ? PixelCount(j["width"]) : std::nullopt;
+    std::optional<int> height = j.contains("height") ? PixelCount(j["height"]) : std::nullopt;
+    if (!j.contains("image") || !j["image"].is_string() || !width || !height) {
+        error = where + ": needs \"image\", \"width\" and \"height\" (the size in pixels, up to " +
+                std::to_string(kMaxPixels) + ")";
         return std::nullopt;
     }
     atlas.image_ = j["image"].get<std::string>();
     atlas.imagePath_ = atlas.image_;
-    atlas.width_ = j["width"].get<int>();
-    atlas.height_ = j["height"].get<int>();
-    atlas.pixelsPerUnit_ = j.value("pixelsPerUnit", 1.0f);
-    if (atlas.width_ <= 0 || atlas.height_ <= 0 || !(atlas.pixelsPerUnit_ > 0.0f)) {
-        error = where + ": the image size and pixelsPerUnit must be positive";
+    atlas.width_ = *width;
+    atlas.height_ = *height;
+    std::optional<float> pixelsPerUnit = ReadPixelsPerUnit(j);
+    if (!pixelsPerUnit) {
+        error = where + ": \"pixelsPerUnit\" must be a number above 0";
+        return std::nullopt;
+    }
+    atlas.pixelsPerUnit_ = *pixelsPerUnit;
+    if (atlas.width_ <= 0 || atlas.height_ <= 0) {
+        error = where + ": the image size must be positive";
         return std::nullopt;
     }
     if (!j.contains("sprites") || !j["sprites"].is_array()) {
@@ -102,14 +140,16 @@ std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source
 }
 
 std::shared_ptr<const Atlas> Atlas::Load(const Resources& resources, std::string_view path) {
-    const std::string name(path);
-    auto text = resources.LoadText(path);
+    // The index is the JSON file of that name: "UI/atlas" is UI/atlas.json, never the image beside it.
+    std::string name(path);
+    if (!name.ends_with(".json")) name += ".json";
+    auto text = resources.LoadText(name);
     if (!text) {
         Log::Error("UI atlas " + name + ": file not found");
         return nullptr;
     }
     std::string error;
-    auto file = resources.Find(path);
+    auto file = resources.Find(name);
     auto atlas = Parse(*text, file ? file->string() : name, error);
     if (!atlas) {
         Log::Error("UI atlas " + error);

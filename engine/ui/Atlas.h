@@ -34,11 +34,11 @@ struct AtlasSprite {
 
 class Atlas {
 public:
-    // Parses an index; none, with `error` naming `source`, when the file is damaged or a sprite lies
-    // outside the image.
+    // Parses an index; none, with `error` naming `source` and the field, when the file is damaged, a
+    // number is not one or beyond 2^20 pixels, or a sprite lies outside the image.
     static std::optional<Atlas> Parse(std::string_view json, std::string_view source, std::string& error);
-    // Reads the index at a resource path ("UI/atlas"); logs an error naming the file and gives none when
-    // it is missing or damaged.
+    // Reads the index at a resource path ("UI/atlas" reads UI/atlas.json); logs an error naming the file
+    // and gives none when it is missing or damaged.
     static std::shared_ptr<const Atlas> Load(const Resources& resources, std::string_view path);
 
     const std::string& image() const { return image_; }

@@ -19,7 +19,7 @@ void CollectHandlers(const GameObject& object, std::vector<UiTouchHandler*>& out
     for (const auto& c : object.components()) {
         auto* handler = dynamic_cast<UiTouchHandler*>(c.get());
         if (!handler) continue;
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->AsBehaviour();
         if (!b || b->isActiveAndEnabled()) out.push_back(handler);
     }
 }
@@ -98,6 +98,22 @@ void UiCamera::ReadInput(const Input& input) {
         }
     }
     for (const std::string& name : input.scriptedTaps()) Tap(name);
+    if (input.wheelDelta() != 0.0f) Wheel(Vector2(input.mousePosition()), input.wheelDelta());
+}
+
+void UiCamera::Wheel(Vector2 screen, float notches) {
+    if (!isActiveAndEnabled()) return;
+    GameObject* target = Raycast(screen);
+    if (!target) return;
+    UiTouch touch;
+    touch.id = 0;
+    touch.position = touch.pressPosition = screen;
+    touch.target = target;
+    touch.camera = this;
+    std::vector<UiTouchHandler*> handlers = TakeHandlerList();
+    CollectBubbling(*target, handlers);
+    for (UiTouchHandler* h : handlers) h->OnWheel(touch, notches);
+    GiveBackHandlerList(std::move(handlers));
 }
 
 UiRoot* UiCamera::root() const {

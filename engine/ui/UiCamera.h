@@ -7,7 +7,8 @@
 // Each frame (in its Update) it reads the scene's Input: the screen size goes to the canvas, every finger
 // that began, moved, ended or was cancelled becomes Press, Move, Release or Cancel, and the widgets a
 // script taps by name ("tap NAME") are pressed with Tap, which goes through the same hit test at the
-// widget's centre, so a widget hidden under a mask cannot be tapped by a script either. The same calls
+// widget's centre, so a widget hidden under a mask cannot be tapped by a script either. The mouse wheel
+// goes to the widget under the pointer and its ancestors. The same calls
 // can be made directly, in screen pixels (tests, tools).
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ class UiCamera : public Behaviour {
     void Move(int id, Vector2 screen);
     void Release(int id, Vector2 screen);
     void Cancel(int id);
+    // The mouse wheel turned `notches` with the pointer at a screen point: the topmost widget there and
+    // its ancestors hear it.
+    void Wheel(Vector2 screen, float notches);
     // Presses and releases the named widget (an object name, or a path "a/b" of names ending at it) as a
     // quick tap on its centre. False, with a logged warning, when there is no such active widget, its
     // collider is off, or another widget covers it.

@@ -169,7 +169,8 @@ void RegisterControls(ComponentRegistry& registry) {
                        Names<ScrollView::Movement>{{"Horizontal", ScrollView::Movement::Horizontal},
                                                    {"Vertical", ScrollView::Movement::Vertical}}))
         .Field("content", &ScrollView::content)
-        .Field("decelerationRate", &ScrollView::decelerationRate);
+        .Field("decelerationRate", &ScrollView::decelerationRate)
+        .Field("wheelStep", &ScrollView::wheelStep);
     registry.Register<UiAnchor>()
         .Setter_("side", PivotOf(&UiAnchor::side))
         .Field("offset", &UiAnchor::offset)

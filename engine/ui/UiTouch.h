@@ -9,6 +9,8 @@
 //   OnPress(touch, false)  that finger went up or was cancelled, wherever it is
 //   OnClick(touch)         it went up over the same object, whose collider is still enabled, without
 //                          having wandered further than the camera's click limit
+//   OnWheel(touch, n)      the mouse wheel turned n notches (positive away from the player) with the
+//                          pointer over the object; it goes up to the ancestors like a press
 // Press, drag and release also go up to the handlers on the object's ancestors (so a scroll view hears
 // drags that start on its cells); a click goes to the object alone. Compare touch.target with your own
 // object to tell the two apart. Each finger is tracked on its own; while an event is delivered the
@@ -38,6 +40,7 @@ public:
     virtual void OnPress(const UiTouch& /*touch*/, bool /*pressed*/) {}
     virtual void OnClick(const UiTouch& /*touch*/) {}
     virtual void OnDrag(const UiTouch& /*touch*/, Vector2 /*delta*/) {}
+    virtual void OnWheel(const UiTouch& /*touch*/, float /*notches*/) {}
 };
 
 }  // namespace engine

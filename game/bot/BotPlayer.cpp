@@ -115,10 +115,13 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.sinceStep = time().time - time().fixedTime;
     s.frameSeconds = time().deltaTime;
     s.streak = ball->continuousCount;
-    if (const StageStory* row =
-            PlatformManager::InstanceOrNull() ? PlatformManager::Instance()->currStageStory : nullptr)
+    // An endless tower is its queue of rings, head first, and its drag falls over the first 30 rings.
+    const bool endless = GameController::CurrGameType() == GameType::Endless;
+    PlatformManager* tower = PlatformManager::InstanceOrNull();
+    if (const StageStory* row = tower && !endless ? tower->currStageStory : nullptr)
         s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
-    s.currentEntry = std::max(0, PlatformManager::currPlatformIndex);
+    if (tower && endless && tower->GetProcess() < 1.0f) s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
+    s.currentEntry = endless ? 0 : std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
     const float shown = WorldYaw(*control->platformTrans);
     const float pending = engine::DeltaAngle(shown, engine::Repeat360(control->currentAngle));
@@ -131,14 +134,20 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     planner.settings.swipeDegrees = (width - 2.0f * kFingerMargin) * degreesPerPixel;
     planner.settings.roamDegrees = kFingerRoam * degreesPerPixel;
 
-    const auto& entries = PlatformManager::currPlatforms;
     const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;
-    for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted; ++i) {
-        engine::GameObject* entry = entries[i].get();
-        if (!entry || !IsRing(*entry->transform())) continue;
-        const float ringY = entry->transform()->position().y;
-        if (b.y < ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness) continue;  // passed
-        s.rings.push_back(ReadRing(*entry->transform(), static_cast<int>(i)));
+    auto consider = [&](engine::Transform* entry, size_t i) {
+        if (!entry || !IsRing(*entry)) return;
+        const float ringY = entry->position().y;
+        if (b.y < ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness) return;  // passed
+        s.rings.push_back(ReadRing(*entry, static_cast<int>(i)));
+    };
+    if (endless) {
+        const auto& queue = PlatformManager::platformsQueue;
+        for (size_t i = 0; i < queue.size() && s.rings.size() < wanted; ++i) consider(queue[i].get(), i);
+    } else {
+        const auto& entries = PlatformManager::currPlatforms;
+        for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted; ++i)
+            consider(entries[i] ? entries[i]->transform() : nullptr, i);
     }
     if (s.rings.empty()) return false;
     const float ringY = s.rings.front().y;

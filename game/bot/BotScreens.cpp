@@ -6,6 +6,8 @@
 #include "engine/ui/UiCamera.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
+#include "game/skins/DialogDailyBonus.h"
+#include "game/skins/brisel/UIManagerBase.h"
 #include "game/ui/TipMask.h"
 
 namespace {
@@ -44,6 +46,18 @@ void BotScreens::LateUpdate() {
         engine::GameObject* hint = ui ? ui->FindWidgetObject("TipMask/ContinueTip") : nullptr;
         if (hint && hint->activeInHierarchy()) TryTap("TipMask/Mask");
         return;
+    }
+    // The daily bonus greets the first run of a day: collect today's coins, or close it when none are due.
+    if (const auto* windows = Brisel::UIManagerBase::InstanceOrNull()) {
+        auto* bonus = dynamic_cast<DialogDailyBonus*>(windows->TopDialog());
+        if (bonus && bonus->Enable) {
+            if (bonus->bonusIndex >= 0) {
+                TryTap(DialogDailyBonus::TileName(bonus->bonusIndex).c_str());
+            } else {
+                TryTap("BonusCloseBtn");
+            }
+            return;
+        }
     }
     if (continueMode == Continue::Always && TryTap("ContinueBtn")) {
         ++videos;

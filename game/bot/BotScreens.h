@@ -1,6 +1,7 @@
 #pragma once
 // BotScreens: the bot's hand on the screens. It looks at what a player would see and taps the buttons by
-// name, through the input's taps (the same hit test a finger's tap goes through), once they react: the tip
+// name, through the input's taps (the same hit test a finger's tap goes through), once they react: today's
+// tile of the daily bonus (or its close button when nothing is due), the tip
 // mask once its "tap to continue" hint shows, the fail screen's continue (while a video is offered, when
 // the bot continues) or its restart, the rate prompt's "no", and the success screen's next-level button.
 // A video plays to its end by itself. Like a player, it reacts to a button some time after the button

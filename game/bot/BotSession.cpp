@@ -3,18 +3,19 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <iostream>
 #include <ostream>
 #include <vector>
 
+#include "engine/io/DataDir.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
+#include "game/bot/EndlessBotRun.h"
 #include "game/bot/HeadlessGame.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& data, int level) {
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& data, int level) {
     HeadlessGame::Options game;
     game.assets = options.assets;
     game.dataDir = data;
@@ -23,8 +24,11 @@ HeadlessGame::Options GameOptions(const BotOptions& options, const fs::path& dat
     game.trace = options.trace;
     game.devHost = options.devHost;
     game.typeA = options.typeA;
+    game.switches = options.switches;
     return game;
 }
+
+namespace {
 
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
@@ -46,10 +50,29 @@ BotLevelResult Tallied(int level, const BotPlayer& bot, const BotScreens* screen
     return r;
 }
 
+// Why `game`, on the data folder `data`, cannot be played or kept, so far; empty when nothing is wrong.
+std::string GameProblem(HeadlessGame& game) {
+    if (!game.SettingsReadError().empty())
+        return "cannot read the saved progress in " + game.SettingsReadError() + "; it is left as it is";
+    if (!game.scene().failure().empty()) return "the run stopped: " + game.scene().failure();
+    return {};
+}
+
+// Ends the game; the problem of the level, with a failed save.
+std::string FinishGame(HeadlessGame& game, const fs::path& data, std::string problem) {
+    const bool saved = game.Finish();
+    if (problem.empty() && !saved) problem = "the progress could not be saved in " + data.string();
+    return problem;
+}
+
 // The session: one game, level after level, through every screen.
 std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
     std::vector<BotLevelResult> results;
-    HeadlessGame game(GameOptions(options, data, options.firstLevel));
+    HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
+    if (std::string problem = GameProblem(game); !problem.empty()) {
+        results.push_back(BotLevelResult{.level = options.firstLevel, .problem = problem});
+        return results;
+    }
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
@@ -60,14 +83,16 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
         bot->tally = {};
         screens->restarts = 0;
         int frames = 0;
-        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0) {
+        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0 && game.scene().failure().empty()) {
             game.Frame();
             ++frames;
         }
         results.push_back(Tallied(level, *bot, screens, frames));
+        results.back().problem = GameProblem(game);
         Report(out, results.back());
         if (!results.back().won) break;  // the next level is not open
     }
+    results.back().problem = FinishGame(game, data, results.back().problem);
     return results;
 }
 
@@ -77,23 +102,30 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     fs::path data = scratch / ("level-" + std::to_string(level));
     std::error_code ec;
     fs::remove_all(data, ec);
-    fs::create_directories(data, ec);
     BotLevelResult result;
+    if (!engine::PrepareDataDir(data)) {
+        result.level = level;
+        result.problem = "cannot use the data folder " + data.string() + " (see above)";
+        return result;
+    }
     {
-        HeadlessGame game(GameOptions(options, data, level));
+        HeadlessGame game(BotGameOptions(options, data, level));
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         int frames = 0;
-        while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing) {
+        while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
+               GameProblem(game).empty()) {
             game.Frame();
             ++frames;
         }
         result = Tallied(level, *bot, nullptr, frames);
+        result.problem = FinishGame(game, data, GameProblem(game));
     }
     fs::remove_all(data, ec);
     return result;
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
+    if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;
@@ -103,11 +135,24 @@ int RunBot(const BotOptions& options, std::ostream& out) {
             Report(out, results.back());
         }
     } else {
+        // The same preparation as a play run's: a folder that cannot be made is an error, not a game
+        // whose progress silently goes nowhere.
         fs::path data = options.dataDir.value_or(scratch / "session");
-        fs::create_directories(data, ec);
-        results = PlaySession(options, data, out);
+        if (engine::PrepareDataDir(data)) {
+            results = PlaySession(options, data, out);
+        } else {
+            results.push_back(BotLevelResult{.level = options.firstLevel,
+                                             .problem = "cannot use the data folder " + data.string() +
+                                                        " (see above)"});
+        }
     }
     fs::remove_all(scratch, ec);
+    bool troubled = false;
+    for (const BotLevelResult& r : results) {
+        if (r.problem.empty()) continue;
+        std::cerr << "ringfall: bot: level " << r.level << ": " << r.problem << "\n";
+        troubled = true;
+    }
 
     int won = 0, deaths = 0, continues = 0, restarts = 0;
     long long frames = 0;
@@ -122,13 +167,13 @@ int RunBot(const BotOptions& options, std::ostream& out) {
     out << "bot: " << won << " of " << asked << " levels won, " << frames << " frames in all, " << deaths
         << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed
         << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
-    if (!options.fresh && won < asked && !results.empty()) {
+    if (!options.fresh && won < asked && !results.empty() && results.back().problem.empty()) {
         out << "bot: level " << results.back().level << " was not won within " << options.maxFramesPerLevel
             << " frames";
         if (results.back().level < options.lastLevel) out << "; the levels after it were not played";
         out << "\n";
     }
-    return won == asked ? 0 : 1;
+    return won == asked && !troubled ? 0 : 1;
 }
 
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error) {

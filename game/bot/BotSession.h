@@ -6,9 +6,13 @@
 // levels can be won. Either way one line per level and a summary.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "game/bot/HeadlessGame.h"
+#include "game/core/SwitchSettings.h"
 
 namespace engine {
 class Trace;
@@ -23,6 +27,9 @@ struct BotLevelResult {
     int deaths = 0;
     int continues = 0;  // runs that went on after a death
     int restarts = 0;
+    // Why the level's game could not be played or its progress kept (the settings could not be read or
+    // saved, the level cannot start); empty when all went well.
+    std::string problem;
 };
 
 struct BotOptions {
@@ -40,11 +47,19 @@ struct BotOptions {
     bool typeA = true;
     int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
     engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
+    SwitchSettings switches;
+    int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
+    // Heap allocations so far, when the program counts them (the endless run reports them).
+    std::function<long long()> allocationCount;
 };
 
+// The headless game the bot plays on, starting at `level` (0: the stored one).
+HeadlessGame::Options BotGameOptions(const BotOptions& options, const std::filesystem::path& data, int level);
 // Plays one level from a fresh data folder under `scratch`, until its first death or its win.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
-// Plays the options' levels, writes the report to `out`; returns 0 when every level was won.
+// Plays the options' levels, writes the report to `out`; returns 0 when every level was won and all
+// progress was saved, 1 otherwise. The data folder is prepared as a play run's is (made when missing); one
+// that cannot be used, a settings file that cannot be read and a save that fails are errors on stderr.
 int RunBot(const BotOptions& options, std::ostream& out);
 // Reads "A-B" or "A" into the options; false with a message when the text is not a level range.
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error);

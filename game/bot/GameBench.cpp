@@ -11,6 +11,7 @@
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
 #include "game/bot/HeadlessGame.h"
+#include "game/bot/PoolPeaks.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/core/Prefs.h"
@@ -29,22 +30,6 @@ double Seconds(Clock::time_point from) {
 size_t EffectPlayers() {
     const SoundController* sound = SoundController::InstanceOrNull();
     return sound ? sound->audioSourceEffectList.size() : 0;
-}
-
-// Live (spawned) and total instances per pool right now.
-void SamplePools(std::map<std::string, std::pair<int, int>>& peaks) {
-    for (const auto& [name, poolRef] : PoolManager::Pools) {
-        const SpawnPool* pool = poolRef.get();
-        if (!pool) continue;
-        int live = 0, total = 0;
-        for (const auto& sub : pool->prefabPools()) {
-            live += static_cast<int>(sub->spawned().size());
-            total += sub->InstanceCount();
-        }
-        auto& peak = peaks[name];
-        peak.first = std::max(peak.first, live);
-        peak.second = std::max(peak.second, total);
-    }
 }
 
 // One play of the level by the bot, and what it allocated.
@@ -124,7 +109,7 @@ public:
     }
 
     // Peak live and total instances per pool.
-    const std::map<std::string, std::pair<int, int>>& Peaks() const { return peaks_; }
+    const PoolPeaks& Peaks() const { return peaks_; }
 
 private:
     HeadlessGame::Options GameOptions(const fs::path& data) const {
@@ -133,6 +118,7 @@ private:
         game.dataDir = data;
         game.seed = options_.seed;
         game.startLevel = options_.level;
+        game.switches = options_.switches;
         return game;
     }
     long long Allocations() const { return options_.allocationCount ? options_.allocationCount() : 0; }
@@ -140,7 +126,7 @@ private:
     const GameBenchOptions& options_;
     HeadlessGame game_;
     BotPlayer* bot_ = nullptr;
-    std::map<std::string, std::pair<int, int>> peaks_;
+    PoolPeaks peaks_;
 };
 
 void ReportAllocations(std::ostream& out, const std::string& what, const Play& p) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <iosfwd>
 
+#include "game/core/SwitchSettings.h"
+
 struct GameBenchOptions {
     int level = 20;
     uint64_t seed = 1;
@@ -19,6 +21,7 @@ struct GameBenchOptions {
     int warmupFrames = 120;  // frames before allocations are counted: the first rings and effects exist
     // Heap allocations so far; the ringfall program counts them with its own operator new.
     std::function<long long()> allocationCount;
+    SwitchSettings switches;
 };
 
 // Runs the figures and writes them to `out`; returns 0 when the bot won the level.

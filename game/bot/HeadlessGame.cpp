@@ -19,13 +19,19 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.host = host_.get();
     services.simulatedCalendar = true;
     services.seed = options.seed;
+    services.switches = options.switches;
     game_ = std::make_unique<GameInstance>(services);
 }
 
 HeadlessGame::~HeadlessGame() {
-    game_->scene().Quit();
-    settings_.Flush();
+    if (!finished_) Finish();
     game_.reset();
+}
+
+bool HeadlessGame::Finish() {
+    finished_ = true;
+    game_->scene().Quit();
+    return settings_.Flush();
 }
 
 bool HeadlessGame::Frame() {

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileSettingsStore.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Host.h"
 
@@ -28,6 +30,7 @@ public:
         engine::Trace* trace = nullptr;
         bool devHost = false;  // the dev host's simulated ads; otherwise no host
         bool typeA = true;     // the A/B group the dev host reports
+        SwitchSettings switches;
     };
 
     explicit HeadlessGame(const Options& options);
@@ -40,6 +43,12 @@ public:
     GameAssets& assets() { return game_->assets(); }
     // One frame of 1/60 s. False when the settings could not be saved.
     bool Frame();
+    // The settings file and why it could not be read; empty when it was read or is missing. A game on a
+    // store that could not be read must not be played: nothing it does can be saved.
+    const std::string& SettingsReadError() const { return settings_.ReadError(); }
+    // Ends the game's run and saves the settings; false when they could not be saved. The destructor
+    // does it when it has not been done.
+    bool Finish();
 
 private:
     engine::Resources resources_;
@@ -48,4 +57,5 @@ private:
     engine::Input input_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<GameInstance> game_;
+    bool finished_ = false;
 };

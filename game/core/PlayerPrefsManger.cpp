@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,18 @@ bool ParseBool(std::string s, bool& out) {
     return false;
 }
 
+// The int under `key`, brought into min..max: a hand-edited or damaged store may hold any int, and a level
+// of 0 has no tower while one near the int limit overflows when passed.
+int StoredIntInRange(std::string_view key, int defaultValue, int min, int max) {
+    const int stored = Prefs::GetInt(key, defaultValue);
+    const int value = std::clamp(stored, min, max);
+    if (value != stored)
+        engine::Log::Warning("PlayerPrefsManger: stored " + std::string(key) + " " + std::to_string(stored) +
+                             " is outside " + std::to_string(min) + ".." + std::to_string(max) + "; reading " +
+                             std::to_string(value));
+    return value;
+}
+
 std::string BallKey(int id) {
     return std::string(ConstantVar::PlayerPrefs_BallData) + std::to_string(id);
 }
@@ -53,14 +66,14 @@ std::string BallKey(int id) {
 }  // namespace
 
 int PlayerPrefsManger::CURRLEVEL() {
-    return Prefs::GetInt(ConstantVar::PlayerPrefs_CurrLevel, 1);
+    return StoredIntInRange(ConstantVar::PlayerPrefs_CurrLevel, 1, 1, kMaxLevel);
 }
 void PlayerPrefsManger::PassLevel() {
-    Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, CURRLEVEL() + 1);
+    Prefs::SetInt(ConstantVar::PlayerPrefs_CurrLevel, std::min(CURRLEVEL() + 1, kMaxLevel));
 }
 
 int PlayerPrefsManger::BESTSCORE_STORY() {
-    return Prefs::GetInt(ConstantVar::PlayerPrefs_StoryBestScore, 0);
+    return StoredIntInRange(ConstantVar::PlayerPrefs_StoryBestScore, 0, 0, INT_MAX);
 }
 void PlayerPrefsManger::SetBestScore_story(int score) {
     if (BESTSCORE_STORY() >= score) return;
@@ -70,7 +83,7 @@ void PlayerPrefsManger::SetBestScore_story(int score) {
 }
 
 int PlayerPrefsManger::BESTSCORE_Endless() {
-    return Prefs::GetInt(ConstantVar::PlayerPrefs_EndlessBestScore, 0);
+    return StoredIntInRange(ConstantVar::PlayerPrefs_EndlessBestScore, 0, 0, INT_MAX);
 }
 void PlayerPrefsManger::SetBestScore_Endless(int score) {
     if (BESTSCORE_Endless() >= score) return;

@@ -11,6 +11,10 @@
 class PlayerPrefsManger {
 public:
     static constexpr char ballDataSep = ':';
+    // The highest story level: the last table row is played again beyond its count, so this only keeps
+    // a damaged store away from the int limit. A stored level outside 1..kMaxLevel, or a negative best
+    // score, reads as the nearest valid value, with a warning.
+    static constexpr int kMaxLevel = 1'000'000;
 
     static int CURRLEVEL();
     static void PassLevel();

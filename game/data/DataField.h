@@ -23,13 +23,25 @@ struct DataEnumSlot {
     void (*set)(T&, int);
 };
 
+// The values a number field may hold, both ends included. A field that sizes something (a count of
+// rings, a height) has one, so that a damaged table cannot ask for a level of two billion rings.
+struct DataRange {
+    double min;
+    double max;
+};
+
 template <class T>
 struct DataField {
     std::string_view name;
     std::variant<int T::*, float T::*, std::string T::*, DataEnumSlot<T>> slot;
+    std::optional<DataRange> range = std::nullopt;
 
     bool IsEnum() const { return std::holds_alternative<DataEnumSlot<T>>(slot); }
 };
+
+// What became of a cell: stored, or the field keeps its default because the text is not a value of the
+// field's type or the value lies outside the field's range.
+enum class DataCell { Stored, NotAValue, OutOfRange };
 
 template <class T>
 using DataFields = std::vector<DataField<T>>;
@@ -49,28 +61,33 @@ const DataField<T>* FindDataField(std::string_view name) {
     return nullptr;
 }
 
-// Converts `text` and stores it in `record`. When the text does not convert, stores the type's default
-// value and returns false.
+// Stores `value` in `member` when it is one and lies in `range`; otherwise stores the type's default.
+template <class T, class V>
+DataCell StoreDataNumber(T& record, V T::*member, std::optional<V> value, const std::optional<DataRange>& range) {
+    record.*member = V{};
+    if (!value) return DataCell::NotAValue;
+    const double number = static_cast<double>(*value);
+    if (range && (number < range->min || number > range->max)) return DataCell::OutOfRange;
+    record.*member = *value;
+    return DataCell::Stored;
+}
+
+// Converts `text` and stores it in `record`. When the text does not convert, or the value is outside the
+// field's range, stores the type's default value instead and says why.
 template <class T>
-bool SetDataField(T& record, const DataField<T>& field, std::string_view text) {
-    if (auto member = std::get_if<int T::*>(&field.slot)) {
-        std::optional<int> value = ParseDataInt(text);
-        record.** member = value.value_or(0);
-        return value.has_value();
-    }
-    if (auto member = std::get_if<float T::*>(&field.slot)) {
-        std::optional<float> value = ParseDataFloat(text);
-        record.** member = value.value_or(0.0f);
-        return value.has_value();
-    }
+DataCell SetDataField(T& record, const DataField<T>& field, std::string_view text) {
+    if (auto member = std::get_if<int T::*>(&field.slot))
+        return StoreDataNumber(record, *member, ParseDataInt(text), field.range);
+    if (auto member = std::get_if<float T::*>(&field.slot))
+        return StoreDataNumber(record, *member, ParseDataFloat(text), field.range);
     if (auto member = std::get_if<std::string T::*>(&field.slot)) {
         record.** member = std::string(text);
-        return true;
+        return DataCell::Stored;
     }
     const DataEnumSlot<T>& slot = std::get<DataEnumSlot<T>>(field.slot);
     std::optional<int> value = ParseDataEnum(text, slot.enumerators);
     slot.set(record, value.value_or(0));
-    return value.has_value();
+    return value ? DataCell::Stored : DataCell::NotAValue;
 }
 
 // The value of `field` in `record` as a key of type K (int, float or std::string), or none when the field

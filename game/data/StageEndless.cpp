@@ -1,30 +1,32 @@
 #include "game/data/StageEndless.h"
 
+#include "game/data/TowerRanges.h"
+
 const DataFields<StageEndless>& StageEndless::Fields() {
     using S = StageEndless;
     static const DataFields<StageEndless> fields = {
         {"id", &S::id},
-        {"startCount", &S::startCount},
-        {"startHeight", &S::startHeight},
+        {"startCount", &S::startCount, kRingCountRange},
+        {"startHeight", &S::startHeight, kBandHeightRange},
         {"startAngleMin", &S::startAngleMin},
         {"startAngleMax", &S::startAngleMax},
-        {"easyCount", &S::easyCount},
-        {"easyHeight", &S::easyHeight},
+        {"easyCount", &S::easyCount, kRingCountRange},
+        {"easyHeight", &S::easyHeight, kBandHeightRange},
         {"easyAngleMin", &S::easyAngleMin},
         {"easyAngleMax", &S::easyAngleMax},
-        {"middleCount", &S::middleCount},
-        {"middleHeight", &S::middleHeight},
+        {"middleCount", &S::middleCount, kRingCountRange},
+        {"middleHeight", &S::middleHeight, kBandHeightRange},
         {"middleAngleMin", &S::middleAngleMin},
         {"middleAngleMax", &S::middleAngleMax},
-        {"hardCount", &S::hardCount},
-        {"hardHeight", &S::hardHeight},
+        {"hardCount", &S::hardCount, kRingCountRange},
+        {"hardHeight", &S::hardHeight, kBandHeightRange},
         {"hardAngleMin", &S::hardAngleMin},
         {"hardAngleMax", &S::hardAngleMax},
-        {"veryHardCount", &S::veryHardCount},
-        {"veryHardHeight", &S::veryHardHeight},
+        {"veryHardCount", &S::veryHardCount, kRingCountRange},
+        {"veryHardHeight", &S::veryHardHeight, kBandHeightRange},
         {"veryHardAngleMin", &S::veryHardAngleMin},
         {"veryHardAngleMax", &S::veryHardAngleMax},
-        {"count", &S::count},
+        {"count", &S::count, kRingCountRange},
     };
     return fields;
 }

@@ -47,7 +47,9 @@ bool PoolController::InitialPoolHandler(std::string_view poolName, std::string_v
         engine::Log::Error("PoolController: cannot pool \"" + std::string(path) + "\": no such asset");
         return false;
     }
-    pool->CreatePrefabPool(std::make_unique<PrefabPool>(std::string(AssetName(path)), prefab, preloadAmount));
+    auto sub = std::make_unique<PrefabPool>(std::string(AssetName(path)), prefab, preloadAmount);
+    sub->resourcePath = std::string(path);
+    pool->CreatePrefabPool(std::move(sub));
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
 
     const std::string& prefabName() const { return prefabName_; }
     const engine::GameObject* prefab() const { return prefab_; }
+    // The resource path the asset was loaded from (empty when the pool was given an asset directly).
+    std::string resourcePath;
     int preloadAmount;
     // Limits and culling exist for completeness; the game never turns them on.
     bool limitInstance = false;

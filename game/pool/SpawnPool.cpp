@@ -1,7 +1,9 @@
 #include "game/pool/SpawnPool.h"
 
+#include "engine/app/Trace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/ConstantVar.h"
 #include "game/pool/PoolManager.h"
 
 void SpawnPool::Awake() {
@@ -33,14 +35,27 @@ void SpawnPool::Reserve(std::string_view prefabName, int count) {
 
 engine::Transform* SpawnPool::Spawn(std::string_view prefabName) {
     PrefabPool* pool = Find(prefabName);
-    return pool ? pool->Spawn(scene(), transform()) : nullptr;
+    if (!pool) return nullptr;
+    engine::Transform* instance = pool->Spawn(scene(), transform());
+    if (instance) Trace("spawn", *pool, *instance);
+    return instance;
 }
 
 void SpawnPool::Despawn(engine::Transform* instance) {
     if (!instance) return;
     for (const auto& p : prefabPools_) {
-        if (p->Despawn(instance)) return;
+        if (p->Despawn(instance)) {
+            Trace("despawn", *p, *instance);
+            return;
+        }
     }
+}
+
+void SpawnPool::Trace(const char* kind, const PrefabPool& pool, const engine::Transform& instance) {
+    if (poolName != ConstantVar::Pool_Particle) return;
+    engine::Trace* trace = scene().services().trace;
+    if (!trace || !trace->IsOpen()) return;  // no line is built when nobody reads it
+    trace->Write(kind, {{"pool", poolName}, {"path", pool.resourcePath}, {"object", instance.gameObject()->name()}});
 }
 
 void SpawnPool::Despawn(engine::Transform* instance, engine::Transform* parent) {

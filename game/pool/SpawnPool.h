@@ -36,5 +36,8 @@ class SpawnPool : public engine::Behaviour {
     const std::vector<std::unique_ptr<PrefabPool>>& prefabPools() const { return prefabPools_; }
 
 private:
+    // The effects pool writes each spawn and despawn to the run's trace.
+    void Trace(const char* kind, const PrefabPool& pool, const engine::Transform& instance);
+
     std::vector<std::unique_ptr<PrefabPool>> prefabPools_;  // registration order
 };

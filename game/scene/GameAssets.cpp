@@ -4,6 +4,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/skins/SkinComponents.h"
+#include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
@@ -15,7 +17,9 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);
     RegisterTowerComponents(registry_);
+    RegisterEffectComponents(registry_);
     engine::RegisterUiComponents(registry_);
     RegisterScreenComponents(registry_);
+    RegisterSkinComponents(registry_);
     prefabs_ = std::make_unique<engine::PrefabLibrary>(resources, registry_);
 }

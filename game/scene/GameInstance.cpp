@@ -1,12 +1,15 @@
 #include "game/scene/GameInstance.h"
 
 #include "engine/app/Trace.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/io/Resources.h"
 #include "game/core/TraceConnection.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
+#include "game/scene/SimulatedCalendar.h"
 #include "game/services/DevHost.h"
+#include "game/services/Host.h"
 #include "game/services/Platform.h"
 
 GameInstance::GameInstance(const GameServices& services)
@@ -24,11 +27,16 @@ GameInstance::GameInstance(const GameServices& services)
     s.prefabs = &assets_.prefabs();
     s.trace = trace_;
     if (services.simulatedCalendar) {
-        const int64_t start = services.calendarStart ? services.calendarStart : kSimulatedEpoch;
-        s.wallClock = [&scene, start] { return start + static_cast<int64_t>(scene.time().realtimeSinceStartup); };
+        // First in the scene, so a date a script sets in a frame holds for everything else in that frame.
+        auto* calendar = scene.CreateGameObject("Calendar")->AddComponent<SimulatedCalendar>();
+        s.wallClock = [calendar = engine::Ref<SimulatedCalendar>(calendar)] {
+            return calendar ? calendar->Now() : SimulatedCalendar::kEpoch;
+        };
+        if (services.calendarStart) calendar->Set(services.calendarStart);
+        if (services.host) services.host->UseClock(s.wallClock);
     }
     if (trace_) trace_->SetClock(&scene.time());
-    session_ = std::make_unique<GameSession>(scene);
+    session_ = std::make_unique<GameSession>(scene, services.switches);
     BuildGameScene(scene, assets_);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
+#include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
 
 namespace engine {
@@ -32,19 +33,18 @@ struct GameServices {
     engine::AudioDevice* audio = nullptr;  // none: a silent device of the instance's own
     engine::Trace* trace = nullptr;        // none: nothing is traced
     Host* host = nullptr;                  // none: the bridge's fallback answers
-    // A headless run's calendar starts at a fixed moment (calendarStart) and moves with its frames, so a
-    // run is the same every time; a recorded run's starts at the real moment the recording names; otherwise
-    // the system clock is the wall clock.
+    // A headless run's calendar starts at a fixed moment (calendarStart, by default SimulatedCalendar's)
+    // and moves with its frames, so a run is the same every time, and a script may set it
+    // (SimulatedCalendar); a recorded run's starts at the real moment the recording names. The host's
+    // server time follows it. Otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
-    int64_t calendarStart = 0;  // 0: kSimulatedEpoch
+    int64_t calendarStart = 0;  // 0: SimulatedCalendar::kEpoch
     uint64_t seed = 1;
+    SwitchSettings switches;  // feature switches set for this launch
 };
 
 class GameInstance {
 public:
-    // 2019-03-05 12:00:00 UTC: where the simulated calendar starts unless told otherwise.
-    static constexpr int64_t kSimulatedEpoch = 1551787200;
-
     explicit GameInstance(const GameServices& services);
     ~GameInstance();
     GameInstance(const GameInstance&) = delete;

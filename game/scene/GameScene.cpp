@@ -20,7 +20,12 @@
 #include "game/pool/PoolManager.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
+#include "engine/io/PrefabLibrary.h"
+#include "game/skins/BuildSkins.h"
+#include "game/theme/DoMeshCut.h"
+#include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
+#include "game/theme/PlatformBreakEffect.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
 #include "game/tower/PlatformManager.h"
@@ -32,6 +37,8 @@ namespace {
 constexpr float kGravity = -150.0f;
 constexpr float kBallRadius = 1.2f;
 constexpr int kTurningSurfaceDepth = -1000;
+constexpr int kUiEffectLayer = 10;  // drawn over the UI by the interface layer's own camera
+constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEffect";
 
 void BuildTower(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject* root = scene.CreateGameObject("Platforms");
@@ -99,6 +106,7 @@ engine::Transform* BuildCamera(engine::Scene& scene) {
     // with the rings it is heading for below it.
     object->transform()->SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
     auto* camera = object->AddComponent<engine::Camera>();
+    camera->cullingMask = ~(1 << kUiEffectLayer);  // the interface layer has a camera of its own
     camera->fieldOfView = 50.0f;
     camera->farClipPlane = 400.0f;
     object->AddComponent<MainCameraController>();
@@ -135,6 +143,28 @@ void BuildPianoLook(engine::Scene& scene, GameAssets& assets, engine::Transform*
     AddPianoLook(scene, assets.materials(), assets.meshes(), links);
 }
 
+// The hit and break effects: the controller of the effects around the ball, the ring cut with the holder of
+// its slices, the break effects (tied to the interface layer once the screens exist) and the success burst
+// in front of the camera.
+void BuildEffects(engine::Scene& scene, GameAssets& assets, engine::Transform* camera) {
+    scene.CreateGameObject("ParticleSystemController")->AddComponent<ParticleSystemController>();
+    engine::GameObject* cut = scene.CreateGameObject("DoMeshCut");
+    cut->AddComponent<DoMeshCut>()->piecesParent = scene.CreateGameObject("Pieces")->transform();
+    scene.CreateGameObject("PlatformBreakEffect")->AddComponent<PlatformBreakEffect>();
+    engine::GameObject* success = assets.prefabs().Instantiate(kSuccessEffectPath, scene, camera);
+    Ball* ball = Ball::InstanceOrNull();
+    if (success && ball) ball->successEffect = success;
+}
+
+// Break effects show in the interface layer, in front of its camera.
+void LinkBreakEffect(engine::Scene& scene) {
+    PlatformBreakEffect* effect = PlatformBreakEffect::InstanceOrNull();
+    engine::GameObject* camera = scene.Find("UIEffectCamera");
+    if (!effect || !camera) return;
+    effect->uiRoot3DCamera = camera->GetComponent<engine::Camera>();
+    effect->parent = scene.CreateGameObject("BreakEffects", camera->transform())->transform();
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
@@ -150,10 +180,15 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     engine::Transform* camera = BuildCamera(scene);
     // After the tower builder exists (the theme writes its column height) and before the first run.
     BuildPianoLook(scene, assets, camera);
+    BuildEffects(scene, assets, camera);
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win
     // has moved on).
+    BuildSkinRules(scene);
     scene.CreateGameObject("GameController")->AddComponent<GameController>();
     BuildScreens(scene, assets);
+    // After the screens: at a run start the HUD opens first and the daily bonus above it.
+    BuildSkinWindows(scene);
     BuildTurningSurface(scene);
+    LinkBreakEffect(scene);
 }

@@ -7,11 +7,12 @@
 #include "game/core/Prefs.h"
 #include "game/data/DataManager.h"
 
-GameSession::GameSession(engine::Scene& scene) {
+GameSession::GameSession(engine::Scene& scene, const SwitchSettings& switches) {
     const engine::Services& services = scene.services();
     Prefs::Bind(services.settings);
     if (services.resources) DataManager::SetResources(*services.resources);
     ABTest::ResetForNewLaunch();
+    ApplySwitchSettings(switches);
     GameController::ResetStaticState();
 }
 

@@ -36,6 +36,7 @@ public:
     std::string GetPhoneModel() override { return "Desktop"; }
     int64_t GetPhoneMemory() override;
     int64_t GetServerTime() override;
+    void UseClock(std::function<int64_t()> clock) override { options_.clock = std::move(clock); }
     void Update(float realDeltaSeconds) override;
     std::string Showing() const override { return showing_; }
     float ShowingRemaining() const { return showingLeft_; }

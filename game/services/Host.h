@@ -3,6 +3,7 @@
 // device facts, the A/B group, server time, the analytics channel). The game reaches it only through the
 // Platform bridge. NullHost is "no host": every query gives the bridge's fallback value.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ public:
     virtual void SetNotificationAlarm() {}
     virtual void CancelAllNotificationAlarm() {}
 
+    // The clock the host's server time follows from now on (a headless run's simulated calendar); a host
+    // with a real clock of its own may ignore it.
+    virtual void UseClock(std::function<int64_t()> /*secondsSinceEpoch*/) {}
     // Called once per frame with real seconds, so a host can deliver its callbacks on the main thread.
     virtual void Update(float /*realDeltaSeconds*/) {}
     // What the host is showing right now, for the screen that draws simulated ads ("" when nothing).

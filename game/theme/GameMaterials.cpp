@@ -3,6 +3,7 @@
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/material/ShaderCatalogue.h"
 #include "game/theme/ColorSets.h"
+#include "game/theme/EffectMaterials.h"
 #include "game/theme/StaveTexture.h"
 
 namespace {
@@ -105,4 +106,5 @@ void DefineGameMaterials(MaterialLibrary& library) {
     AddColumn(library);
     AddBallAndBackground(library);
     AddColorSetMaterials(library);
+    DefineEffectMaterials(library);
 }

@@ -1,15 +1,32 @@
 #pragma once
-// PlatformBreakEffect: the break particles shown where a passed ring was, for themes that break rings
-// instead of scattering them. Empty for now: filled in with the hit and break effects.
+// PlatformBreakEffect: the break particles of themes that break passed rings instead of scattering them.
+// The effect shows in the 3D interface layer, over the spot of the screen where the ring was: placed at
+// `distance` in front of that layer's camera. It lives 5 s; once it has risen 15 units above where it
+// started it goes along with the ball.
+#include <string_view>
+
+#include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
+class Camera;
 class Transform;
-}
+}  // namespace engine
 
 class PlatformBreakEffect : public MSingleton<PlatformBreakEffect> {
     ENGINE_COMPONENT(PlatformBreakEffect)
 
-    void ShowBreakEffect(engine::Transform* /*platTrans*/) {}
-    void ShowSuperBreakEffect(engine::Transform* /*platTrans*/) {}
+    static constexpr float LifeSeconds = 5.0f;
+    static constexpr float RiseToFollow = 15.0f;
+
+    engine::Ref<engine::Transform> parent;       // inside the interface layer
+    engine::Ref<engine::Camera> uiRoot3DCamera;  // the camera of that layer
+    float distance = 60.0f;
+
+    void ShowBreakEffect(engine::Transform* platTrans);
+    void ShowSuperBreakEffect(engine::Transform* platTrans);
+
+private:
+    void Show(std::string_view path, engine::Transform* platTrans);
+    void FollowAndExpire(engine::Transform* effect);
 };

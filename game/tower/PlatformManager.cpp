@@ -56,7 +56,7 @@ engine::Vector3 PlatformManager::GetCurrPlatformPos() const {
 }
 
 float PlatformManager::GetProcess() const {
-    if (GameController::CurrGameType() == GameType::Endless) return passLevelCount / 30.0f;
+    if (GameController::CurrGameType() == GameType::Endless) return endless.GetProcess();
     if (!currStageStory) return 0.0f;
     return static_cast<float>(std::max(0, currPlatformIndex)) /
            static_cast<float>(5 * currStageStory->count + 6);

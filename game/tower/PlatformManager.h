@@ -5,7 +5,6 @@
 // returns them to their pool, fades the column segment above a ring the ball reaches, and puts a safe
 // ring back above the ring of a death when the player continues. The entry list and the current index are
 // run state, kept static like the game controller's.
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
 #include "game/tower/CylinderHeightType.h"
+#include "game/tower/EndlessTower.h"
 #include "game/tower/PartTween.h"
 #include "game/tower/RingMap.h"
 
@@ -36,7 +36,8 @@ class PlatformManager : public MSingleton<PlatformManager> {
     // Run state, one copy for the process.
     inline static std::vector<engine::Ref<engine::GameObject>> currPlatforms;
     inline static int currPlatformIndex = 0;
-    inline static std::deque<engine::Ref<engine::Transform>> platformsQueue;  // endless rings, head first
+    // The endless rings, head first: the ring the ball has to pass next.
+    inline static std::vector<engine::Ref<engine::Transform>> platformsQueue;
 
     // The story tower.
     const StageStory* currStageStory = nullptr;
@@ -55,15 +56,8 @@ class PlatformManager : public MSingleton<PlatformManager> {
     std::map<const engine::Transform*, std::vector<engine::Ref<engine::Transform>>> platfromDropDic;
     std::vector<engine::Ref<CylinderEntity>> ceList;
 
-    // The endless tower (its builder is not in this build yet).
-    std::deque<engine::Ref<engine::Transform>> cylindersQueue;
-    int currEndlessLevel = 1;
-    int endlessPlatformsAmount = 0;
-    int passLevelCount = 0;
-    int preLoadPlatformCount = 10;
-    int preLoadCylindersCount = 3;
-    float cyclindersUpdateHeight = 93.0f;
-    engine::Vector3 firstCyclinderPos{0.0f, 18.0f, 0.0f};
+    // The endless tower: its queues, the row in use and the rings passed.
+    EndlessTower endless;
 
     // Scene settings. Unset parents fall back to the builder's own object.
     bool isMusicBoxCylinders = false;
@@ -120,18 +114,23 @@ class PlatformManager : public MSingleton<PlatformManager> {
     void Revive();
     void BornReviveTriggerPlatform(engine::Transform* ring, int index);
 
-    // The endless tower: filled in with the endless builder.
-    void InitEndlessPlatform() {}
-    void InitEndlessCylinders() {}
-    engine::Transform* BornEndlessItem(const StageEndless& /*row*/, int /*index*/) { return nullptr; }
-    void InitEndlessFixedHeightCylinders(const engine::Vector3& /*position*/, CylinderHeightType /*type*/) {}
-    void UpdateBornPlatform(int /*continuousCount*/) {}
-    void UpdateBornCylinderPlatform() {}
+    // The endless tower (EndlessTower does the work).
+    void InitEndlessPlatform() { endless.InitEndlessPlatform(*this); }
+    void InitEndlessCylinders() { endless.InitEndlessCylinders(*this); }
+    engine::Transform* BornEndlessItem(const StageEndless& row, int index) {
+        return endless.BornEndlessItem(*this, row, index);
+    }
+    void InitEndlessFixedHeightCylinders(const engine::Vector3& position, CylinderHeightType type) {
+        endless.InitEndlessFixedHeightCylinders(*this, position, type);
+    }
+    void UpdateBornPlatform(int continuousCount) { endless.UpdateBornPlatform(*this, continuousCount); }
+    void UpdateBornCylinderPlatform() { endless.UpdateBornCylinderPlatform(*this); }
 
     // The run state back to its launch values; a new process starts this way.
     static void ResetStaticState();
 
 private:
+    friend class EndlessTower;
     void _DestroyCurrPlatform(int continuousCount, bool isShock);
     void BornNextPlatform();
     void RestorePlatform(PlatformEntity* entity);

@@ -107,8 +107,5 @@ void PlatformManager::ClearCylinders() {
         if (segment && pool) pool->Despawn(segment->transform());
     }
     currCylinders.clear();
-    for (const auto& segment : cylindersQueue) {
-        if (segment && pool) pool->Despawn(segment.get());
-    }
-    cylindersQueue.clear();
+    endless.ClearCylinders();
 }

@@ -25,7 +25,7 @@ void PlatformManager::Revive() {
     revive->SetLocalScale({1.0f, 1.0f, 1.0f});
     revive->SetLocalPosition(died->localPosition() + engine::Vector3(0.0f, 15.0f, 0.0f));
     if (endless) {
-        platformsQueue.emplace_front(revive);
+        platformsQueue.insert(platformsQueue.begin(), engine::Ref<engine::Transform>(revive));
     } else {
         BornReviveTriggerPlatform(died, currPlatformIndex);
         if (auto* pillars = PlatformCylinders::InstanceOrNull()) pillars->BornCylinder(revive, 15.0f);

@@ -30,10 +30,13 @@ namespace {
 // The row the story tower is built from: the level's row of the story table, or in group B the row of the
 // player's difficulty segment.
 const StageStory* StoryRow() {
-    const int level = std::min(PlayerPrefsManger::CURRLEVEL(), DataManager::GetStageStoryNewCount());
+    // The older story table is the one the level rows came from before the newer one replaced it.
+    const bool newer = ABTest::IsReadNewStoryData();
+    const int rows = newer ? DataManager::GetStageStoryNewCount() : DataManager::GetStageStoryCount();
+    const int level = std::min(PlayerPrefsManger::CURRLEVEL(), rows);
     if (level < 100)
         FlurryManager::RecordFlurry(FlurryManager::Event_Level::Level_Start, std::to_string(level));
-    const StageStory* row = DataManager::GetStageStoryNewByID(level);
+    const StageStory* row = newer ? DataManager::GetStageStoryNewByID(level) : DataManager::GetStageStoryByID(level);
     if (ABTest::IsUseDifficultyLevelLogic()) {
         DifficultyLevelController* difficulty = DifficultyLevelController::InstanceOrNull();
         row = DataManager::GetSegmentByID(difficulty ? difficulty->CurrDifficultyLevel() : 1);
@@ -64,8 +67,9 @@ void PlatformManager::Init() {
     }
     currStageStory = StoryRow();
     if (!currStageStory) {
-        engine::Log::Error("PlatformManager: the level cannot start: no story row for level " +
-                           std::to_string(PlayerPrefsManger::CURRLEVEL()));
+        const std::string why = "no story row for level " + std::to_string(PlayerPrefsManger::CURRLEVEL());
+        engine::Log::Error("PlatformManager: the level cannot start: " + why);
+        scene().RequestFailure("the level cannot start: " + why);
         return;
     }
     WarmPools(*currStageStory);
@@ -88,8 +92,9 @@ bool PlatformManager::InitPool() {
         SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
         if (!pool || !pool->HasPrefabPool(PoolController::AssetName(paths[i]))) {
             // A broken piece would leave a hole in the tower: the run does not start on it.
-            engine::Log::Error("PlatformManager: the level cannot start: the piece \"" + paths[i] +
-                               "\" is missing or broken");
+            const std::string why = "the piece \"" + paths[i] + "\" is missing or broken";
+            engine::Log::Error("PlatformManager: the level cannot start: " + why);
+            scene().RequestFailure("the level cannot start: " + why);
             return false;
         }
     }

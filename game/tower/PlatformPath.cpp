@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
+#include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/PlayerPrefsManger.h"
 
@@ -85,7 +86,16 @@ int PlatformPath::Draw(int count) {
 }
 
 const std::string& PlatformPath::DrawBand(const Band& band) {
-    Listed(*band.rootList, Root(), band.rootFolder);
+    const Listing& older = Listed(*band.rootList, Root(), band.rootFolder);
+    if (!ABTest::IsNewPathPlatform()) {
+        // The older pieces: the band's folder under the piece root, every piece equally likely.
+        if (older.paths.empty()) {
+            engine::Log::Error(std::string("PlatformPath: no piece to draw in \"") + Root() + band.rootFolder +
+                               "\"");
+            return kNoPath;
+        }
+        return older.paths[static_cast<size_t>(Draw(static_cast<int>(older.paths.size())))];
+    }
     const Listing& set1 = Listed(*band.set1, NewRoot(), band.set1Folder);
     const Listing& set2 = Listed(*band.set2, NewRoot(), band.set2Folder);
     const int n1 = static_cast<int>(set1.paths.size());

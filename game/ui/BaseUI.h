@@ -22,6 +22,9 @@ public:
     virtual void Hide();
     virtual void Freeze();
     virtual void UnFreeze();
+    // The back key while this screen is the topmost one: true when the screen took it (the gallery closes
+    // itself); otherwise the screen manager opens the quit prompt.
+    virtual bool OnBackKey() { return false; }
 
 protected:
     // The mask sprite's alpha; nothing when the screen has no mask.

@@ -14,6 +14,7 @@
 #include "game/scene/GameAssets.h"
 #include "game/services/AdsController.h"
 #include "game/services/RateController.h"
+#include "game/skins/SkinLayouts.h"
 #include "game/ui/LevelProcessEffect.h"
 #include "game/ui/KeyShortcuts.h"
 #include "game/ui/UIManager.h"
@@ -90,6 +91,7 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
 
     // Later builders draw above earlier ones where their depths tie.
     BuildGameUI(*uiRoot, *manager);
+    BuildBallUI(*uiRoot, *manager);
     BuildToast(*uiRoot);
     BuildDeadUI(*uiRoot, *manager);
     BuildSuccessUI(*uiRoot, *manager);

@@ -39,8 +39,13 @@ engine::Vector3 WorldPosition(const engine::Ref<engine::Label>& label) {
 
 }  // namespace
 
+int GameUI::PassEventsPerRing(GameType type) {
+    // A story ring comes with its four trigger rings, each a pass of its own; an endless ring has none.
+    return type == GameType::Endless ? 1 : TriggerPlatformCount() + 1;
+}
+
 int GameUI::RingScore(int continuousCount, GameType type, int level) {
-    const int perRing = TriggerPlatformCount() + 1;
+    const int perRing = PassEventsPerRing(type);
     const int base = continuousCount / perRing + 1;
     return type == GameType::Endless ? base : base * level;
 }
@@ -211,7 +216,7 @@ void GameUI::UpdateProcess() {
 }
 
 void GameUI::ScorePass(int continuousCount) {
-    const int perRing = TriggerPlatformCount() + 1;
+    const int perRing = PassEventsPerRing(GameController::CurrGameType());
     if (index % perRing != 0) return;
     const int score =
         RingScore(continuousCount, GameController::CurrGameType(), PlayerPrefsManger::CURRLEVEL());
@@ -244,7 +249,7 @@ void GameUI::Pass(int continuousCount) {
 
 void GameUI::PassPlatform_Shock(int continuousCount, bool /*ignored*/) {
     ScorePass(continuousCount);
-    const int perRing = TriggerPlatformCount() + 1;
+    const int perRing = PassEventsPerRing(GameController::CurrGameType());
     if (engine::GameObject* fx =
             SpawnFromUIPool(ConstantVar::ResourcePath_UI_ShockEffect, topUITrans.get())) {
         if (auto* shock = fx->GetComponent<ShockEffect>()) shock->Init(continuousCount / perRing);

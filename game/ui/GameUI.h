@@ -111,6 +111,8 @@ class GameUI : public BaseUI {
 
     // The score of one scoring pass event.
     static int RingScore(int continuousCount, GameType type, int level);
+    // Pass events of one ring: the ring and its trigger rings.
+    static int PassEventsPerRing(GameType type);
 
     // The sound button's icon as the sound is now on or off.
     void RefreshSoundIcon();

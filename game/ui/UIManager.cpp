@@ -7,6 +7,7 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
+#include "game/skins/brisel/UIManagerBase.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/QuitUI.h"
@@ -187,11 +188,22 @@ void UIManager::HideAll() {
     }
 }
 
+BaseUI* UIManager::TopScreen() const {
+    if (!currStackUI.empty()) return currStackUI.back().get();
+    return BelowQueue();
+}
+
 void UIManager::Update() {
     const engine::Input* input = scene().services().input;
-    if (!input || !input->BackKeyReleased()) return;
+    if (!input) return;
+    // A dialog of the window framework (the daily bonus) above the screens hears the keys first.
+    Brisel::UIManagerBase* windows = Brisel::UIManagerBase::InstanceOrNull();
+    if (windows && windows->HandleKeys(*input)) return;
+    if (!input->BackKeyReleased()) return;
     TipMask* tip = TipMask::InstanceOrNull();
-    if (!tip || !tip->GetIsOpen()) ShowUI(UIForm::QuitUI);
+    if (tip && tip->GetIsOpen()) return;
+    if (BaseUI* top = TopScreen(); top && top->OnBackKey()) return;
+    ShowUI(UIForm::QuitUI);
 }
 
 void UIManager::StartGame() {

@@ -64,4 +64,6 @@ private:
     BaseUI* ScreenOf(UIForm form) const;
     // The open screen right below the queue: the window, else the full screen.
     BaseUI* BelowQueue() const;
+    // The topmost open screen: the top of the queue, else the window, else the full screen.
+    BaseUI* TopScreen() const;
 };

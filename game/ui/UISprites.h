@@ -27,6 +27,9 @@ struct UISprites {
     static constexpr const char* SoundOff = "shengYin_02";   // and while it is off
     static constexpr const char* Arrow = "guide_arrow";      // the tip pointing at the hazard
     static constexpr const char* TipRing = "tip_ring";       // around the hazard
+    static constexpr const char* Back = "icon_back";         // back out of a screen
+    static constexpr const char* Close = "icon_close";       // close a dialog
+    static constexpr const char* Coin = "icon_coin";         // the coin balance
 
     static constexpr ButtonLook Green{"btn_green_normal", "btn_green_pressed"};
     static constexpr ButtonLook Blue{"btn_blue_normal", "btn_blue_pressed"};

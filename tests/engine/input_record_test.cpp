@@ -33,6 +33,8 @@ std::string Snapshot(const Input& input) {
                  (input.GetKeyDown(key) ? "D" : "") + (input.GetKeyUp(key) ? "U" : "");
     }
     for (const std::string& tap : input.scriptedTaps()) s += " tap " + tap;
+    if (input.wheelDelta() != 0.0f) s += " wheel " + std::to_string(input.wheelDelta());
+    if (input.clockSet()) s += " clock " + std::to_string(*input.clockSet());
     return s;
 }
 
@@ -72,6 +74,7 @@ const std::vector<PlayedFrame> kPlayed = {
      [](Input& in) {
          in.QueueTouch(5, TouchPhase::Began, {720, 310});
          in.Queue(InputEvent::MakeTap("HUD/Sound Btn"));
+         in.QueueWheel(-2.5f);
          in.QueueScreenSize(1080, 1920);
      }},
     {1.0f / 60,
@@ -82,7 +85,7 @@ const std::vector<PlayedFrame> kPlayed = {
          in.QueueKey(KeyCode::Escape, false);
          in.QueueKey(KeyCode::F11, true);
      }},
-    {1.0f / 60, [](Input&) {}},
+    {1.0f / 60, [](Input& in) { in.Queue(InputEvent::MakeClock(1551877140)); }},  // a whole minute, as a date
     {1.0f / 60, [](Input&) {}},
 };
 

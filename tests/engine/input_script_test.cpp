@@ -1,6 +1,7 @@
 // ScriptedInput: the text format of headless input files, and how a script drives Input frame by frame.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ std::vector<std::string> Summary(const ScriptedInput& s) {
             case InputEvent::Type::Tap:
                 what = "tap " + ev.widget;
                 break;
+            case InputEvent::Type::Wheel:
+                what = "wheel " + std::to_string(ev.wheel).substr(0, 4);
+                break;
+            case InputEvent::Type::Clock: {
+                // Read back in local time, as it was written.
+                const auto seconds = static_cast<std::time_t>(ev.clock);
+                std::tm local{};
+                localtime_r(&seconds, &local);
+                char text[32];
+                std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+                what = std::string("clock ") + text;
+                break;
+            }
         }
         out.push_back(std::to_string(e.frame) + ":" + what);
     }
@@ -63,6 +77,9 @@ TEST(InputScript, GoodScriptsGiveTheirEventsInOrder) {
          {"70:tap UIRoot/QuitUI/Yes", "71:tap Main Menu/Play"}},
         {"100 screen 720 1280\r\n", {"100:screen 720x1280"}},
         {"\t3\tdown\t-5\t2000\n", {"3:touch 0 Began -5,2000"}},
+        {"80 wheel -3\n81 wheel 0.5\n", {"80:wheel -3.0", "81:wheel 0.50"}},
+        {"90 date 2019-03-06\n91 date 2019-03-06 23:59\n92 date 2018-12-31 00:00\n",
+         {"90:clock 2019-03-06 12:00", "91:clock 2019-03-06 23:59", "92:clock 2018-12-31 00:00"}},
         {"7 down 1 1\n7 up 1 1\n7 down 2 2\n",
          {"7:touch 0 Began 1,1", "7:touch 0 Ended 1,1", "7:touch 0 Began 2,2"}},
         // A key goes down and comes up on its own lines, unlike the back key's one.
@@ -94,7 +111,14 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
         const char* expected;  // the whole message
     };
     const Case cases[] = {
-        {"30 dwon 1 1\n", "bad.txt:1: unknown event 'dwon' (down, move, up, touch, back, key, tap, screen or dt)"},
+        {"30 dwon 1 1\n",
+         "bad.txt:1: unknown event 'dwon' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
+        {"1 wheel\n", "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)"},
+        {"1 wheel 5000\n", "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)"},
+        {"1 date 2019-3-6\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
+        {"1 date 2019-13-01\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
+        {"1 date 2019-03-06 25:00\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
+        {"1 date 2019-02-30\n", "bad.txt:1: 'date': 2019-02-30 is not a day of the calendar"},
         {"# fine\ndown 1 1\n",
          "bad.txt:2: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not 'down'"},
         {"0 back\n", "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '0'"},
@@ -146,6 +170,11 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
                              "every event"},
         {"1 dt 0.02\nclock 5\n", "bad.txt:2: a 'clock' line without a frame belongs to the start: it comes once, "
                                  "before every event"},
+        {"1 \x1b[2J\x07\xff\x01 1 1\n",
+         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
+        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
+        {"\xe5\x85\xb3 back\n",
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '\xe5\x85\xb3'"},
         {"screen 100 100\nscreen 100 100\n",
          "bad.txt:2: a 'screen' line without a frame belongs to the start: it comes once, before every "
          "event (write 'FRAME screen W H' for a later change)"},
@@ -191,6 +220,16 @@ TEST(InputScript, LoadNamesTheFileItCannotRead) {
     std::ofstream(file) << "1 down 1 1\n2 dwon 1 1\n";
     EXPECT_FALSE(ScriptedInput::Load(file, error));
     EXPECT_EQ(error.rfind(file.string() + ":2: unknown event 'dwon'", 0), 0u) << error;
+
+    // A file too large to be a script is refused before it is read (a sparse file takes no disk).
+    fs::path huge = folder.Path() / "huge.txt";
+    std::ofstream(huge) << "1 back\n";
+    fs::resize_file(huge, ScriptedInput::kMaxFileBytes + 1);
+    EXPECT_FALSE(ScriptedInput::Load(huge, error));
+    EXPECT_EQ(error, "input file " + huge.string() + " is too large (" +
+                         std::to_string(ScriptedInput::kMaxFileBytes + 1) +
+                         " bytes; an input script may have up to " + std::to_string(ScriptedInput::kMaxFileBytes) +
+                         ")");
 }
 
 TEST(InputScript, FeedQueuesEachFramesEventsOnTheInput) {

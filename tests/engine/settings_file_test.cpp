@@ -2,6 +2,7 @@
 // damaged file is kept aside while the game starts from defaults.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <limits>
@@ -184,17 +185,50 @@ TEST(FileSettingsStore, ADamagedFileIsKeptAsideAndTheGameStartsFromDefaults) {
     }
 }
 
-TEST(FileSettingsStore, AnUnreadableFileIsKeptAsideToo) {
-    TempFolder folder;
-    fs::create_directory(folder.Path() /
-                         FileSettingsStore::kFileName);  // in the way, cannot be read as a file
-    engine::LogCapture log;
-    FileSettingsStore store(folder.Path());
-    EXPECT_FALSE(store.SetAsidePath().empty());
-    EXPECT_TRUE(fs::is_directory(store.SetAsidePath()));
-    EXPECT_TRUE(log.Contains("settings.txt is damaged (not a regular file)"));
-    store.SetInt("k", 1);
-    EXPECT_TRUE(store.Flush());
+// A file that is there but cannot be read is not damaged: it may hold the player's progress. It stays where
+// it is, the store says why, and nothing is ever saved over it.
+TEST(FileSettingsStore, AnUnreadableFileIsLeftAloneAndNeverSavedOver) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& file, const std::string& save);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [](const fs::path& file, const std::string&) { fs::create_directory(file); }, "it is a folder"},
+        {"no permission to read it",
+         [](const fs::path& file, const std::string& save) {
+             WriteBytes(file, save);
+             fs::permissions(file, fs::perms::none);
+         },
+         "cannot open it: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const fs::path file = folder.Path() / FileSettingsStore::kFileName;
+        const std::string save = SavedBytes(folder.Path());
+        c.make(file, save);
+        if (fs::is_regular_file(file) && ::access(file.c_str(), R_OK) == 0) {
+            // Permission bits do not stop root; the folder case above covers this path for root too.
+            fs::permissions(file, fs::perms::owner_all);
+            continue;
+        }
+        engine::LogCapture log;
+        {
+            FileSettingsStore store(folder.Path());
+            EXPECT_TRUE(store.SetAsidePath().empty()) << c.what;
+            EXPECT_NE(store.ReadError().find(file.string() + ": " + c.reason), std::string::npos)
+                << c.what << ": " << store.ReadError();
+            EXPECT_TRUE(log.Contains("it is left as it is and nothing is saved over it")) << c.what;
+            store.SetInt("PlayerPrefs_CurrLevel", 1);
+            EXPECT_FALSE(store.Flush()) << c.what;
+        }
+        EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{FileSettingsStore::kFileName}) << c.what;
+        if (fs::is_regular_file(file)) {
+            fs::permissions(file, fs::perms::owner_all);
+            EXPECT_EQ(ReadBytes(file), save) << c.what << ": the progress is still there";
+        }
+    }
 }
 
 TEST(FileSettingsStore, DamageTwiceInOneSecondKeepsBothCopies) {

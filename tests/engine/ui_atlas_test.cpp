@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Atlas.h"
+#include "tests/engine/settings_temp_folder.h"
 
 namespace {
 
@@ -36,7 +37,31 @@ TEST(UiAtlas, RefusesDamagedIndexesWithTheReason) {
         {"no size", R"({"image": "a.png", "sprites": []})", "needs \"image\", \"width\" and \"height\""},
         {"zero size", R"({"image": "a.png", "width": 0, "height": 8, "sprites": []})", "must be positive"},
         {"bad scale", R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": 0, "sprites": []})",
-         "must be positive"},
+         "\"pixelsPerUnit\" must be a number above 0"},
+        {"scale as text", R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": "2", "sprites": []})",
+         "\"pixelsPerUnit\" must be a number above 0"},
+        {"scale as list", R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": [2], "sprites": []})",
+         "\"pixelsPerUnit\" must be a number above 0"},
+        {"size as text", R"({"image": "a.png", "width": "8", "height": 8, "sprites": []})", "\"width\""},
+        {"size as list", R"({"image": "a.png", "width": 8, "height": [8], "sprites": []})", "\"height\""},
+        {"huge size", R"({"image": "a.png", "width": 18446744073709551615, "height": 8, "sprites": []})",
+         "\"width\""},
+        {"sprites as object", R"({"image": "a.png", "width": 8, "height": 8, "sprites": {"a": 1}})",
+         "needs a list \"sprites\""},
+        {"rect as text",
+         R"({"image": "a.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [0, 0, "1", 1]}]})",
+         "sprite \"a\": \"rect\" must hold integers"},
+        {"rect near the integer limit",
+         R"({"image": "a.png", "width": 8, "height": 8,
+             "sprites": [{"name": "a", "rect": [2147483000, 0, 1000, 1]}]})",
+         "sprite \"a\": \"rect\" must hold integers"},
+        {"wide rect past the limit",
+         R"({"image": "a.png", "width": 8, "height": 8, "sprites": [{"name": "a", "rect": [1, 1, 2147483647, 1]}]})",
+         "sprite \"a\": \"rect\" must hold integers"},
+        {"border beyond the limit",
+         R"({"image": "a.png", "width": 8, "height": 8,
+             "sprites": [{"name": "a", "rect": [0, 0, 4, 4], "border": [-2147483647, 0, 2147483647, 0]}]})",
+         "sprite \"a\": \"border\" must hold integers"},
         {"no sprites", R"({"image": "a.png", "width": 8, "height": 8})", "needs a list \"sprites\""},
         {"nameless", R"({"image": "a.png", "width": 8, "height": 8, "sprites": [{"rect": [0, 0, 1, 1]}]})",
          "without a name"},
@@ -70,7 +95,18 @@ TEST(UiAtlas, LoadLogsAMissingIndexAndGivesNone) {
     engine::Resources resources(kSource / "assets");
     engine::LogCapture log;
     EXPECT_EQ(Atlas::Load(resources, "UI/no_such_atlas"), nullptr);
-    EXPECT_TRUE(log.Contains("UI/no_such_atlas"));
+    EXPECT_TRUE(log.Contains("UI atlas UI/no_such_atlas.json: file not found"));
+}
+
+TEST(UiAtlas, AMissingIndexIsNotReadFromTheImageBesideIt) {
+    TempFolder folder;
+    fs::create_directories(folder.Path() / "UI");
+    fs::copy_file(kSource / "assets/UI/atlas.png", folder.Path() / "UI/atlas.png");
+    engine::Resources resources(folder.Path());
+    engine::LogCapture log;
+    EXPECT_EQ(Atlas::Load(resources, "UI/atlas"), nullptr);
+    EXPECT_TRUE(log.Contains("UI atlas UI/atlas.json: file not found")) << log.Lines().front().text;
+    EXPECT_FALSE(log.Contains("not a JSON object"));
 }
 
 class CommittedAtlas : public ::testing::Test {
@@ -173,10 +209,12 @@ TEST_F(CommittedAtlas, ImageHasTheSizeTheIndexGives) {
     EXPECT_EQ(be32(20), atlas->height());
 }
 
-// Runs the generator's check against a folder; its exit code and what it printed.
+// Runs the generator's check against a folder; its exit code and what it printed. The log is named
+// after the process too, so test runs of two trees on one machine do not read each other's.
 int RunCheck(const fs::path& folder, std::string& output) {
     const fs::path log =
-        fs::temp_directory_path() / ("ui_atlas_check_" + folder.filename().string() + ".txt");
+        fs::temp_directory_path() /
+        ("ui_atlas_check_" + folder.filename().string() + "_" + std::to_string(::getpid()) + ".txt");
     const std::string command = "python3 \"" + (kSource / "tools/atlas/generate.py").string() +
                                 "\" --check --out \"" + folder.string() + "\" > \"" + log.string() +
                                 "\" 2>&1";

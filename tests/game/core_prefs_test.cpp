@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -87,6 +89,43 @@ TEST(PlayerPrefsManger, DamagedStoredTextsReadDefaultsAndLog) {
     EXPECT_EQ(PlayerPrefsManger::GetLastDateTime(), (DateTimeData{0, 0, 0}));
     EXPECT_TRUE(log.Contains("PlayerPrefs_BallData4"));
     EXPECT_TRUE(log.Contains("PlayerPrefs_LastDateTime"));
+}
+
+// A hand-edited store may hold any int: a level outside 1..kMaxLevel or a negative best reads as the
+// nearest valid value, says so, and passing the highest level does not overflow.
+TEST(PlayerPrefsManger, OutOfRangeStoredNumbersReadAsTheNearestValidOne) {
+    struct Case {
+        const char* key;
+        int stored;
+        int (*read)();
+        int expected;
+    };
+    const int top = PlayerPrefsManger::kMaxLevel;
+    const Case cases[] = {
+        {"PlayerPrefs_CurrLevel", 0, PlayerPrefsManger::CURRLEVEL, 1},
+        {"PlayerPrefs_CurrLevel", -5, PlayerPrefsManger::CURRLEVEL, 1},
+        {"PlayerPrefs_CurrLevel", INT_MIN, PlayerPrefsManger::CURRLEVEL, 1},
+        {"PlayerPrefs_CurrLevel", INT_MAX, PlayerPrefsManger::CURRLEVEL, top},
+        {"PlayerPrefs_BestScore", -1, PlayerPrefsManger::BESTSCORE_STORY, 0},
+        {"PlayerPrefs_EndlessBestScore", INT_MIN, PlayerPrefsManger::BESTSCORE_Endless, 0},
+    };
+    for (const Case& c : cases) {
+        SpineLaunch launch;
+        launch.store.SetInt(c.key, c.stored);
+        engine::LogCapture log;
+        EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
+        EXPECT_TRUE(log.Contains(std::string("stored ") + c.key + " " + std::to_string(c.stored) + " is outside"))
+            << c.key << " " << c.stored;
+    }
+    SpineLaunch launch;
+    launch.store.SetInt("PlayerPrefs_CurrLevel", INT_MAX);
+    PlayerPrefsManger::PassLevel();
+    EXPECT_EQ(launch.store.GetInt("PlayerPrefs_CurrLevel", 0), top);
+    launch.store.SetInt("PlayerPrefs_CurrLevel", top - 1);
+    engine::LogCapture quiet;
+    PlayerPrefsManger::PassLevel();
+    EXPECT_EQ(PlayerPrefsManger::CURRLEVEL(), top);
+    EXPECT_TRUE(quiet.Lines().empty()) << "valid levels read without a word";
 }
 
 TEST(PlayerPrefsManger, WrongTypeReadsAsDefault) {

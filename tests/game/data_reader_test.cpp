@@ -9,6 +9,8 @@
 #include "data_temp_assets.h"
 #include "engine/core/Log.h"
 #include "game/data/DataReader.h"
+#include "game/data/StageEndless.h"
+#include "game/data/StageStory.h"
 
 namespace {
 
@@ -230,7 +232,8 @@ TEST(DataReaderCells, ConvertsByFieldType) {
             ASSERT_EQ(log.Lines().size(), 2u) << c.column << " " << c.cell;
             EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
             EXPECT_EQ(log.Lines()[0].text, c.warning);
-            EXPECT_EQ(log.Lines()[1].text.rfind("Data/Gadget line 2: column " + std::string(c.column), 0), 0u)
+            const std::string where = "Data/Gadget line 2, column 3 (" + std::string(c.column) + "): cannot hold";
+            EXPECT_EQ(log.Lines()[1].text.rfind(where, 0), 0u)
                 << log.Lines()[1].text;
         }
     }
@@ -269,12 +272,75 @@ TEST(DataReaderTable, FirstRecordKeepsARepeatedKey) {
     ASSERT_TRUE(map.has_value());
     EXPECT_EQ(map->Count(), 2);
     EXPECT_EQ(map->Find(7)->label, "first");
-    ASSERT_EQ(log.Lines().size(), 4u);
+    ASSERT_EQ(log.Lines().size(), 5u);
     EXPECT_EQ(log.Lines()[0].text, "id id");
     EXPECT_EQ(log.Lines()[1].text, "Gadget");
     EXPECT_EQ(log.Lines()[2].text, "2");  // position of the dropped record in the list, from 0
     EXPECT_EQ(log.Lines()[3].text, "7");
     EXPECT_EQ(log.Lines()[3].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[4].text,
+              "a table: 1 record repeats an earlier id and is dropped; the first record with each id is kept");
+}
+
+// A table with many repeats, or none of the key column at all, says so once and names the file, instead
+// of four lines for every record.
+TEST(DataReaderTable, RepeatsAndAMissingKeyColumnAreToldOnceWithTheFile) {
+    TempAssets assets;
+    assets.Write("Data/Gadget.csv", "*,id,label\n*,7,a\n*,7,b\n*,8,c\n*,8,d\n*,7,e\n");
+    assets.Write("Data/NoId.csv", "*,label,count\n*,a,1\n*,b,2\n*,c,3\n");
+    engine::Resources resources = assets.Resources();
+    {
+        engine::LogCapture log;
+        auto map = DataReader::LoadTable<int, Gadget>(resources, "Gadget", "id");
+        EXPECT_EQ(map->Count(), 2);
+        EXPECT_EQ(log.Lines().size(), 5u);
+        EXPECT_TRUE(log.Contains("Data/Gadget: 3 records repeat an earlier id and are dropped"));
+    }
+    {
+        engine::LogCapture log;
+        auto map = DataReader::LoadTable<int, Gadget>(resources, "NoId", "id");
+        EXPECT_EQ(map->Count(), 1);
+        EXPECT_EQ(map->Find(0)->label, "a");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text,
+                  "Data/NoId: the header has no column id; its 3 records cannot be told apart and only the "
+                  "first is kept");
+    }
+}
+
+// A number outside its field's range keeps the default, with the file, line, column and the range.
+TEST(DataReaderCells, NumbersOutsideTheirRangeKeepTheDefault) {
+    struct RangeCase {
+        const char* cell;
+        int expected;
+        const char* warning;  // empty: stored quietly
+    };
+    const RangeCase cases[] = {
+        {"0", 0, ""},
+        {"1000", 1000, ""},
+        {"-5", 0, "Data/StageStory_fbg line 3, column 3 (count): -5 is outside 0 to 1000"},
+        {"1001", 0, "Data/StageStory_fbg line 3, column 3 (count): 1001 is outside 0 to 1000"},
+        {"2000000000", 0, "Data/StageStory_fbg line 3, column 3 (count): 2000000000 is outside 0 to 1000"},
+    };
+    for (const RangeCase& c : cases) {
+        engine::LogCapture log;
+        std::vector<StageStory> rows = DataReader::ParseImportData<StageStory>(
+            "# levels\n*,id,count,hardHeight\n*,4," + std::string(c.cell) + ",16\n", "Data/StageStory_fbg");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].count, c.expected) << c.cell;
+        EXPECT_EQ(rows[0].hardHeight, 16.0f) << "the other cells of the row are kept";
+        if (*c.warning == '\0') {
+            EXPECT_TRUE(log.Lines().empty()) << c.cell;
+        } else {
+            EXPECT_EQ(log.Count(" fieldinfo=count fieldinfoValue=" + std::string(c.cell) + "  ID 4"), 1);
+            EXPECT_TRUE(log.Contains(c.warning)) << c.cell;
+        }
+    }
+    engine::LogCapture log;
+    std::vector<StageEndless> rows =
+        DataReader::ParseImportData<StageEndless>("*,id,easyHeight\n*,1,-16\n", "Data/StageEndless");
+    EXPECT_EQ(rows[0].easyHeight, 0.0f);
+    EXPECT_TRUE(log.Contains("Data/StageEndless line 2, column 3 (easyHeight): -16 is outside 0 to 1000"));
 }
 
 TEST(DataReaderTable, KeepsFileOrder) {

@@ -112,7 +112,7 @@ TEST_F(SoundControllerTest, EachLevelAndModePlaysItsMelody) {
         {"one past the table wraps", rowsA + 1, GameType::Story, 0, 1},
         {"group B counts the new table", rowsB + 2, GameType::Story, 1, 2},
         {"endless always plays melody 1", 7, GameType::Endless, 0, 1},
-        {"a damaged level of 0 still picks a melody", 0, GameType::Story, 0, rowsA},
+        {"a damaged level of 0 reads as level 1", 0, GameType::Story, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,7 +36,8 @@ TEST_F(HudTest, OnlyTheFirstOfEveryFivePassEventsScores) {
         {"two rings in a row in level 3", 3, GameType::Story, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {3, 9}},
         {"a streak of 10 in level 3 scores 9", 3, GameType::Story, {10}, {9}},
         {"a streak of 14 still counts two rings", 2, GameType::Story, {14}, {6}},
-        {"endless mode ignores the level", 7, GameType::Endless, {0, 1, 2, 3, 4, 10}, {1, 4}},
+        // An endless ring has no trigger rings: every pass is a ring, and its streak counts rings.
+        {"endless mode scores every pass and ignores the level", 7, GameType::Endless, {0, 1, 2}, {1, 3, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

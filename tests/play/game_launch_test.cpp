@@ -40,7 +40,11 @@ TEST(GameLaunch, FirstLaunchEventsHappenOnceAcrossLaunches) {
     auto firstMessage = std::find_if(first.begin(), first.end(),
                                      [](const std::string& k) { return k.rfind("message/", 0) == 0; });
     ASSERT_NE(firstMessage, first.end());
-    EXPECT_EQ(*firstMessage, "message/Messenger_StartGame");
+    // The chosen skin is announced on the first frame, then the first run starts.
+    EXPECT_EQ(*firstMessage, "message/Messenger_ChangeSelectBall");
+    EXPECT_EQ(*std::find_if(firstMessage + 1, first.end(),
+                            [](const std::string& k) { return k.rfind("message/", 0) == 0; }),
+              "message/Messenger_StartGame");
     EXPECT_TRUE(Has(first, "analytics/login_successful"));
     EXPECT_TRUE(Has(first, "analytics/GoodPhone") || Has(first, "analytics/MiddlePhone") ||
                 Has(first, "analytics/BadPhone"));

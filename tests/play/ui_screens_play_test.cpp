@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/io/FileSettingsStore.h"
+#include "game/scene/SimulatedCalendar.h"
 #include "tests/engine/settings_temp_folder.h"
 #include "tests/play/drag_script.h"
 #include "tests/play/ringfall_run.h"
@@ -74,6 +75,9 @@ protected:
             engine::FileSettingsStore store(data);
             store.SetInt("PlayerPrefs_CurrLevel", level_);
             if (firstDeathDone_) store.SetInt("GameController_FirstDead", 1);
+            // Today's daily bonus is collected already, so no dialog greets the run.
+            store.SetInt("BonusCount", 0);
+            store.SetString("BonusTime", std::to_string(SimulatedCalendar::kEpoch));
             EXPECT_TRUE(store.Flush());
         }
         std::ofstream(work_.Path() / (name + ".txt")) << script.Text();

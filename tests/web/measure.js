@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Figures of the web build in headless Chromium (SwiftShader, no GPU): what the page downloads (raw and
-// gzip -9), the time from navigation to the game's first drawn frame (median of fresh loads), and the
+// gzip -9), the time from navigation to the game's first drawn frame (median of fresh loads, and of second
+// visits served offline from the service worker's cache), and the
 // frame times of the running game (median and 95th percentile). It measures and prints; it asserts
 // nothing, and it is no test: the figures depend on the machine and on what else runs on it (the load
 // average is printed with them). Needs build-web/ (scripts/web) and tests/web's node_modules (npm ci).
@@ -88,6 +89,33 @@ async function firstFrames(url) {
   );
 }
 
+// A second visit: the first load fills the service worker's cache, then the same profile opens the page
+// again, with the network cut off, so every file comes from the cache.
+async function secondVisits(url) {
+  const ends = [];
+  for (let i = 0; i < loads; ++i) {
+    const browser = await openTimed(url);
+    await browser.page.goto(url);
+    const offline = await browser.page.evaluate(() => window.ringfallOffline());
+    if (!offline) {
+      console.log('second visit: no service worker in this browser');
+      await browser.close();
+      return;
+    }
+    await browser.context.setOffline(true);
+    const page = await browser.context.newPage();
+    await browser.page.close();
+    await page.goto(url);
+    await page.waitForFunction(() => window.gameFrameTimes.length > 0);
+    ends.push(await page.evaluate(() => window.gameFrameTimes[0][1]));
+    await browser.close();
+  }
+  console.log(
+    `second visit, offline, navigation to the end of the first game frame: median ${ms(median(ends))} of ` +
+      `${loads} loads (${ends.map((v) => v.toFixed(0)).join(', ')} ms)`,
+  );
+}
+
 async function frameTimes(url, size) {
   const browser = await openTimed(url, { viewport: size.viewport, deviceScaleFactor: size.deviceScaleFactor });
   const { page } = browser;
@@ -115,6 +143,7 @@ async function main() {
     console.log(`${os.cpus().length} cores, load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')}`);
     await downloads(page);
     await firstFrames(page);
+    await secondVisits(page);
     for (const size of SIZES) await frameTimes(page, size);
     console.log(`load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')}`);
   } finally {

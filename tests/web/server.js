@@ -15,6 +15,7 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.json': 'application/json',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Resolves to {server, url} once listening. `port` 0 picks a free one.

@@ -94,6 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     glfwSetKeyCallback(handle, OnKey);
     glfwSetWindowFocusCallback(handle, OnFocus);
     glfwSetWindowIconifyCallback(handle, OnIconify);
+    glfwSetScrollCallback(handle, OnScroll);
     glfwMakeContextCurrent(handle);
     PinGlDrivers();
     glfwSwapInterval(options.vsync ? 1 : 0);
@@ -237,6 +238,11 @@ void Window::ToggleFullscreen() {
     glfwGetWindowPos(handle_, &windowedX_, &windowedY_);
     glfwGetWindowSize(handle_, &windowedWidth_, &windowedHeight_);
     glfwSetWindowMonitor(handle_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+void Window::OnScroll(GLFWwindow* handle, double, double yOffset) {
+    Window* self = Owner(handle);
+    if (self && yOffset != 0.0) self->events_.push_back(InputEvent::MakeWheel(static_cast<float>(yOffset)));
 }
 
 }  // namespace engine

@@ -75,6 +75,7 @@ private:
     static void OnKey(GLFWwindow* handle, int key, int scancode, int action, int mods);
     static void OnFocus(GLFWwindow* handle, int focused);
     static void OnIconify(GLFWwindow* handle, int iconified);
+    static void OnScroll(GLFWwindow* handle, double xOffset, double yOffset);
     Vector2 CursorPoint(double x, double y) const;
     // Cancels the mouse press and releases every held key.
     void DropHeldInput();

@@ -50,7 +50,8 @@ ScrollView::ScrollView(const ScrollView& other)
       UiTouchHandler(other),
       movement(other.movement),
       content(other.content),
-      decelerationRate(other.decelerationRate) {}
+      decelerationRate(other.decelerationRate),
+      wheelStep(other.wheelStep) {}
 
 Transform* ScrollView::Content() const {
     if (Transform* t = content.get()) return t;
@@ -136,6 +137,13 @@ void ScrollView::OnPress(const UiTouch& touch, bool pressed) {
 void ScrollView::OnDrag(const UiTouch& touch, Vector2 delta) {
     if (touch.id != finger_) return;
     draggedThisFrame_ += Scroll(AlongAxis(delta));
+}
+
+void ScrollView::OnWheel(const UiTouch& /*touch*/, float notches) {
+    if (finger_ != UiTouch::kNone) return;  // a finger holding the list wins
+    // A glide that covers wheelStep per notch before it comes to rest: the distance of a glide from speed
+    // v is v / decelerationRate. Notches turned while it still glides add to it.
+    velocity_ += -notches * wheelStep * decelerationRate;
 }
 
 void ScrollView::Update() {

@@ -4,7 +4,7 @@
 // object whose widgets are moved along one axis by dragging anywhere on them. The content never leaves a
 // gap at either end of the window: a list shorter than the window stays at its start edge (top for a
 // vertical view, left for a horizontal one). Released with speed, it glides on and slows down, on
-// unscaled time so it also glides while the game is paused.
+// unscaled time so it also glides while the game is paused. The mouse wheel starts the same glide.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
@@ -27,6 +27,7 @@ class ScrollView : public Behaviour, public UiTouchHandler {
     Movement movement = Movement::Vertical;
     Ref<Transform> content;      // a child of this object; its first child when unset
     float decelerationRate = 6;  // how quickly a glide slows, per second
+    float wheelStep = 90;        // units one notch of the mouse wheel glides the content
 
     ScrollView() = default;
     ScrollView(const ScrollView& other);  // the settings; a copy is at rest
@@ -45,6 +46,8 @@ class ScrollView : public Behaviour, public UiTouchHandler {
 
     void OnPress(const UiTouch& touch, bool pressed) override;
     void OnDrag(const UiTouch& touch, Vector2 delta) override;
+    // A notch away from the player glides the content down (towards the top of the list), like a drag down.
+    void OnWheel(const UiTouch& touch, float notches) override;
     void Update() override;
     void RemapReferences(const CloneMap& map) override;
 

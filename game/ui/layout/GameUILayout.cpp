@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/UiAnchor.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/MelodyName.h"
 #include "game/ui/ScoreCon.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISinglePress.h"
@@ -35,6 +36,9 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
     ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Text());
     ui.nextLevelLabel = LevelBadge(data, "NextLevel", kBarLength * 0.5f + 36.0f, UIPalette::Dim());
     ui.level = UILabel(hud, "Level", "关卡 1", {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
+    // The run's melody, for a few seconds at its start.
+    engine::Label* melody = UILabel(hud, "MelodyName", "", {0.0f, 297.0f}, 18.0f, 1, UIPalette::Gold());
+    melody->gameObject()->AddComponent<MelodyName>();
 }
 
 void BuildScore(engine::GameObject* hud, GameUI& ui) {

@@ -1,0 +1,41 @@
+#include "game/core/SwitchSettings.h"
+
+#include "engine/app/AppOptions.h"
+
+bool AddSwitchSetting(std::string_view name, bool value, SwitchSettings& out, std::string& error) {
+    std::optional<ABTest::Switch> which = ABTest::FindSwitch(name);
+    if (!which) {
+        error = "unknown switch '" + std::string(name) + "' (the switches are " + ABTest::SwitchNames() + ")";
+        return false;
+    }
+    const std::string refused = ABTest::RefusedValue(*which, value);
+    if (!refused.empty()) {
+        error = std::string(name) + "=" + (value ? "true" : "false") + " cannot be played: " + refused;
+        return false;
+    }
+    out.push_back({*which, value});
+    return true;
+}
+
+bool ParseSwitchList(std::string_view text, SwitchSettings& out, std::string& error) {
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view piece = text.substr(0, comma);
+        engine::AppOptions::Switch setting;
+        std::string why;
+        if (!engine::ParseSwitchSetting(piece, setting, why)) {
+            error = "'" + std::string(piece) + "' " + why;
+            return false;
+        }
+        if (!AddSwitchSetting(setting.name, setting.value, out, error)) return false;
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return true;
+}
+
+void ApplySwitchSettings(const SwitchSettings& settings) {
+    for (const SwitchSetting& s : settings) {
+        std::string ignored;  // every setting was checked when it was read
+        ABTest::SetSwitch(s.which, s.value, ignored);
+    }
+}

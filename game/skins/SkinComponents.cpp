@@ -1,0 +1,33 @@
+#include "game/skins/SkinComponents.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/ComponentRegistry.h"
+#include "engine/ui/tween/TweenPosition.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "game/skins/BallSkinItem.h"
+#include "game/skins/DialogDailyBonus.h"
+
+void RegisterSkinComponents(engine::ComponentRegistry& registry) {
+    registry.Register<BallSkinItem>()
+        .Field("mBg", &BallSkinItem::mBg)
+        .Field("itemSprite", &BallSkinItem::itemSprite)
+        .Field("processSlider", &BallSkinItem::processSlider)
+        .Field("introLabel_Type", &BallSkinItem::introLabel_Type)
+        .Field("introLabel_Condition", &BallSkinItem::introLabel_Condition)
+        .Field("equipIcon", &BallSkinItem::equipIcon)
+        .Field("tp", &BallSkinItem::tp)
+        .Field("introBg", &BallSkinItem::introBg)
+        .Field("itemBg", &BallSkinItem::itemBg)
+        .Field("lockIcon", &BallSkinItem::lockIcon);
+    registry.Register<DialogDailyBonus>()
+        .Field("zoomTarget", &DialogDailyBonus::zoomTarget)
+        .Field("isCancellable", &DialogDailyBonus::isCancellable)
+        .Field("isZoomInZoomOut", &DialogDailyBonus::isZoomInZoomOut)
+        .Field("itemRoot", &DialogDailyBonus::itemRoot)
+        .Field("buttonClose", &DialogDailyBonus::buttonClose)
+        .Field("bonusItemPrefab", &DialogDailyBonus::bonusItemPrefab)
+        .Field("coinsLabel", &DialogDailyBonus::coinsLabel)
+        .Field("hintLabel", &DialogDailyBonus::hintLabel);
+}

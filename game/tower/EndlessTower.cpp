@@ -1,0 +1,209 @@
+#include "game/tower/EndlessTower.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/core/ConstantVar.h"
+#include "game/data/DataManager.h"
+#include "game/pool/PoolController.h"
+#include "game/pool/PoolManager.h"
+#include "game/theme/PlatformBreakEffect.h"
+#include "game/tower/PlatformEntity.h"
+#include "game/tower/PlatformManager.h"
+#include "game/tower/PlatformPath.h"
+#include "game/tower/TowerTheme.h"
+
+namespace {
+
+// What a ring of one band takes: the gap above it, its piece, its turn range and its column segment.
+struct Band {
+    float height = 0.0f;
+    const std::string* path = nullptr;
+    float angleMin = 0.0f, angleMax = 0.0f;
+    CylinderHeightType column = CylinderHeightType::height15;
+};
+
+// The band of ring `index` of a row. Start and easy rings come in order; beyond them the band is drawn:
+// middle with chance M / (C - S - E), else a second draw gives hard with chance (M + H) / (C - S - E)
+// and very hard with the rest.
+Band BandOf(const StageEndless& row, int index, engine::Random& random) {
+    const int S = row.startCount, E = row.easyCount, M = row.middleCount, H = row.hardCount, C = row.count;
+    // A row whose stretch is all start and easy rings never reaches the draw; nor does a damaged one.
+    const bool drawn = index >= S + E && C > S + E;
+    if (!drawn && index < S) {
+        return {row.startHeight, &PlatformPath::GetStartPath(), row.startAngleMin, row.startAngleMax,
+                CylinderHeightType::height15};
+    }
+    if (!drawn) {
+        return {row.easyHeight, &PlatformPath::GetEasyPath(), row.easyAngleMin, row.easyAngleMax,
+                CylinderHeightType::height15};
+    }
+    if (random.Range(S + E, C) < S + E + M) {
+        return {row.middleHeight, &PlatformPath::GetNormalPath(), row.middleAngleMin, row.middleAngleMax,
+                CylinderHeightType::height16};
+    }
+    if (random.Range(S + E, C) < S + E + M + H) {
+        return {row.hardHeight, &PlatformPath::GetHardPath(), row.hardAngleMin, row.hardAngleMax,
+                CylinderHeightType::height17};
+    }
+    return {row.veryHardHeight, &PlatformPath::GetVeryHardPath(), row.hardAngleMin, row.hardAngleMax,
+            CylinderHeightType::height18};
+}
+
+constexpr int kRevives = 4;  // continues a run may take, each a ring more in the queue
+constexpr int kFlying = 6;   // rings passed within the 0.8 s they fly apart
+
+SpawnPool* PlatformPool() {
+    return PoolManager::Get(ConstantVar::Pool_Platform);
+}
+
+}  // namespace
+
+void EndlessTower::InitEndlessPlatform(PlatformManager& tower) {
+    currEndlessLevel = 1;
+    const StageEndless* row = DataManager::GetStageEndlessByID(currEndlessLevel);
+    if (!row) {
+        engine::Log::Error("PlatformManager: endless mode cannot start: the endless table has no row 1");
+        return;
+    }
+    // The lowered count stays for later runs, as every run starts on row 1.
+    preLoadPlatformCount = std::min(preLoadPlatformCount, row->count);
+    WarmPools(tower);
+    for (int index = -1; index < preLoadPlatformCount; ++index) BornEndlessItem(tower, *row, index);
+    endlessPlatformsAmount = preLoadPlatformCount;
+    passLevelCount = 0;
+}
+
+void EndlessTower::WarmPools(PlatformManager& tower) {
+    // The rings alive at once: the queue, a few continues and the rings still flying apart.
+    const int ringsAtOnce = preLoadPlatformCount + 1 + kRevives + kFlying;
+    PlatformManager::platformsQueue.reserve(static_cast<size_t>(preLoadPlatformCount + 1 + kRevives));
+    tower.destroyingPlatformEntities.reserve(static_cast<size_t>(kFlying * 2));
+    tower.transform()->ReserveChildren(tower.transform()->childCount() + ringsAtOnce);
+    PoolController* pools = PoolController::InstanceOrNull();
+    if (!pools) return;
+    // A run of rings of one band can put every live column segment on one height, the gap they fill
+    // (up to `cyclindersUpdateHeight` above the head ring, at 15 units the gap at the least).
+    const int segmentsAtOnce = preLoadPlatformCount + 2 + static_cast<int>(cyclindersUpdateHeight / 15.0f);
+    cylindersQueue.reserve(static_cast<size_t>(segmentsAtOnce));
+    tower.CylindersParent()->ReserveChildren(tower.CylindersParent()->childCount() + segmentsAtOnce);
+    if (!ThemeUsesHeightTypedColumns()) return;
+    for (int t = 0; t < 4; ++t) {
+        const std::string& path = PlatformPath::GetCylinderPath(static_cast<CylinderHeightType>(t));
+        if (!path.empty()) pools->Reserve(path, ConstantVar::Pool_Platform, segmentsAtOnce);
+    }
+}
+
+void EndlessTower::InitEndlessCylinders(PlatformManager& tower) {
+    if (!ThemeHasColumn() || ThemeUsesHeightTypedColumns()) return;
+    for (int i = 0; i < preLoadCylindersCount; ++i) {
+        engine::Transform* segment = SpawnSegment(tower, PlatformPath::GetCylinderPath());
+        if (!segment) return;
+        segment->SetLocalPosition(firstCyclinderPos - engine::Vector3(0.0f, tower.cylinderHeight * i, 0.0f));
+        cylindersQueue.emplace_back(segment);
+    }
+}
+
+engine::Transform* EndlessTower::BornEndlessItem(PlatformManager& tower, const StageEndless& row, int index) {
+    engine::Random& random = tower.scene().random();
+    const bool first = index == -1;
+    const Band band = first ? Band{0.0f, &PlatformPath::GetFirstPlatformPath(), 0.0f, 0.0f,
+                                   CylinderHeightType::height18}
+                            : BandOf(row, index, random);
+    tower.currentYOffset -= band.height;
+    engine::Transform* ring = tower.SpawnPlatformPiece(*band.path);
+    if (!ring) return nullptr;
+    if (ring->parent() != tower.transform()) ring->SetParent(tower.transform(), false);
+    ring->SetLocalPosition({0.0f, tower.currentYOffset, 0.0f});
+    ring->SetLocalRotation(engine::AngleAxis(first ? 0.0f : tower.constructAngle, {0.0f, 1.0f, 0.0f}));
+    ring->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (!first) {
+        // The sign is +1 for 0 to 5 of -5 to 5, so a turn to the right is a little more likely.
+        const float sign = random.Range(-5, 6) >= 0 ? 1.0f : -1.0f;
+        tower.constructAngle += sign * random.Range(band.angleMin, band.angleMax);
+    }
+    PlatformManager::StopPositionTween(ring);
+    if (PlatformEntity* entity = tower.EntityOf(ring, true)) entity->Init();
+    PlatformManager::platformsQueue.emplace_back(ring);
+    InitEndlessFixedHeightCylinders(tower, ring->position(), band.column);
+    return ring;
+}
+
+void EndlessTower::InitEndlessFixedHeightCylinders(PlatformManager& tower, const engine::Vector3& position,
+                                                   CylinderHeightType type) {
+    if (!ThemeUsesHeightTypedColumns()) return;
+    if (engine::Transform* segment = SpawnSegment(tower, PlatformPath::GetCylinderPath(type))) {
+        segment->SetPosition(position);
+        cylindersQueue.emplace_back(segment);
+    }
+}
+
+void EndlessTower::UpdateBornPlatform(PlatformManager& tower, int continuousCount) {
+    auto& rings = PlatformManager::platformsQueue;
+    if (rings.empty()) return;  // nothing to pass: the run could not build its tower
+    // With no column at all there is nothing to recycle and the pass goes on without it.
+    if (!cylindersQueue.empty() && cylindersQueue.front() && rings.front() &&
+        cylindersQueue.front()->position().y - rings.front()->position().y >= cyclindersUpdateHeight) {
+        UpdateBornCylinderPlatform(tower);
+    }
+    passLevelCount += 1;
+    engine::Ref<engine::Transform> passed = rings.front();
+    rings.erase(rings.begin());
+    if (passed && ThemeBreaksRings()) {
+        tower.DespawnDropEffect(passed.get());
+        if (SpawnPool* pool = PlatformPool()) pool->Despawn(passed.get());
+        if (auto* effect = PlatformBreakEffect::InstanceOrNull()) {
+            if (continuousCount < 3) {
+                effect->ShowBreakEffect(passed.get());
+            } else {
+                effect->ShowSuperBreakEffect(passed.get());
+            }
+        }
+    } else if (passed) {
+        tower.DestroyPlatformMethod(passed.get());
+    }
+    endlessPlatformsAmount += 1;
+    const StageEndless* row = DataManager::GetStageEndlessByID(currEndlessLevel);
+    if (row && endlessPlatformsAmount > row->count) {
+        endlessPlatformsAmount = 1;
+        currEndlessLevel = std::min(currEndlessLevel + 1, DataManager::GetStageEndlessCount());
+        row = DataManager::GetStageEndlessByID(currEndlessLevel);
+    }
+    if (row) BornEndlessItem(tower, *row, endlessPlatformsAmount - 1);
+}
+
+void EndlessTower::UpdateBornCylinderPlatform(PlatformManager& tower) {
+    if (!ThemeHasColumn() || cylindersQueue.empty()) return;
+    engine::Ref<engine::Transform> top = cylindersQueue.front();
+    cylindersQueue.erase(cylindersQueue.begin());
+    if (!top) return;
+    const engine::Vector3 place = top->localPosition();
+    if (SpawnPool* pool = PlatformPool()) pool->Despawn(top.get());
+    if (ThemeUsesHeightTypedColumns()) return;  // each ring brings its own segment
+    if (engine::Transform* segment = SpawnSegment(tower, PlatformPath::GetCylinderPath())) {
+        segment->SetLocalPosition(
+            place - engine::Vector3(0.0f, tower.cylinderHeight * preLoadCylindersCount, 0.0f));
+        cylindersQueue.emplace_back(segment);
+    }
+}
+
+void EndlessTower::ClearCylinders() {
+    SpawnPool* pool = PlatformPool();
+    for (const auto& segment : cylindersQueue) {
+        if (segment && pool) pool->Despawn(segment.get());
+    }
+    cylindersQueue.clear();
+}
+
+engine::Transform* EndlessTower::SpawnSegment(PlatformManager& tower, const std::string& path) {
+    engine::Transform* segment = tower.SpawnPlatformPiece(path);
+    if (!segment) return nullptr;
+    segment->SetParent(tower.CylindersParent(), false);
+    segment->SetLocalRotation({1.0f, 0.0f, 0.0f, 0.0f});
+    segment->SetLocalScale({1.0f, 1.0f, 1.0f});
+    return segment;
+}
