@@ -38,7 +38,7 @@ void PlatformControl::Revive() {
     startPos = engine::Vector3(0.0f);
 }
 
-void PlatformControl::LateUpdate() {
+void PlatformControl::Update() {
     if (!GameController::IsGameActive() || GameUI::IsPressGameUIBtn()) return;
     const float dt = time().deltaTime;
     // A prompt over the game (quit, rate) takes the keys as it takes the fingers.
@@ -46,7 +46,7 @@ void PlatformControl::LateUpdate() {
         TurnByKeys(direction, dt);
     currentAngleSpeed += (0.0f - currentAngleSpeed) * std::min(1.0f, dt * FlingDecay);
     currentAngle += currentAngleSpeed * dt;
-    if (platformTrans) platformTrans->SetLocalEulerAngles({0.0f, currentAngle, 0.0f});
+    ShowAngle();
 }
 
 engine::Vector3 PlatformControl::PointerPosition() const {
@@ -114,6 +114,12 @@ void PlatformControl::OnDrag(const engine::Vector2& /*delta*/, int currentTouchI
     if (static_cast<int>(speedList.size()) > SpeedListLength) speedList.erase(speedList.begin());
     startPos = p;
     currentAngle -= step;
+    // Shown at once, unless a HUD button holds the tower (the per-frame step shows it when let go).
+    if (!GameUI::IsPressGameUIBtn()) ShowAngle();
+}
+
+void PlatformControl::ShowAngle() {
+    if (platformTrans) platformTrans->SetLocalEulerAngles({0.0f, currentAngle, 0.0f});
 }
 
 void PlatformControl::AnnounceFirstTurn() {

@@ -4,9 +4,10 @@
 // screen turns the tower by rotateSpeed degrees), keeps the last few drag steps so that a quick swipe goes
 // on as a fling that slows down, and writes the angle to the tower every frame.
 //
-// The angle is written in LateUpdate, after the UI camera has delivered the frame's touches in its Update,
-// so the tower shows a drag in the frame the finger moved, whatever order the two run in. The arrow keys
-// (and A/D) turn the tower too, as a finger dragging across the screen in keyTurnSeconds would.
+// A drag step is written to the tower as it arrives (the UI camera delivers the frame's touches in its
+// Update, which may come after this component's), so the tower shows a drag in the frame the finger
+// moved; the per-frame step writes the fling and the keys. The arrow keys (and A/D) turn the tower too,
+// as a finger dragging across the screen in keyTurnSeconds would.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -43,7 +44,7 @@ class PlatformControl : public engine::Behaviour, public engine::UiTouchHandler 
 
     void Awake() override;
     void OnDestroy() override;
-    void LateUpdate() override;
+    void Update() override;
 
     // Message handlers.
     void StartGame();
@@ -69,4 +70,6 @@ private:
     void TurnByKeys(int direction, float deltaTime);
     // The first turn of a run hides the HUD's drag guide.
     void AnnounceFirstTurn();
+    // Writes the angle to the tower.
+    void ShowAngle();
 };
