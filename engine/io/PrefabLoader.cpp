@@ -205,6 +205,10 @@ GameObject* PrefabLoader::Load(std::string_view text, const std::string& file) c
         Log::Error("Prefab refused: " + file + " line " + std::to_string(at.line) + ", column " +
                    std::to_string(at.column) + ": JSON syntax error: " + SyntaxReason(e));
         return nullptr;
+    } catch (const json::exception& e) {
+        // A number too large for a double (1e400) is not a syntax error but is just as unreadable.
+        Log::Error("Prefab refused: " + file + ": unreadable JSON: " + e.what());
+        return nullptr;
     }
     Build build{registry_, assets_, file, {}, {}};
     GameObject* root = nullptr;

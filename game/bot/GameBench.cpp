@@ -16,6 +16,7 @@
 #include "game/core/Messenger.h"
 #include "game/core/Prefs.h"
 #include "game/pool/PoolManager.h"
+#include "game/ui/UIManager.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -108,6 +109,25 @@ public:
         return bot_->outcome == BotPlayer::Outcome::Playing;
     }
 
+    // Opens the skin gallery over whatever shows (as its button does at the dark point of the fade) and
+    // closes it again. Returns the seconds and heap allocations of the opening and its frame.
+    std::pair<double, long long> OpenGallery() {
+        UIManager* ui = UIManager::InstanceOrNull();
+        if (!ui) return {0.0, 0};
+        const long long before = Allocations();
+        Clock::time_point start = Clock::now();
+        ui->ShowUI(UIForm::BallUI);
+        game_.Frame();
+        const double seconds = Seconds(start);
+        const long long allocations = Allocations() - before;
+        ui->HideWindow();
+        game_.Frame();
+        return {seconds, allocations};
+    }
+
+    // Chooses another skin, as a tap on its cell does: the ball wears its model from now on.
+    void ChangeSkin(int id) { Messenger::Broadcast(ConstantVar::Messenger_ChangeSelectBall, id); }
+
     // Peak live and total instances per pool.
     const PoolPeaks& Peaks() const { return peaks_; }
 
@@ -154,6 +174,11 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         const Play first = game.PlayLevel(options.warmupFrames);
         // The same level once more: everything the first play grew (sound players, lists at their
         // longest, settings keys) is there now, so this play shows the steady state from its first frame.
+        // The skin gallery twice, and a skin with a model of many parts for the second play.
+        const auto galleryFirst = game.OpenGallery();
+        const auto galleryAgain = game.OpenGallery();
+        constexpr int kBenchSkin = 26;
+        game.ChangeSkin(kBenchSkin);
         Play second;
         const bool cameBack = first.won && game.ComeBackToTheLevel();
         if (cameBack) second = game.PlayLevel(0);
@@ -168,6 +193,11 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
         const bool counted = static_cast<bool>(options.allocationCount);
         if (counted) ReportAllocations(out, "after frame " + std::to_string(options.warmupFrames), first);
+        out << "skin gallery opened the first time: " << galleryFirst.first * 1000.0 << " ms"
+            << (counted ? ", " + std::to_string(galleryFirst.second) + " heap allocations" : "") << "\n";
+        out << "skin gallery opened again: " << galleryAgain.first * 1000.0 << " ms"
+            << (counted ? ", " + std::to_string(galleryAgain.second) + " heap allocations" : "") << "\n";
+        out << "skin " << kBenchSkin << " chosen before the level is played again\n";
         if (first.won) {
             out << "the level again, after the next-level button: "
                 << (!cameBack    ? "did not start"

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/UiAnchor.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallPhysics.h"
+#include "game/ball/BallSelect.h"
 #include "game/camera/MainCameraController.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
@@ -87,14 +88,19 @@ void BuildBall(engine::Scene& scene, GameAssets& assets) {
     object->AddComponent<BallPhysics>();
     auto* ball = object->AddComponent<Ball>();
 
+    // What the ball looks like: the chosen skin's model (BallSelect), or a plain sphere until one shows.
     engine::GameObject* entity = scene.CreateGameObject("BallEntity", object->transform());
+    engine::GameObject* plain = scene.CreateGameObject("Default", entity->transform());
     engine::MeshDescriptor sphere;
     sphere.shape = engine::MeshShape::Sphere;
     sphere.radius = kBallRadius;
     sphere.segments = 32;
-    auto* look = entity->AddComponent<engine::MeshRenderer>();
+    auto* look = plain->AddComponent<engine::MeshRenderer>();
     look->SetMesh(assets.meshes().Get(sphere));
     look->SetSharedMaterial(assets.materials().Find("Ball_Default"));
+    auto* select = entity->AddComponent<BallSelect>();
+    select->ballsParent = scene.CreateGameObject("Balls", entity->transform())->transform();
+    select->defaultLook = plain;
     ball->ballEntity = entity;
 }
 

@@ -1,11 +1,10 @@
 #include "game/services/Platform.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/core/Prefs.h"
+#include "game/services/BonusTime.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Host.h"
 
@@ -107,12 +106,7 @@ void Platform::LoadBonus() {
 }
 
 int64_t Platform::BonusDays(int64_t now) {
-    int64_t last = now;
-    const char* begin = bonusTime_.data();
-    const char* end = begin + bonusTime_.size();
-    int64_t parsed = 0;
-    auto [ptr, ec] = std::from_chars(begin, end, parsed);
-    if (ec == std::errc() && ptr == end) last = parsed;
+    const int64_t last = ParseBonusTime(bonusTime_).value_or(now);
     return now / 86400 - last / 86400;
 }
 
@@ -132,7 +126,7 @@ void Platform::SetBonusCount() {
     if (now <= 0) return;
     if (bonusCount_ != -1 && BonusDays(now) < 1) return;
     bonusCount_ = bonusCount_ == -1 ? 0 : bonusCount_ + 1;
-    bonusTime_ = std::to_string(now);
+    bonusTime_ = BonusTimeText(now);
     Prefs::SetInt("BonusCount", bonusCount_);
     Prefs::SetString("BonusTime", bonusTime_);
 }

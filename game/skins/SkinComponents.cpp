@@ -6,6 +6,8 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "game/ball/BallEntity.h"
+#include "game/theme/BallChangeColor.h"
 #include "game/skins/BallSkinItem.h"
 #include "game/skins/DialogDailyBonus.h"
 
@@ -21,6 +23,19 @@ void RegisterSkinComponents(engine::ComponentRegistry& registry) {
         .Field("introBg", &BallSkinItem::introBg)
         .Field("itemBg", &BallSkinItem::itemBg)
         .Field("lockIcon", &BallSkinItem::lockIcon);
+    // The ball models' presentation settings (assets/Ball/, made by tools/balls/generate.py).
+    registry.Register<BallEntity>()
+        .Field("isPlayScaleAnima", &BallEntity::isPlayScaleAnima)
+        .Field("isPlayRotateAnima", &BallEntity::isPlayRotateAnima)
+        .Field("trailType", &BallEntity::trailType)
+        .Field("speedUp01Type", &BallEntity::speedUp01Type)
+        .Field("speedUp02Type", &BallEntity::speedUp02Type)
+        .Field("speedUp03Type", &BallEntity::speedUp03Type)
+        .Field("speedUp04Type", &BallEntity::speedUp04Type)
+        .Field("deadEffectType", &BallEntity::deadEffectType)
+        .Field("isYellowPoint", &BallEntity::isYellowPoint)
+        .Field("isRabbitPoint", &BallEntity::isRabbitPoint)
+        .Field("ballChangeColor", &BallEntity::ballChangeColor);
     registry.Register<DialogDailyBonus>()
         .Field("zoomTarget", &DialogDailyBonus::zoomTarget)
         .Field("isCancellable", &DialogDailyBonus::isCancellable)

@@ -90,6 +90,13 @@ void AddBallAndBackground(MaterialLibrary& library) {
     ball->SetColor("_TopColor", {1.0f, 0.36f, 0.59f, 1});
     ball->SetColor("_BottomColor", {0.78f, 0.12f, 0.43f, 1});
 
+    // The ball skins' models: every part tints it with its own colour, with a soft rim and a gloss.
+    auto skin = library.Create(Name(kBallSkin), "RimColumn");
+    skin->SetColor("_MainColor", {1.0f, 1.0f, 1.0f, 1});
+    skin->SetColor("_RimColor", {1.0f, 1.0f, 1.0f, 0.35f});
+    skin->SetColor("_ReflectColor", {1, 1, 1, 0.45f});
+    skin->SetFloat("_RimPower", 2.6f);
+
     auto trail = library.Create(Name(kBallTrail), "Additive");
     trail->SetColor("_TintColor", {1.0f, 0.5f, 0.7f, 0.5f});
 

@@ -25,6 +25,7 @@ inline constexpr std::string_view kPianoWhiteHit = "Piano_White_Hit";
 inline constexpr std::string_view kBeShockPlatform = "Platform_BeShock";
 // The ball, its trail and the scene background.
 inline constexpr std::string_view kBall = "Ball_Default";
+inline constexpr std::string_view kBallSkin = "Ball_Skin";
 inline constexpr std::string_view kBallTrail = "Ball_Trail";
 inline constexpr std::string_view kBackground = "Background_Piano";
 

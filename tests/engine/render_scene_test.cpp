@@ -347,9 +347,22 @@ TEST(RenderScene, PrefabFieldsOfTheRenderComponents) {
     EXPECT_EQ(a.mesh(), static_cast<MeshRenderer&>(*second).mesh());
     EXPECT_EQ(meshes.Size(), 1u);
 
-    EXPECT_FALSE(set(*first, "color", "[1, 0, 0, 1]", &error));  // no material to tint yet
+    // The colour is applied once the whole object is read (a JSON object's keys have no order), and
+    // then only to a renderer that has a material by then.
+    auto tint = [&](Component& c) {
+        FieldContext context;
+        if (!(*type->FindSetter("color"))(c, nlohmann::json::parse("[1, 0, 0, 1]"), context, error)) return false;
+        Scene scene;
+        GameObject* root = scene.CreateGameObject("Root");
+        for (auto& resolve : context.deferred()) {
+            if (!resolve(*root, error)) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(tint(*first));
+    EXPECT_NE(error.find("\"color\" needs a \"material\""), std::string::npos) << error;
     ASSERT_TRUE(set(*first, "material", "\"Piano_White\"", &error)) << error;
-    ASSERT_TRUE(set(*first, "color", "[1, 0, 0, 1]", &error)) << error;
+    ASSERT_TRUE(tint(*first)) << error;
     EXPECT_EQ(a.sharedMaterial()->GetColor("_Color"), (Color{1, 0, 0, 1}));
     EXPECT_FALSE(materials.Find("Piano_White")->HasColor("_Color"));
     ASSERT_TRUE(set(*first, "enabled", "false", &error));

@@ -10,11 +10,13 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/text/FontCheck.h"
 
 namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 1024;
+constexpr std::streamoff kMaxFontBytes = 64 << 20;  // far above any UI font; a bigger file is not one
 constexpr int kPadding = 5;  // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
 constexpr float kDistanceScale = static_cast<float>(kOnEdge) / kPadding;  // field value per pixel
@@ -39,12 +41,22 @@ Font::Font(std::vector<unsigned char> data) : impl_(std::make_unique<Impl>()) {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::FromFile(const std::filesystem::path& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         if (error) *error = "cannot open font " + path.string();
         return nullptr;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::streamoff size = file.tellg();
+    if (size < 0 || size > kMaxFontBytes) {
+        if (error) *error = path.string() + ": not a usable font (" + std::to_string(size) + " bytes)";
+        return nullptr;
+    }
+    file.seekg(0);
+    std::vector<unsigned char> data(static_cast<size_t>(size));
+    if (!file.read(reinterpret_cast<char*>(data.data()), size)) {
+        if (error) *error = "cannot read font " + path.string();
+        return nullptr;
+    }
     std::string reason;
     auto font = FromMemory(std::move(data), &reason);
     if (!font && error) *error = path.string() + ": " + reason;
@@ -63,9 +75,9 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> data, std::str
 
 bool Font::Init(std::string* error) {
     const auto& data = impl_->data;
-    // stb_truetype trusts the tables it is given; refuse what is plainly not a font before handing it over.
-    if (data.size() < 12) {
-        *error = "not a TrueType font (too short)";
+    // stb_truetype trusts every offset and count in the tables it is given: they are all checked first.
+    if (std::string problem = CheckFont(data); !problem.empty()) {
+        *error = "not a usable TrueType font: " + problem;
         return false;
     }
     int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
@@ -92,13 +104,19 @@ int Font::Padding() const {
     return kPadding;
 }
 
+int Font::GlyphIndex(char32_t codepoint) const {
+    // A character map may name a glyph the font does not have; that reads as the missing-glyph box.
+    const int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
+    return index > 0 && index < impl_->info.numGlyphs ? index : 0;
+}
+
 bool Font::HasGlyph(char32_t codepoint) const {
-    return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
+    return GlyphIndex(codepoint) != 0;
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(
-               stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right))) *
+    if (!impl_->info.kern && !impl_->info.gpos) return 0.0f;
+    return static_cast<float>(stbtt_GetGlyphKernAdvance(&impl_->info, GlyphIndex(left), GlyphIndex(right))) *
            scale_;
 }
 
@@ -124,7 +142,7 @@ bool Font::Pack(int width, int height, int& x, int& y) {
 
 Glyph Font::MakeGlyph(char32_t codepoint) {
     Glyph glyph;
-    int index = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
+    int index = GlyphIndex(codepoint);
     glyph.found = index != 0;
     if (!glyph.found && reportedMissing_.insert(codepoint).second) {
         Log::Warning("Font: no glyph for " + Hex(codepoint) + "; drawing the missing-glyph box");

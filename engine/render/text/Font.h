@@ -28,6 +28,8 @@ struct Glyph {
 
 class Font {
 public:
+    // None, with `error` saying why (and naming the file), when the bytes are not a TrueType font whose
+    // tables and outlines all hold together (see FontCheck): a damaged font is refused, never drawn from.
     static std::unique_ptr<Font> FromFile(const std::filesystem::path& path, std::string* error);
     static std::unique_ptr<Font> FromMemory(std::vector<unsigned char> data, std::string* error);
     ~Font();
@@ -53,6 +55,7 @@ private:
     struct Impl;
     explicit Font(std::vector<unsigned char> data);
     bool Init(std::string* error);
+    int GlyphIndex(char32_t codepoint) const;
     Glyph MakeGlyph(char32_t codepoint);
     bool Pack(int width, int height, int& x, int& y);
 
