@@ -307,6 +307,14 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     bot.typeA = options.ab != engine::AbGroup::B;
     bot.switches = switches;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
+    if (options.screenshot) {
+        if (bot.endlessRings == 0) return Fail("ringfall bot takes --screenshot only with --endless RINGS");
+        const fs::path file = *options.screenshot;
+        bot.lastFrame = [file](engine::Scene& scene) {
+            const engine::Input* input = scene.services().input;
+            if (input && !WriteOffscreenShot(scene, *input, file)) std::cerr << "ringfall: no screenshot\n";
+        };
+    }
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;

@@ -16,8 +16,9 @@
 #include "game/core/SwitchSettings.h"
 
 namespace engine {
+class Scene;
 class Trace;
-}
+}  // namespace engine
 
 struct BotLevelResult {
     int level = 0;
@@ -55,6 +56,8 @@ struct BotOptions {
     int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
     // Heap allocations so far, when the program counts them (the endless run reports them).
     std::function<long long()> allocationCount;
+    // Called with the scene on the last frame of an endless run (a screenshot of it).
+    std::function<void(engine::Scene&)> lastFrame;
 };
 
 // The headless game the bot plays on, starting at `level` (0: the stored one).

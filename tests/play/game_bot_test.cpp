@@ -159,4 +159,18 @@ TEST(GameBench, ReportsItsFigures) {
     }
 }
 
+// One endless run, entered through the HUD's game-type switch, with speed-up pick-ups on: the bot passes
+// the rings asked for and the report says so.
+TEST(GameBot, PlaysAnEndlessRunToTheRingsAskedFor) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall(
+        {"bot", "--endless", "60", "--switch", "IsBornSpeedUpProp=true", "--trace", "trace.jsonl"}, work.Path());
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("endless: 60 of 60 rings passed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("pool Pool_Prop: peak"), std::string::npos) << r.out;
+    const Trace trace = play::ReadTrace(work.Path() / "trace.jsonl");
+    EXPECT_EQ(CountMessages(trace, "Messenger_ChangeGameType"), 1);
+    EXPECT_GE(CountMessages(trace, "Messenger_PassPlatform"), 60);
+}
+
 }  // namespace
