@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
+#include "game/ui/lang/Language.h"
 
 namespace engine {
 class AudioDevice;
@@ -40,6 +41,7 @@ struct GameServices {
     bool simulatedCalendar = false;
     int64_t calendarStart = 0;  // 0: SimulatedCalendar::kEpoch
     uint64_t seed = 1;
+    Language language = Language::English;  // of the texts the player reads (Lang)
     SwitchSettings switches;  // feature switches set for this launch
 };
 
