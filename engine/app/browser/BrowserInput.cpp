@@ -52,6 +52,14 @@ EM_JS(int, ringfall_listen_to_page, (const char* selector), {
         mouse(2, e);
     });
 
+    // The wheel over the canvas: a notch is about 100 pixels of scroll (lines count 40 px, pages a
+    // screen); positive notches go away from the player, as the wheel's "up".
+    canvas.addEventListener("wheel", function(e) {
+        e.preventDefault();
+        var unit = e.deltaMode === 1 ? 40 : e.deltaMode === 2 ? canvas.clientHeight : 1;
+        _ringfall_input_wheel(-e.deltaY * unit / 100);
+    }, active);
+
     // The keys by their place on the keyboard (as the desktop window reads them), numbered as KeyCode.
     var codes = {Escape: 0, Backspace: 1, ArrowLeft: 2, ArrowRight: 3, KeyA: 4, KeyD: 5, Space: 6,
                  Enter: 7, NumpadEnter: 7, KeyM: 8, KeyF: 9, F11: 10};
@@ -126,6 +134,10 @@ EMSCRIPTEN_KEEPALIVE void ringfall_input_key(int key, int down) {
     engine::BrowserInput* input = engine::BrowserInput::Current();
     if (!input || key < 0 || key >= engine::kKeyCodeCount) return;
     input->OnKey(static_cast<engine::KeyCode>(key), down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void ringfall_input_wheel(double notches) {
+    if (engine::BrowserInput* input = engine::BrowserInput::Current()) input->OnWheel(static_cast<float>(notches));
 }
 
 EMSCRIPTEN_KEEPALIVE void ringfall_input_back() {
