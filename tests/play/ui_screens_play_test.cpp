@@ -217,8 +217,8 @@ TEST_F(ScreensPlay, SpaceOrEnterPressesTheMainButtonOfTheScreenInFront) {
         int early, late;       // frames after the ending to press at (early 0: no early press)
         const char* expected;  // what the late press broadcasts
     } cases[] = {
-        {3, false, "Messenger_GameFail", "space", 60, 125, "Messenger_Revive"},
-        {3, true, "Messenger_GameFail", "enter", 0, 60, "Messenger_OpenTransitionUI"},
+        {play::kDyingLevel, false, "Messenger_GameFail", "space", 60, 125, "Messenger_Revive"},
+        {play::kDyingLevel, true, "Messenger_GameFail", "enter", 0, 60, "Messenger_OpenTransitionUI"},
         {1, true, "Messenger_GameSuccess", "space", 60, 180, "Messenger_OpenTransitionUI"},
     };
     for (const Case& c : cases) {

@@ -109,13 +109,13 @@ TEST(WindowUi, AFailScreenReplacesTheHudWithItsRestartButton) {
     EXPECT_FALSE(Light(screen.At(kBadgeX + 20, kBadgeY))) << "the HUD's badge is gone";
 }
 
-// The bot's first death in level 1 opens the tip mask; a second and a half later the mask is dark and the
+// The bot's first death in level 3 opens the tip mask; a second and a half later the mask is dark and the
 // hazard's blink is at its red. The piece is drawn above the mask, so its red shows at full strength while
 // everything else is dimmed.
 TEST(WindowUi, TheTipMaskLightsTheHazardAboveItsDarkMask) {
     TempFolder work;
-    // Level 1 has no hazard to land on; level 2 brings the first ones.
-    const std::vector<std::string> bot = {"bot", "--levels", "2", "--mistakes", "1"};
+    // Level 1 has no hazard to land on; level 3 has five easy rings with one each.
+    const std::vector<std::string> bot = {"bot", "--levels", "3", "--mistakes", "1"};
     std::vector<std::string> probe = bot;
     probe.insert(probe.end(), {"--trace", "t.jsonl"});
     ASSERT_EQ(play::RunRingfall(probe, work.Path()).exitCode, 0);
