@@ -53,6 +53,14 @@ EM_JS(int, ringfall_listen_to_page, (const char* selector), {
         mouse(2, e);
     });
 
+    // The wheel over the canvas: a notch is about 100 pixels of scroll (lines count 40 px, pages a
+    // screen); positive notches go away from the player, as the wheel's "up".
+    canvas.addEventListener("wheel", function(e) {
+        e.preventDefault();
+        var unit = e.deltaMode === 1 ? 40 : e.deltaMode === 2 ? canvas.clientHeight : 1;
+        _ringfall_input_wheel(-e.deltaY * unit / 100);
+    }, active);
+
     function keyOf(e) { return e.key === "Escape" ? 0 : e.key === "Backspace" ? 1 : -1; }
     window.addEventListener("keydown", function(e) {
         var k = keyOf(e);
@@ -109,6 +117,10 @@ EMSCRIPTEN_KEEPALIVE void ringfall_input_key(int key, int down) {
     if (!input) return;
     if (key == kEscape) input->OnKey(engine::KeyCode::Escape, down != 0);
     if (key == kBackspace) input->OnKey(engine::KeyCode::Backspace, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void ringfall_input_wheel(double notches) {
+    if (engine::BrowserInput* input = engine::BrowserInput::Current()) input->OnWheel(static_cast<float>(notches));
 }
 
 EMSCRIPTEN_KEEPALIVE void ringfall_input_back() {

@@ -34,6 +34,7 @@ public:
     // Called from the page's listeners.
     void OnTouch(int fingerId, TouchPhase phase, double cssX, double cssY, double cssWidth, double cssHeight);
     void OnKey(KeyCode key, bool down) { input_.QueueKey(key, down); }
+    void OnWheel(float notches) { input_.QueueWheel(notches); }
     // A press and release of the back key within one frame.
     void OnBack();
 
