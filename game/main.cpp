@@ -129,7 +129,8 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
     if (!options.headless && !desktop.Open(&error)) return Fail(error);
 
     engine::Resources resources(*assets);
-    engine::FileSettingsStore settings(*dataDir);
+    // The play-time save comes every few seconds: its writes and syncs go on a thread of their own.
+    engine::FileSettingsStore settings(*dataDir, engine::FileSettingsStore::Saves::InTheBackground);
     // Playing on defaults would save them over the progress the file may hold.
     if (!settings.ReadError().empty())
         return Fail("cannot read the saved progress in " + settings.ReadError() + "; it is left as it is");
@@ -213,6 +214,23 @@ struct CommandOptions {
                                 bot.maxFramesPerLevel = static_cast<int>(n);
                                 return true;
                             });
+            parser.AddValue("--skill", "novice|casual|expert",
+                            "the player the bot plays as (default expert, the bot's own play)",
+                            [this](std::string_view value, std::string& error) {
+                                static constexpr std::string_view kChoices[] = {"novice", "casual", "expert"};
+                                int i = 0;
+                                if (!engine::ParseChoice(value, kChoices, i, error)) return false;
+                                bot.skill = *PlayerSkill::Parse(kChoices[i]);
+                                return true;
+                            });
+            parser.AddValue("--tries", "N",
+                            "with --fresh: runs of each level, each a new game, until one is won (default 1)",
+                            [this](std::string_view value, std::string& error) {
+                                int64_t n = 0;
+                                if (!engine::ParseWholeNumber(value, 1, 1000, n, error)) return false;
+                                bot.tries = static_cast<int>(n);
+                                return true;
+                            });
             parser.AddValue("--endless", "RINGS",
                             "play one endless run until RINGS rings are passed or the run ends",
                             [this](std::string_view value, std::string& error) {
@@ -243,6 +261,14 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     bot.typeA = options.ab != engine::AbGroup::B;
     bot.switches = switches;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
+    if (options.screenshot) {
+        if (bot.endlessRings == 0) return Fail("ringfall bot takes --screenshot only with --endless RINGS");
+        const fs::path file = *options.screenshot;
+        bot.lastFrame = [file](engine::Scene& scene) {
+            const engine::Input* input = scene.services().input;
+            if (input && !WriteOffscreenShot(scene, *input, file)) std::cerr << "ringfall: no screenshot\n";
+        };
+    }
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;

@@ -91,13 +91,17 @@ bool ReadState(const json& j, AnimationState& out, const std::string& where, Fie
         error = "a state needs a \"name\" and a \"length\"";
         return false;
     }
-    WarnUnknownKeys(j, std::array{"name", "length", "loop", "tracks"}, where, context);
+    WarnUnknownKeys(j, std::array{"name", "length", "loop", "speed", "tracks"}, where, context);
     if (!ReadField(j["name"], out.name, error)) return false;
     if (!ReadField(j["length"], out.length, error) || out.length < 0.0f) {
         error = "\"length\" must be a number of seconds, 0 or more";
         return false;
     }
     if (j.contains("loop") && !ReadField(j["loop"], out.loop, error)) return false;
+    if (j.contains("speed") && (!ReadField(j["speed"], out.speed, error) || out.speed < 0.0f)) {
+        error = "\"speed\" must be a number, 0 or more";
+        return false;
+    }
     if (!j.contains("tracks")) return true;
     const json& tracks = j["tracks"];
     if (!tracks.is_array()) {

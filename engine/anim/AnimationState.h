@@ -1,6 +1,7 @@
 #pragma once
 // AnimationState: one named animation of an animator, as authored in a prefab: its length, whether it
-// loops, and tracks that drive a transform's local position, Euler angles or scale through keyframes.
+// loops, its playback speed (1 plays it in its own seconds, 6 six times as fast) and tracks that drive a
+// transform's local position, Euler angles or scale through keyframes.
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct AnimationState {
     float length = 0.0f;
     bool loop = false;
     std::vector<AnimationTrack> tracks;
+    float speed = 1.0f;
 };
 
 }  // namespace engine

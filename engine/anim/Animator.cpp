@@ -38,10 +38,17 @@ void Animator::Play(std::string_view stateName) {
     ApplyPose();
 }
 
+bool Animator::SetSpeed(std::string_view stateName, float speed) {
+    const int index = FindState(stateName);
+    if (index < 0) return false;
+    states[static_cast<size_t>(index)].speed = std::max(speed, 0.0f);
+    return true;
+}
+
 void Animator::Update() {
     if (!playing_ || current_ < 0 || static_cast<size_t>(current_) >= states.size()) return;
     const AnimationState& state = states[static_cast<size_t>(current_)];
-    time_ += time().deltaTime;
+    time_ += time().deltaTime * state.speed;
     if (state.loop) {
         time_ = std::fmod(time_, state.length);
     } else if (time_ >= state.length) {

@@ -1,7 +1,8 @@
 #pragma once
-// Animator: plays one of its authored states on its own object's transform. Play restarts a state from
-// its first frame; a looping state plays until another is played, a one-shot state stops on its last
-// frame. Asking for a state it does not have logs a warning (once per name) and changes nothing.
+// Animator: plays one of its authored states (clips) on its own object's transform, each at its own
+// playback speed. Play restarts a state from its first frame; a looping state plays until another is
+// played or Stop, a one-shot state stops on its last frame. Stop leaves the pose where it is. Asking for a
+// state it does not have logs a warning (once per name) and changes nothing.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ class Animator : public Behaviour {
     std::vector<AnimationState> states;
 
     void Play(std::string_view stateName);
+    void Stop() { playing_ = false; }
+    // Sets the playback speed of a state (false when there is none of that name).
+    bool SetSpeed(std::string_view stateName, float speed);
     bool HasState(std::string_view stateName) const { return FindState(stateName) >= 0; }
     // True while a state runs: a looping one until another is played, a one-shot one until its end.
     bool IsPlaying() const { return playing_; }

@@ -123,7 +123,8 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
         error = "a headless run needs --frames N";
         return std::nullopt;
     }
-    if (options.screenshot && !options.frames) {
+    // The bot's runs end by themselves; its endless run takes a shot of its last frame.
+    if (options.screenshot && !options.frames && options.command != AppCommand::Bot) {
         error = "--screenshot needs --frames N (the shot is of the last frame)";
         return std::nullopt;
     }

@@ -13,6 +13,7 @@ uint64_t SplitMix(uint64_t& x) {
 void Random::Seed(uint64_t seed) {
     state_[0] = SplitMix(seed);
     state_[1] = SplitMix(seed);
+    splits_ = 0;
 }
 
 // xorshift128+: small, fast and good enough for a game.
@@ -23,6 +24,12 @@ uint64_t Random::NextU64() {
     s1 ^= s1 << 23;
     state_[1] = s1 ^ s0 ^ (s1 >> 17) ^ (s0 >> 26);
     return state_[1] + s0;
+}
+
+Random Random::Split(uint64_t salt) {
+    uint64_t count = ++splits_ ^ (salt << 32);
+    uint64_t mix = state_[0] ^ (state_[1] * 0x9E3779B97F4A7C15ull) ^ SplitMix(count);
+    return Random(SplitMix(mix));
 }
 
 int Random::Range(int min, int maxExclusive) {

@@ -14,9 +14,14 @@ public:
     float Range(float min, float max);
     float Value() { return Range(0.0f, 1.0f); }  // 0..1 inclusive
     uint64_t NextU64();
+    // A generator of its own, seeded from this one's state, the count of splits made so far and `salt`,
+    // leaving this one's sequence as it was: an effect that draws many numbers (a particle system) stays
+    // reproducible with the run's seed without changing what the game draws after it.
+    Random Split(uint64_t salt = 0);
 
 private:
     uint64_t state_[2];
+    uint64_t splits_ = 0;
 };
 
 }  // namespace engine

@@ -83,8 +83,13 @@ fs::path FreeSetAsideName(const fs::path& folder) {
 
 }  // namespace
 
-FileSettingsStore::FileSettingsStore(fs::path folder) : file_(folder / kFileName) {
+FileSettingsStore::FileSettingsStore(fs::path folder, Saves saves) : file_(folder / kFileName) {
     Load();
+    if (saves == Saves::InTheBackground) background_ = std::make_unique<BackgroundFileWriter>(file_);
+}
+
+int FileSettingsStore::WriteCount() {
+    return writeCount_ + (background_ ? background_->WriteCount() : 0);
 }
 
 void FileSettingsStore::Load() {
@@ -115,10 +120,8 @@ void FileSettingsStore::SetAside(const std::string& reason) {
     Log::Error(what + "; moved it to " + target.string() + " and starting from defaults");
 }
 
-bool FileSettingsStore::Persist(const SettingsEntries& entries) {
-    if (!readError_.empty()) return false;  // never over a file that may hold the player's progress
-    EncodeSettingsInto(entries, encoded_);
-    std::string error = file_.Write(encoded_);
+// Logs a failed save once while saves keep failing, and the first one that works again.
+bool FileSettingsStore::Report(const std::string& error) {
     if (!error.empty()) {
         if (!failing_)
             Log::Error("Settings: could not save " + Path().string() + ": " + error + "; will retry");
@@ -127,7 +130,28 @@ bool FileSettingsStore::Persist(const SettingsEntries& entries) {
     }
     if (failing_) Log::Info("Settings: saved " + Path().string() + " again");
     failing_ = false;
+    return true;
+}
+
+bool FileSettingsStore::Persist(const SettingsEntries& entries) {
+    if (!readError_.empty()) return false;  // never over a file that may hold the player's progress
+    // A background save still on its way must not land after this one.
+    if (background_) background_->Wait();
+    EncodeSettingsInto(entries, encoded_);
+    if (!Report(file_.Write(encoded_))) return false;
     ++writeCount_;
+    return true;
+}
+
+bool FileSettingsStore::PersistSoon(const SettingsEntries& entries) {
+    if (!background_) return Persist(entries);
+    if (!readError_.empty()) return false;
+    EncodeSettingsInto(entries, encoded_);
+    // The text goes to the writer now even when an earlier save failed: it is the newest state.
+    const std::string error = background_->Submit(encoded_);
+    if (!error.empty()) return Report(error);
+    // Saves were failing: say they work again only once one has been written.
+    if (failing_ && background_->LastWriteWorked()) Report("");
     return true;
 }
 

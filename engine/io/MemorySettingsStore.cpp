@@ -74,7 +74,13 @@ bool MemorySettingsStore::Flush() {
 }
 
 bool MemorySettingsStore::FlushIfDirty() {
-    return !dirty_ || Flush();
+    if (!dirty_ && !WantsRetry()) return true;
+    if (!PersistSoon(entries_)) {
+        dirty_ = true;  // what is on disk is not the newest state
+        return false;
+    }
+    dirty_ = false;
+    return true;
 }
 
 bool MemorySettingsStore::Persist(const SettingsEntries&) {

@@ -35,6 +35,11 @@ public:
 protected:
     // Writes the entries out; the store stays dirty when this fails. The memory store has nowhere to write.
     virtual bool Persist(const SettingsEntries& entries);
+    // The same for FlushIfDirty, which may return before the write ends; by default it is Persist.
+    virtual bool PersistSoon(const SettingsEntries& entries) { return Persist(entries); }
+    // True when a save that FlushIfDirty handed over failed afterwards, so the next one must save even
+    // though nothing changed since.
+    virtual bool WantsRetry() { return false; }
     // Replaces every entry without marking the store dirty: for loading what was persisted.
     void LoadEntries(SettingsEntries entries) { entries_ = std::move(entries); }
 

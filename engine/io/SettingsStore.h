@@ -30,9 +30,11 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    // Writes the store out now. Returns false (and logs) when it could not be written.
+    // Writes the store out now and returns once it is written (quitting, pausing). Returns false (and
+    // logs) when it could not be written.
     virtual bool Flush() = 0;
-    // Writes only when something changed since the last flush.
+    // The frame loop's save: writes only when something changed since the last flush, and a backend may
+    // finish the write in the background. A write that failed there is told by the next call.
     virtual bool FlushIfDirty() = 0;
 
     void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }

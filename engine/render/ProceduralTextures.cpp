@@ -26,4 +26,23 @@ std::shared_ptr<Texture> MakeSoftDotTexture(int size) {
     return texture;
 }
 
+std::shared_ptr<Texture> MakeSoftBandTexture(int size) {
+    size = std::max(size, 2);
+    auto texture = std::make_shared<Texture>(4, size, TextureFormat::RGBA8);
+    texture->name = "soft band";
+    auto& pixels = texture->Pixels();
+    float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        float t = std::clamp(1.0f - std::abs(static_cast<float>(y) + 0.5f - half) / half, 0.0f, 1.0f);
+        auto alpha = static_cast<uint8_t>(std::lround(t * t * (3.0f - 2.0f * t) * 255.0f));
+        for (int x = 0; x < 4; ++x) {
+            size_t i = (static_cast<size_t>(y) * 4 + static_cast<size_t>(x)) * 4;
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+            pixels[i + 3] = alpha;
+        }
+    }
+    texture->MarkChanged();
+    return texture;
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "game/services/Platform.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/tower/PlatformManager.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/ui/TipMask.h"
 
 namespace {
@@ -66,6 +67,8 @@ void Ball::OnTriggerEnter(engine::Collider& other) {
         HitSuccess(other);
     } else if (piece.CompareTag(ConstantVar::Tag_AccProp)) {
         HitAccProp();
+        // The pick-up is taken; the ball's collider is off now, so the pick-up hears of it from here.
+        if (auto* props = PlatformProp_Acc::InstanceOrNull()) props->Take(other.transform());
     }
     SetFace(faceUp);
 }

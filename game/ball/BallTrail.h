@@ -1,7 +1,17 @@
 #pragma once
-// BallTrail: the trail behind the falling ball, one of several looks. Empty for now: filled in with the
-// ball's presentation.
+// BallTrail: the trail behind the falling ball, one of six looks (one scene object each, indexed by
+// TrailType), chosen by the current model (SelectTrail, from BallEntity::Init). At a run start and a
+// continue the trail is switched off and back on 0.5 s later, so it does not streak from where the ball was
+// to where it is put. BeRed hands the speed-up's red look to the trail's colour reaction.
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
+
+namespace engine {
+class GameObject;
+}
+class TrailChangeColor;
 
 class BallTrail : public MSingleton<BallTrail> {
     ENGINE_COMPONENT(BallTrail)
@@ -15,10 +25,23 @@ class BallTrail : public MSingleton<BallTrail> {
         Cheese = 4,
         BrownBrown = 5
     };
+    static constexpr float ReShowDelay = 0.5f;
+    static const char* TypeName(TrailType type);
 
+    std::vector<engine::Ref<engine::GameObject>> trailRenderers;  // by TrailType
     TrailType currType = TrailType::Blue;
+    engine::Ref<TrailChangeColor> trailChangeColor;  // the trail's colour reaction, or none
 
-    void SelectTrail(TrailType type) { currType = type; }
+    void Awake() override;
+    void OnDestroy() override;
+
+    void SelectTrail(TrailType type);
     // The red look of a speed-up.
-    void BeRed() {}
+    void BeRed();
+    // Run start and continue: the current trail off now and on again in 0.5 s.
+    void InvokeShowCurrTrail();
+
+private:
+    void ShowCurrTrail();
+    void SetShown(TrailType type, bool shown);
 };

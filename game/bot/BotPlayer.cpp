@@ -67,15 +67,37 @@ void BotPlayer::OnFail() {
 }
 void BotPlayer::OnBounce() {
     ++tally.bounces;
+    aim_.reset();  // the next meeting is a new one
+    // A bounce the person did not plan for takes them by surprise.
+    if (hand_ && plannedBounces_ == 0) hand_->Met();
 }
 void BotPlayer::OnSmash(int, bool) {
     ++tally.smashes;
 }
 void BotPlayer::OnStartGame() {
     outcome = Outcome::Playing;
+    aim_.reset();
+    if (hand_) {
+        hand_->Reset();
+        hand_->Met();
+    }
 }
 void BotPlayer::OnRevive() {
     ++tally.continues;
+    aim_.reset();
+    if (hand_) {
+        hand_->Reset();
+        hand_->Met();
+    }
+}
+
+void BotPlayer::SetSkill(const PlayerSkill& skill, uint64_t seed) {
+    skill_ = &skill;
+    planner.settings.horizonRings = skill.lookAheadRings;
+    // A person plans with their own slowness: what can be reached once they have reacted.
+    maxStepPixels = skill.stepPixels;
+    hand_.reset();
+    if (skill.level != PlayerSkill::Level::Expert) hand_.emplace(skill, seed);
 }
 
 bool BotPlayer::CanPlay() const {
@@ -124,6 +146,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.currentEntry = endless ? 0 : std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
     const float shown = WorldYaw(*control->platformTrans);
+    towerYaw_ = shown;
     const float pending = engine::DeltaAngle(shown, engine::Repeat360(control->currentAngle));
     s.ballYaw = engine::Repeat360(glm::degrees(std::atan2(b.x, b.z)) - pending);
     const engine::Input* input = scene().services().input;
@@ -132,6 +155,9 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.roomUp = std::max(0.0f, width - kFingerMargin - finger_.x) * degreesPerPixel;
     s.roomDown = std::max(0.0f, finger_.x - kFingerMargin) * degreesPerPixel;
     planner.settings.swipeDegrees = (width - 2.0f * kFingerMargin) * degreesPerPixel;
+    // A slower finger than the bot's own turns less a frame; the planner counts a little under a step,
+    // as it does for the bot's 4.5 degrees of a 4.58-degree step.
+    if (hand_) planner.settings.degreesPerFrame = maxStepPixels * degreesPerPixel - 0.08f;
     planner.settings.roamDegrees = kFingerRoam * degreesPerPixel;
 
     const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;
@@ -164,16 +190,34 @@ void BotPlayer::Think() {
     // While the ball is in a ring the tower stands still: a turn now could sweep a hazard into it. The
     // finger stays where the plan left it.
     if (crossing) {
+        aim_.reset();
+        dropping_ = true;
         Hold([] { return false; });
         return;
     }
+    const int entry = situation.rings.front().entryIndex;
+    // Through a ring, a person takes in a ring they had not planned for a reaction time late.
+    if (dropping_ && hand_ && entry > plannedThrough_) hand_->Met();
+    dropping_ = false;
+    if (aim_ && aimEntry_ == entry) situation.aim = engine::Repeat360(*aim_ + towerYaw_);
+    if (hand_) situation.waitFrames = static_cast<float>(hand_->WaitFrames());
     std::optional<float> turn;
     std::optional<RoutePlanner::Plan> plan;
     if (mistakes > 0) turn = planner.TowardsHazard(situation);
     if (!turn) {
         plan = planner.Best(situation);
-        if (plan) turn = plan->turn;
+        if (plan) turn = skill_->aimsAtMiddle ? plan->middleTurn : plan->turn;
     }
+    aim_.reset();
+    plannedThrough_ = -1;
+    plannedBounces_ = 0;
+    if (plan) {
+        aim_ = engine::Repeat360(situation.ballYaw + plan->turn - towerYaw_);
+        aimEntry_ = entry;
+        if (plan->rings > 0) plannedThrough_ = situation.rings[static_cast<size_t>(plan->rings - 1)].entryIndex;
+        plannedBounces_ = plan->bounces;
+    }
+    if (hand_) turn = ByHand(situation, turn);
     // A turn under half a step leaves the ball in the step it aims at.
     if (!turn || std::abs(*turn) < YawSet::kStep / 2.0f) {
         // Going back to the middle must not cost the plan a ring: the turns after the next meeting count
@@ -189,6 +233,14 @@ void BotPlayer::Think() {
     const float degreesPerPixel = control_->rotateSpeed / width;
     const float limit = maxStepPixels * degreesPerPixel;
     Drag(std::clamp(*turn, -limit, limit) / degreesPerPixel);
+}
+
+std::optional<float> BotPlayer::ByHand(const RoutePlanner::Situation& situation, std::optional<float> turn) {
+    std::optional<float> wanted;
+    if (turn) wanted = engine::Repeat360(situation.ballYaw + *turn - towerYaw_);
+    const std::optional<float> goal = hand_->Follow(wanted, engine::Repeat360(situation.ballYaw - towerYaw_));
+    if (!goal) return std::nullopt;
+    return engine::DeltaAngle(situation.ballYaw, engine::Repeat360(*goal + towerYaw_));
 }
 
 void BotPlayer::Hold(const std::function<bool()>& mayCentre) {

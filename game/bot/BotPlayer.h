@@ -7,11 +7,14 @@
 // while a screen or an ad covers the game and puts it down again when play goes on; BotScreens taps the
 // screens' buttons.
 #include <functional>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/bot/PlayerSkill.h"
 #include "game/bot/RoutePlanner.h"
+#include "game/bot/SkilledAim.h"
 
 class PlatformControl;
 
@@ -43,6 +46,11 @@ class BotPlayer : public engine::Behaviour {
     float maxStepPixels = 99.0f;
     RoutePlanner planner;
 
+    // Plays as a person of `skill` would, with the person's errors drawn from `seed`. The expert is the
+    // bot's own play and draws nothing.
+    void SetSkill(const PlayerSkill& skill, uint64_t seed);
+    const PlayerSkill& Skill() const { return *skill_; }
+
     void Awake() override;
     void OnDestroy() override;
     void LateUpdate() override;
@@ -60,6 +68,8 @@ private:
     void Think();
     // The bot's view of the ball and the rings below it; false when there is nothing to plan with.
     bool Look(RoutePlanner::Situation& situation, bool& crossing);
+    // The turn a person of the bot's skill makes for the planner's `turn`; none to keep still.
+    std::optional<float> ByHand(const RoutePlanner::Situation& situation, std::optional<float> turn);
     void Drag(float pixels);
     void Press();
     void Lift();
@@ -71,4 +81,16 @@ private:
     bool fingerDown_ = false;
     engine::Vector2 finger_{540.0f, 700.0f};
     int stillSteps_ = 0;  // still steps in a row: the turning input's fling history holds nothing else
+    const PlayerSkill* skill_ = &PlayerSkill::Of(PlayerSkill::Level::Expert);
+    std::optional<SkilledAim> hand_;  // none for the expert
+    // Yaws fixed to the tower: a yaw as the rings stand now, less the tower's turn as shown.
+    float towerYaw_ = 0.0f;
+    // The yaw the last plan aimed at, fixed to the tower, and the entry of the ring it was for.
+    std::optional<float> aim_;
+    int aimEntry_ = -1;
+    // What the last plan saw: the entry of the deepest ring it went through, and its bounces; and
+    // whether the ball has been dropping through a ring since.
+    int plannedThrough_ = -1;
+    int plannedBounces_ = 0;
+    bool dropping_ = false;
 };

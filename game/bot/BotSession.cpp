@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <ostream>
@@ -30,10 +31,15 @@ HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& 
 
 namespace {
 
+// The person's errors are drawn apart from the game's random numbers.
+constexpr uint64_t kHandSeed = 0x68616e64ull;
+
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
         << r.bounces << " bounces, " << r.smashes << " rings smashed, " << r.deaths << " deaths, "
-        << r.continues << " continues used, " << r.restarts << " restarts\n";
+        << r.continues << " continues used, " << r.restarts << " restarts";
+    if (r.tries > 1) out << ", " << r.tries << " tries";
+    out << "\n";
     out.flush();
 }
 
@@ -75,6 +81,7 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
     }
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
+    bot->SetSkill(PlayerSkill::Of(options.skill), options.seed ^ kHandSeed);
     auto* screens = hand->AddComponent<BotScreens>();
     bot->mistakes = options.mistakes;
     screens->continueMode = options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always
@@ -96,10 +103,8 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
     return results;
 }
 
-}  // namespace
-
-BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
-    fs::path data = scratch / ("level-" + std::to_string(level));
+// One run of a level from a fresh data folder, to its first death or its win.
+BotLevelResult PlayOnce(int level, const BotOptions& options, const fs::path& data, uint64_t seed) {
     std::error_code ec;
     fs::remove_all(data, ec);
     BotLevelResult result;
@@ -109,8 +114,11 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
         return result;
     }
     {
-        HeadlessGame game(BotGameOptions(options, data, level));
+        HeadlessGame::Options run = BotGameOptions(options, data, level);
+        run.seed = seed;
+        HeadlessGame game(run);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
+        bot->SetSkill(PlayerSkill::Of(options.skill), seed ^ kHandSeed);
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
                GameProblem(game).empty()) {
@@ -122,6 +130,33 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     }
     fs::remove_all(data, ec);
     return result;
+}
+
+}  // namespace
+
+uint64_t TrySeed(uint64_t seed, int attempt) {
+    return attempt == 0 ? seed : seed ^ (0x9E3779B97F4A7C15ull * static_cast<uint64_t>(attempt));
+}
+
+BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
+    const fs::path data = scratch / ("level-" + std::to_string(level));
+    BotLevelResult sum;
+    sum.level = level;
+    sum.tries = 0;
+    for (int attempt = 0; attempt < std::max(1, options.tries) && !sum.won; ++attempt) {
+        const BotLevelResult r = PlayOnce(level, options, data, TrySeed(options.seed, attempt));
+        sum.won = r.won;
+        sum.frames += r.frames;
+        sum.bounces += r.bounces;
+        sum.smashes += r.smashes;
+        sum.deaths += r.deaths;
+        ++sum.tries;
+        if (!r.problem.empty()) {
+            sum.problem = r.problem;
+            break;
+        }
+    }
+    return sum;
 }
 
 int RunBot(const BotOptions& options, std::ostream& out) {
@@ -165,8 +200,9 @@ int RunBot(const BotOptions& options, std::ostream& out) {
     }
     const int asked = options.lastLevel - options.firstLevel + 1;
     out << "bot: " << won << " of " << asked << " levels won, " << frames << " frames in all, " << deaths
-        << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed
-        << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
+        << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed;
+    if (options.skill != PlayerSkill::Level::Expert) out << ", " << PlayerSkill::Of(options.skill).name;
+    out << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
     if (!options.fresh && won < asked && !results.empty() && results.back().problem.empty()) {
         out << "bot: level " << results.back().level << " was not won within " << options.maxFramesPerLevel
             << " frames";

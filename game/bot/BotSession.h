@@ -12,11 +12,13 @@
 #include <string>
 
 #include "game/bot/HeadlessGame.h"
+#include "game/bot/PlayerSkill.h"
 #include "game/core/SwitchSettings.h"
 
 namespace engine {
+class Scene;
 class Trace;
-}
+}  // namespace engine
 
 struct BotLevelResult {
     int level = 0;
@@ -27,6 +29,7 @@ struct BotLevelResult {
     int deaths = 0;
     int continues = 0;  // runs that went on after a death
     int restarts = 0;
+    int tries = 1;  // runs played (a fresh sweep with several tries)
     // Why the level's game could not be played or its progress kept (the settings could not be read or
     // saved, the level cannot start); empty when all went well.
     std::string problem;
@@ -41,6 +44,8 @@ struct BotOptions {
     std::filesystem::path assets = "assets";
     std::optional<std::filesystem::path> dataDir;  // the session's folder; none: a scratch folder
     bool fresh = false;
+    int tries = 1;  // with `fresh`: runs of a level, each a new game, until one is won
+    PlayerSkill::Level skill = PlayerSkill::Level::Expert;
     Continue continues = Continue::Always;  // on the fail screen, when a video is offered
     int mistakes = 0;                       // deaths the bot looks for on purpose
     bool devHost = false;                   // the dev host's simulated ads; otherwise no host
@@ -51,11 +56,16 @@ struct BotOptions {
     int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
     // Heap allocations so far, when the program counts them (the endless run reports them).
     std::function<long long()> allocationCount;
+    // Called with the scene on the last frame of an endless run (a screenshot of it).
+    std::function<void(engine::Scene&)> lastFrame;
 };
 
 // The headless game the bot plays on, starting at `level` (0: the stored one).
 HeadlessGame::Options BotGameOptions(const BotOptions& options, const std::filesystem::path& data, int level);
-// Plays one level from a fresh data folder under `scratch`, until its first death or its win.
+// The seed of a level's try: the options' seed for the first, others drawn from it.
+uint64_t TrySeed(uint64_t seed, int attempt);
+// Plays one level from a fresh data folder under `scratch`, until its first death or its win; up to the
+// options' `tries` times, each a new game, until it is won. The result sums the tries.
 BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const std::filesystem::path& scratch);
 // Plays the options' levels, writes the report to `out`; returns 0 when every level was won and all
 // progress was saved, 1 otherwise. The data folder is prepared as a play run's is (made when missing); one

@@ -73,6 +73,7 @@ EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data,
         SamplePools(r.pools);
     }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.lastFrame) options.lastFrame(game.scene());
     r.deaths = bot->tally.deaths;
     r.continues = bot->tally.continues;
     r.reached = r.ringsPassed >= options.endlessRings;

@@ -6,7 +6,7 @@
 
 HeadlessGame::HeadlessGame(const Options& options)
     : resources_(options.assets),
-      settings_(options.dataDir),
+      settings_(options.dataDir, engine::FileSettingsStore::Saves::InTheBackground),
       systemInfo_(engine::SystemInfo::Detect()),
       host_(MakeGameHost(options.devHost, options.typeA, options.dataDir)) {
     if (options.startLevel > 0) settings_.SetInt(ConstantVar::PlayerPrefs_CurrLevel, options.startLevel);

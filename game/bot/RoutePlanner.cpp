@@ -28,11 +28,12 @@ float RoutePlanner::Situation::FrameOf(float seconds) const {
 // One search over the ways down through the first `horizon` rings, with at most `budget` bounces.
 class RoutePlanner::Search {
 public:
-    Search(const RoutePlanner& planner, const Situation& situation, size_t horizon)
+    Search(const RoutePlanner& planner, const Situation& situation, size_t horizon, const YawSet* towards)
         : planner_(planner),
           cfg_(planner.settings),
           sit_(situation),
-          horizon_(std::min(horizon, situation.rings.size())) {}
+          horizon_(std::min(horizon, situation.rings.size())),
+          towards_(towards) {}
 
     std::optional<Plan> Run(int budget) {
         if (horizon_ == 0) return std::nullopt;
@@ -109,9 +110,11 @@ private:
         for (size_t i = path_.size() - 1; i-- > 0;) {
             keep = path_[i].reach.Reaching(keep, Leg(path_[i].freeFrom, path_[i + 1].frames));
         }
+        if (towards_) keep = keep & *towards_;
         std::optional<float> turn = keep.NearestTurn(sit_.ballYaw);
         if (!turn) return false;
-        plan_ = Plan{*turn, path_.front().frames, rings, budget_};
+        const float middle = keep.MiddleOfRun(sit_.ballYaw + *turn).value_or(sit_.ballYaw + *turn);
+        plan_ = Plan{*turn, engine::DeltaAngle(sit_.ballYaw, middle), path_.front().frames, rings, budget_};
         return true;
     }
 
@@ -119,19 +122,34 @@ private:
     const Settings& cfg_;
     const Situation& sit_;
     size_t horizon_;
+    const YawSet* towards_;
     std::vector<Meeting> path_;
     std::optional<Plan> plan_;
     int budget_ = 0;
 };
 
+std::optional<RoutePlanner::Plan> RoutePlanner::FirstWay(const Situation& situation, int horizon,
+                                                         const YawSet* towards) const {
+    Search search(*this, situation, static_cast<size_t>(horizon), towards);
+    const int most = horizon * settings.maxBouncesPerRing;
+    for (int budget = 0; budget <= most; ++budget) {
+        if (std::optional<Plan> plan = search.Run(budget)) return plan;
+    }
+    return std::nullopt;
+}
+
 std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation) const {
     if (situation.rings.empty()) return std::nullopt;
     for (int horizon = settings.horizonRings; horizon >= 1; --horizon) {
-        Search search(*this, situation, static_cast<size_t>(horizon));
-        const int most = horizon * settings.maxBouncesPerRing;
-        for (int budget = 0; budget <= most; ++budget) {
-            if (std::optional<Plan> plan = search.Run(budget)) return plan;
+        std::optional<Plan> plan = FirstWay(situation, horizon, nullptr);
+        if (!plan) continue;
+        if (situation.aim && std::abs(engine::DeltaAngle(situation.ballYaw + plan->turn, *situation.aim)) >
+                                 kAimTolerance) {
+            // Keep to the way the bot is already on, if it still goes as deep.
+            const YawSet near = YawSet::Point(*situation.aim).Grown(kAimTolerance);
+            if (std::optional<Plan> kept = FirstWay(situation, horizon, &near)) return kept;
         }
+        return plan;
     }
     // No way through the next ring: at least come down on it safely.
     std::optional<Meeting> next = NextMeeting(situation);
@@ -140,9 +158,11 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
     const YawSet safe =
         ring.DropYaws(next->frames, settings.ballHalfAngle, 0.0f, next->freeFrom - next->frames) |
         ring.BounceYaws(next->frames, settings.ballHalfAngle, 0.0f) | (ring.goal ? YawSet::All() : YawSet());
-    std::optional<float> turn = (next->reach & safe).NearestTurn(situation.ballYaw);
+    const YawSet landing = next->reach & safe;
+    std::optional<float> turn = landing.NearestTurn(situation.ballYaw);
     if (!turn) return std::nullopt;
-    return Plan{*turn, next->frames, 0, 0};
+    const float middle = landing.MiddleOfRun(situation.ballYaw + *turn).value_or(situation.ballYaw + *turn);
+    return Plan{*turn, engine::DeltaAngle(situation.ballYaw, middle), next->frames, 0, 0};
 }
 
 bool RoutePlanner::MayCentreFinger(const Situation& situation, const Plan& plan) const {
@@ -225,7 +245,8 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
 }
 
 YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const {
-    const float turnable = std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames);
+    const float turnable =
+        std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames - situation.waitFrames);
     const float up = Swiped(situation.roomUp, turnable, true);
     const float down = Swiped(situation.roomDown, turnable, true);
     if (up + down >= 360.0f) return YawSet::All();

@@ -41,6 +41,7 @@ public:
         // first frame whose time reaches it, so a meeting falls in a whole frame.
         float sinceStep = 0.0f;
         float frameSeconds = 1.0f / 60.0f;
+        float waitFrames = 0.0f;  // frames from now before a person's finger moves (none for the bot)
         float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
         // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
         // another swipe.
@@ -48,6 +49,10 @@ public:
         float roomDown = 360.0f;
         // The ball's drag falls as the level goes on: by this much for every entry passed.
         float dragPerEntry = 0.0f;
+        // Where the bot turned towards last frame, as the rings stand now: a way down through it is kept
+        // while one is left at the same depth, even when another needs fewer bounces, so that two ways
+        // that each look a little better every other frame cannot keep the finger going to and fro.
+        std::optional<float> aim;
         int streak = 0;                // entries passed since the last touch
         int currentEntry = 0;          // the tower's current entry
         std::vector<RingShape> rings;  // the rings below the ball, top down
@@ -57,10 +62,14 @@ public:
     };
     struct Plan {
         float turn = 0.0f;             // how far the ball's yaw over the rings should move
+        float middleTurn = 0.0f;       // the same to the middle of the run of good yaws it lies in
         float framesToContact = 0.0f;  // whole frames until the physics meets the first ring
         int rings = 0;                 // how many rings the plan sees through
         int bounces = 0;
     };
+
+    // How near the aim a way must pass to count as the same way.
+    static constexpr float kAimTolerance = 5.0f;
 
     Settings settings;
 
@@ -84,6 +93,9 @@ private:
         YawSet reach;           // yaws the ball can be at then, and safe
     };
     class Search;
+    // The first way found through `horizon` rings, fewest bounces first; with `towards`, only a way whose
+    // first meeting has a yaw in it.
+    std::optional<Plan> FirstWay(const Situation& situation, int horizon, const YawSet* towards) const;
     // When the ball next comes down onto the first ring, and where it can be by then.
     std::optional<Meeting> NextMeeting(const Situation& situation) const;
     // Where the ball can be `frames` from now: the finger swipes from where it is, lifting at the sides.

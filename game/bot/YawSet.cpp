@@ -137,3 +137,14 @@ std::optional<float> YawSet::NearestTurn(float from) const {
     }
     return std::nullopt;
 }
+
+std::optional<float> YawSet::MiddleOfRun(float yaw) const {
+    const int at = Index(yaw);
+    if (!bits_.test(static_cast<size_t>(at))) return std::nullopt;
+    if (Full()) return yaw;
+    int low = 0, high = 0;  // steps from `at` to the run's ends
+    while (bits_.test(static_cast<size_t>((at - low - 1 + kSteps) % kSteps))) ++low;
+    while (bits_.test(static_cast<size_t>((at + high + 1) % kSteps))) ++high;
+    const float middle = (static_cast<float>(at) + 0.5f + static_cast<float>(high - low) / 2.0f) * kStep;
+    return engine::Repeat360(middle);
+}

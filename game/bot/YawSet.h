@@ -46,6 +46,9 @@ public:
     // The signed turn (degrees, the way the yaw grows positive) to the middle of the member step nearest
     // `from`, none when the set is empty.
     std::optional<float> NearestTurn(float from) const;
+    // The middle of the run of member steps that holds `yaw` (a yaw of the whole circle for a full set),
+    // none when `yaw` is not a member.
+    std::optional<float> MiddleOfRun(float yaw) const;
 
 private:
     static int Index(float yaw);

@@ -7,6 +7,7 @@
 #include "game/skins/SkinComponents.h"
 #include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
+#include "game/ball/BallComponents.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
 
@@ -17,6 +18,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);
     RegisterTowerComponents(registry_);
+    RegisterBallComponents(registry_, materials_);
     RegisterEffectComponents(registry_);
     engine::RegisterUiComponents(registry_);
     RegisterScreenComponents(registry_);

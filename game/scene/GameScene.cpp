@@ -19,6 +19,8 @@
 #include "game/difficulty/DifficultyLevelController.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
+#include "game/scene/BallPresentation.h"
+#include "game/theme/TrailChangeColor1.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
 #include "engine/io/PrefabLibrary.h"
@@ -29,6 +31,7 @@
 #include "game/theme/PlatformBreakEffect.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/tower/PlatformManager.h"
 #include "game/ui/BuildScreens.h"
 
@@ -55,6 +58,7 @@ void BuildTower(engine::Scene& scene, GameAssets& assets) {
     tower->pianoKeyOriMat = materials.Find("Piano_White");
     tower->pianoKeyBeHitMat = materials.Find("Piano_White_Hit");
     scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
+    scene.CreateGameObject("PlatformProp_Acc")->AddComponent<PlatformProp_Acc>();
 
     // The turning input exists with the tower, so it hears the first run start; it moves onto its
     // full-screen widget when the screens are built.
@@ -88,8 +92,11 @@ void BuildBall(engine::Scene& scene, GameAssets& assets) {
     object->AddComponent<BallPhysics>();
     auto* ball = object->AddComponent<Ball>();
 
-    // What the ball looks like: the chosen skin's model (BallSelect), or a plain sphere until one shows.
-    engine::GameObject* entity = scene.CreateGameObject("BallEntity", object->transform());
+    // What the ball looks like: the chosen skin's model (BallSelect), or a plain sphere until one shows,
+    // inside the squash and swing nodes, with the trails, the streak fire and the light points beside.
+    const BallPresentationParts presentation = BuildBallPresentation(*object, assets);
+    ball->trailChange = presentation.trailChange;
+    engine::GameObject* entity = scene.CreateGameObject("BallEntity", presentation.modelsParent->transform());
     engine::GameObject* plain = scene.CreateGameObject("Default", entity->transform());
     engine::MeshDescriptor sphere;
     sphere.shape = engine::MeshShape::Sphere;
@@ -101,7 +108,7 @@ void BuildBall(engine::Scene& scene, GameAssets& assets) {
     auto* select = entity->AddComponent<BallSelect>();
     select->ballsParent = scene.CreateGameObject("Balls", entity->transform())->transform();
     select->defaultLook = plain;
-    ball->ballEntity = entity;
+    ball->ballEntity = presentation.visible;
 }
 
 engine::Transform* BuildCamera(engine::Scene& scene) {

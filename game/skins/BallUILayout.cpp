@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/UiAnchor.h"
+#include "game/skins/BallStateUI.h"
 #include "game/skins/BallUI.h"
 #include "game/skins/SkinLayouts.h"
 #include "game/skins/SkinTexts.h"
@@ -74,4 +75,22 @@ void BuildBallUI(engine::GameObject& root, UIManager& manager) {
 
     screen->SetActive(false);
     manager.ballUI = screen;
+}
+
+// The skin detail: a card with the skin's picture, its description and progress, and an OK button.
+void BuildBallStateUI(engine::GameObject& root, UIManager& manager) {
+    engine::GameObject* screen = UIPanel(&root, "BallStateUI", UIManager::QueueBaseDepth)->gameObject();
+    auto* ui = screen->AddComponent<BallStateUI>();
+    ui->state = {UIForm::BallStateUI, UIType::Queue, UIBgMaskType::Transparent};
+    ui->bgMask = UIMask(screen, "BgMask", Rgb(0, 0, 0, 0.55f), 0)->gameObject();
+    engine::GameObject* body = UIObject(screen, "Body");
+    body->AddComponent<FitScale_Windows>();
+    UISprite(body, "Card", UISprites::Panel, {}, {360.0f, 380.0f}, 1)->type = engine::SpriteType::Sliced;
+    ui->ballUISprite = UISprite(body, "Icon", "ball_icon_01", {0.0f, 80.0f}, {120.0f, 120.0f}, 2);
+    ui->desc = UILabel(body, "Desc", "", {0.0f, -20.0f}, 24.0f, 2, UIPalette::Night());
+    ui->process = UILabel(body, "Process", "0/0", {0.0f, -62.0f}, 28.0f, 2, UIPalette::Ink());
+    UIButton(body, "BallStateOKBtn", UISprites::Green, "OK", {0.0f, -136.0f}, {150.0f, 64.0f}, 2,
+             UICall(ui, &BallStateUI::ClickOKBtn));
+    screen->SetActive(false);
+    manager.ballStateUI = screen;
 }

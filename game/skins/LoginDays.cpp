@@ -22,13 +22,15 @@ bool LoginDays::IsLaterDay(const DateTimeData& today, const DateTimeData& last) 
 }
 
 void LoginDays::Awake() {
+    last_ = PlayerPrefsManger::GetLastDateTime();
     InvokeRepeating("CheckIsNextDay", FirstCheckSeconds, CheckSeconds, &LoginDays::CheckIsNextDay);
 }
 
 void LoginDays::CheckIsNextDay() {
     const auto& clock = scene().services().wallClock;
     const DateTimeData today = LocalDate(clock ? clock() : static_cast<int64_t>(std::time(nullptr)));
-    if (!IsLaterDay(today, PlayerPrefsManger::GetLastDateTime())) return;
+    if (!IsLaterDay(today, last_)) return;
     Messenger::Broadcast(ConstantVar::Messenger_CheckBallSkin, BallSkin::Enum_Condition::LoginDay, 1);
     PlayerPrefsManger::SetLastDateTime(today);
+    last_ = today;
 }

@@ -20,4 +20,8 @@ class LoginDays : public engine::Behaviour {
     static DateTimeData LocalDate(int64_t secondsSinceEpoch);
     // `today` comes after `last` in the calendar.
     static bool IsLaterDay(const DateTimeData& today, const DateTimeData& last);
+
+private:
+    // The stored last day, read once: only this counter writes it, so a check in play reads no text.
+    DateTimeData last_;
 };

@@ -7,3 +7,4 @@ class GameObject;
 class UIManager;
 
 void BuildBallUI(engine::GameObject& root, UIManager& manager);
+void BuildBallStateUI(engine::GameObject& root, UIManager& manager);

@@ -2,6 +2,7 @@
 
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/material/ShaderCatalogue.h"
+#include "game/theme/BallLookMaterials.h"
 #include "game/theme/ColorSets.h"
 #include "game/theme/EffectMaterials.h"
 #include "game/theme/StaveTexture.h"
@@ -67,6 +68,10 @@ void AddColumn(MaterialLibrary& library) {
     stave->SetColor("_Color", {0.1f, 0.08f, 0.12f, 1});
     stave->SetTexture("_MainTex", MakeStaveTexture());
 
+    // The music stave's notes: white heads, and the one lit, whose colour the stave animates.
+    library.Create(Name(kStaveNote), "Unlit")->SetColor("_Color", {0.95f, 0.93f, 0.88f, 1});
+    library.Create(Name(kStaveNoteLit), "Unlit")->SetColor("_Color", engine::colors::white);
+
     auto pillar = library.Create(Name(kPillarPiano), "RimColumn");
     pillar->SetColor("_MainColor", {0.1f, 0.07f, 0.08f, 1});
     pillar->SetColor("_RimColor", {0.8f, 0.55f, 0.35f, 0.6f});
@@ -83,6 +88,15 @@ void AddColumn(MaterialLibrary& library) {
     // Trigger rings are felt, not seen.
     auto trigger = library.Create(Name(kTriggerInvisible), "UnlitTransparent");
     trigger->SetColor("_Color", engine::colors::clear);
+}
+
+// The speed-up pick-up: a bright ball in a halo, with a chevron pointing down the tower.
+void AddProps(MaterialLibrary& library) {
+    auto core = library.Create(Name(kPropAcc), "RingGradient");
+    core->SetColor("_TopColor", {0.55f, 1.0f, 0.95f, 1});
+    core->SetColor("_BottomColor", {0.1f, 0.75f, 0.55f, 1});
+    library.Create(Name(kPropAccGlow), "Additive")->SetColor("_TintColor", {0.3f, 1.0f, 0.8f, 0.55f});
+    library.Create(Name(kPropAccArrow), "Unlit")->SetColor("_Color", engine::colors::white);
 }
 
 void AddBallAndBackground(MaterialLibrary& library) {
@@ -112,6 +126,8 @@ void DefineGameMaterials(MaterialLibrary& library) {
     AddKeys(library);
     AddColumn(library);
     AddBallAndBackground(library);
+    AddProps(library);
     AddColorSetMaterials(library);
+    AddBallLookMaterials(library);
     DefineEffectMaterials(library);
 }

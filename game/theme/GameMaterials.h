@@ -18,6 +18,11 @@ inline constexpr std::string_view kPianoLightLine = "Piano_LightLine";
 inline constexpr std::string_view kTriggerInvisible = "Trigger_Invisible";
 inline constexpr std::string_view kColumnPiano = "Column_Piano";
 inline constexpr std::string_view kStave = "Stave";
+inline constexpr std::string_view kStaveNote = "Stave_Note";
+inline constexpr std::string_view kStaveNoteLit = "Stave_Note_Lit";
+inline constexpr std::string_view kPropAcc = "Prop_Acc";
+inline constexpr std::string_view kPropAccGlow = "Prop_Acc_Glow";
+inline constexpr std::string_view kPropAccArrow = "Prop_Acc_Arrow";
 inline constexpr std::string_view kPillarPiano = "Pillar_Piano";
 inline constexpr std::string_view kPillarShadow = "Pillar_Shadow";
 // A white key while the ball presses it, and the pieces of a ring smashed by a streak.

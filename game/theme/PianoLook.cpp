@@ -95,8 +95,12 @@ PianoLook AddPianoLook(engine::Scene& scene, const engine::MaterialLibrary& mate
     look.colors = AddColors(scene, materials, look.background, links);
     look.sceneColors = AddSceneColors(scene, materials, links);
     look.sound = scene.CreateGameObject("SoundController")->AddComponent<SoundController>();
+    // The stave shows its notes (behind its switch); the lit note's colour is animated on its own copy.
     StaveController stave;
     stave.currentRingHeight = links.currentRingHeight;
+    stave.isShowStaveNote = true;
+    stave.mat = materials.Find(game_materials::kStaveNote);
+    stave.beMat = materials.Find(game_materials::kStaveNoteLit);
     look.stave = scene.CreateGameObject("StaveController")->AddComponent<StaveController>(stave);
     look.notes =
         scene.CreateGameObject("RotateMusicNoteController")->AddComponent<RotateMusicNoteController>();

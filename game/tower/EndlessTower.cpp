@@ -15,6 +15,7 @@
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/tower/TowerTheme.h"
 
 namespace {
@@ -130,6 +131,9 @@ engine::Transform* EndlessTower::BornEndlessItem(PlatformManager& tower, const S
     if (PlatformEntity* entity = tower.EntityOf(ring, true)) entity->Init();
     PlatformManager::platformsQueue.emplace_back(ring);
     InitEndlessFixedHeightCylinders(tower, ring->position(), band.column);
+    if (auto* props = first ? nullptr : PlatformProp_Acc::InstanceOrNull()) {
+        props->BornProp(ring, passLevelCount + static_cast<int>(PlatformManager::platformsQueue.size()));
+    }
     return ring;
 }
 

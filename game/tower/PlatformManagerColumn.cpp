@@ -25,6 +25,8 @@ void PlatformManager::BornStoryFixedHeightCylinder(const engine::Vector3& positi
     if (!ThemeUsesHeightTypedColumns()) return;
     if (engine::Transform* segment = SpawnColumnSegment(PlatformPath::GetCylinderPath(type))) {
         segment->SetPosition(position);
+        // In a theme of height-typed segments these are the column, and the music stave runs down them.
+        if (auto* stave = StaveController::InstanceOrNull()) stave->BornCylinders(segment);
     }
 }
 

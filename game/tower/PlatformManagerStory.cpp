@@ -23,6 +23,7 @@
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/tower/TowerTheme.h"
 
 namespace {
@@ -60,6 +61,7 @@ void PlatformManager::Init() {
     if (!isInitPool && !InitPool()) return;
     if (auto* notes = RotateMusicNoteController::InstanceOrNull()) notes->DespawnAllNote();
     if (auto* stave = StaveController::InstanceOrNull()) stave->DespawnAllCylinders();
+    if (auto* props = PlatformProp_Acc::InstanceOrNull()) props->DespawnAll();
     if (GameController::CurrGameType() == GameType::Endless) {
         InitEndlessPlatform();
         InitEndlessCylinders();
@@ -217,6 +219,9 @@ engine::Transform* PlatformManager::BornStoryItemNew(const StageStory& row, int 
         ring = PlaceRing(path, constructAngle);
     }
     if (ring) FinishRing(ring, index == -1, index == C, a, b);
+    if (ring && index >= 0 && index < C) {
+        if (auto* props = PlatformProp_Acc::InstanceOrNull()) props->BornProp(ring, index + 1);
+    }
     return ring;
 }
 

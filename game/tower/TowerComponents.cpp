@@ -6,6 +6,8 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "game/audio/PianoKey.h"
+#include "game/audio/StaveEntity.h"
+#include "game/tower/AccProp.h"
 #include "game/tower/CylinderEntity.h"
 #include "game/tower/PlatformAnimation10.h"
 #include "game/tower/PlatformChangeColor.h"
@@ -40,6 +42,7 @@ void RegisterTowerComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlatformEntity>().Field("isTriggerPlatform", &PlatformEntity::isTriggerPlatform);
     registry.Register<PlatformPartAnimator>().Field("animationName", &PlatformPartAnimator::animationName);
     registry.Register<PlatformChangeColor>();
+    registry.Register<AccProp>().Field("spinSpeed", &AccProp::spinSpeed);
     registry.Register<PlatformRotate>()
         .Field("fromAngle", &PlatformRotate::fromAngle)
         .Field("toAngle", &PlatformRotate::toAngle)
@@ -62,6 +65,8 @@ void RegisterTowerComponents(engine::ComponentRegistry& registry) {
         .Field("staveRenderer", &CylinderEntity::staveRenderer)
         .Field("oriCylinderMaterial", &CylinderEntity::oriCylinderMaterial)
         .Field("oriStaveMaterial", &CylinderEntity::oriStaveMaterial);
+    // The music stave's segments, pooled beside the pieces: their notes are their children.
+    registry.Register<StaveEntity>();
     // The piano keys ride in the ring pieces, so the tower registers them with the pieces.
     registry.Register<PianoKey>()
         .Setter_(

@@ -95,6 +95,7 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     BuildSuccessUI(*uiRoot, *manager);
     BuildRateUI(*uiRoot, *manager);
     BuildQuitUI(*uiRoot, *manager);
+    BuildBallStateUI(*uiRoot, *manager);
     BuildTipMask(*uiRoot, assets.materials().Find("Piano_Black_Fail"));
     BuildCurtains(*uiRoot, *manager);
     BuildBlackMasks(*uiRoot);

@@ -160,6 +160,28 @@ TEST_F(AnimatorTest, TimeScaleSlowsTheAnimation) {
     EXPECT_NEAR(ScaleY(), 0.5f, 1e-3f);
 }
 
+// The squash of a bouncing ball is authored slow and played fast: a speed of 6 plays 0.3 s in 0.05 s.
+TEST_F(AnimatorTest, APlaybackSpeedRunsTheStateFasterAndStopHoldsThePose) {
+    EXPECT_FALSE(animator->SetSpeed("missing", 6.0f));
+    ASSERT_TRUE(animator->SetSpeed("bounce", 6.0f));
+    animator->Play("bounce");
+    scene.RunFrame(1.0f / 60.0f);  // 0.1 s of the state: the deepest squash
+    EXPECT_NEAR(ScaleY(), 0.5f, 1e-3f);
+    scene.RunFrame(1.0f / 60.0f);
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_NEAR(ScaleY(), 1.0f, 1e-3f);
+
+    animator->Play("spin");
+    Frames(15);  // a quarter of a turn at speed 1
+    animator->Stop();
+    const float yaw = animator->transform()->localEulerAngles().y;
+    Frames(10);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_NEAR(animator->transform()->localEulerAngles().y, yaw, 1e-3f);
+    EXPECT_NEAR(yaw, 90.0f, 1.0f);
+}
+
 struct TrackCase {
     const char* name;
     Interpolation interpolation;
@@ -203,7 +225,7 @@ TEST(AnimatorPrefab, StatesComeFromThePrefabAndEachCopyPlaysAlone) {
     folder.Write("Parts/bumper.json", R"({
       "name": "bumper",
       "components": [{"type": "Animator", "states": [
-        {"name": "idle", "length": 0.1, "loop": false, "tracks": [{"property": "localScale", "keys": [[0, 1, 1, 1]]}]},
+        {"name": "idle", "length": 0.1, "loop": false, "speed": 3, "tracks": [{"property": "localScale", "keys": [[0, 1, 1, 1]]}]},
         {"name": "beHit", "length": 0.3, "tracks": [{"property": "localScale", "interpolation": "linear",
           "keys": [[0, 1, 1, 1], [0.08, 1, 0.55, 1], [0.3, 1, 1, 1]]}]},
         {"name": "wobble", "length": 2, "loop": true, "tracks": [{"property": "localEulerAngles",
@@ -224,6 +246,8 @@ TEST(AnimatorPrefab, StatesComeFromThePrefabAndEachCopyPlaysAlone) {
     ASSERT_EQ(animA->states.size(), 3u);
     EXPECT_TRUE(animA->HasState("beHit"));
     EXPECT_FALSE(animA->states[1].loop);
+    EXPECT_FLOAT_EQ(animA->states[0].speed, 3.0f);
+    EXPECT_FLOAT_EQ(animA->states[1].speed, 1.0f);
     EXPECT_TRUE(animA->states[2].loop);
 
     animA->Play("beHit");

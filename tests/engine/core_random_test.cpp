@@ -105,5 +105,17 @@ TEST(Random, ReseedingRestartsTheSequence) {
     EXPECT_EQ(random.NextU64(), first);
 }
 
+// Splits give effects their own numbers: the parent's sequence goes on as if there were none, every split
+// differs from the one before, and the same seed splits the same way again.
+TEST(Random, SplitsLeaveTheSequenceAloneDifferFromEachOtherAndRepeatWithTheSeed) {
+    Random plain(5), split(5), again(5);
+    Random first = split.Split();
+    Random second = split.Split();
+    EXPECT_NE(first.NextU64(), second.NextU64());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(plain.NextU64(), split.NextU64());
+    Random repeated = again.Split();
+    EXPECT_EQ(repeated.NextU64(), Random(5).Split().NextU64());
+}
+
 }  // namespace
 }  // namespace engine

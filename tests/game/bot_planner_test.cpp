@@ -60,6 +60,22 @@ TEST(YawSet, TurnsToTheMiddleOfAStepSoTheLeastJitterKeepsTheYawInTheSet) {
     }
 }
 
+TEST(YawSet, FindsTheMiddleOfTheRunThatHoldsAYaw) {
+    const YawSet runs = YawSet::Of({{350.0f, 20.0f}, {100.0f, 10.0f}});  // 350..10 and 100..110
+    struct Case {
+        float yaw;
+        std::optional<float> middle;
+    } cases[] = {{355.0f, 0.0f}, {9.0f, 0.0f}, {100.2f, 105.0f}, {50.0f, std::nullopt}};
+    for (const Case& c : cases) {
+        std::optional<float> middle = runs.MiddleOfRun(c.yaw);
+        ASSERT_EQ(middle.has_value(), c.middle.has_value()) << c.yaw;
+        if (c.middle) {
+            EXPECT_NEAR(std::abs(engine::DeltaAngle(*middle, *c.middle)), 0.0f, 0.3f) << c.yaw;
+        }
+    }
+    EXPECT_EQ(YawSet::All().MiddleOfRun(42.0f), 42.0f);
+}
+
 TEST(YawSet, GrowsEachYawByItsOwnTurnEachWay) {
     // From 355..5 each yaw turns 10 degrees down and 30 up, except that 0 turns 51 down. A turn counts
     // from anywhere in a half-degree step, so it reaches a quarter of a degree short of its whole length.
@@ -132,6 +148,39 @@ TEST(RoutePlanner, ChoosesTheGapWhoseWayOnIsReachable) {
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->bounces, 0);
     EXPECT_NEAR(plan->turn, -35.0f, 6.0f);  // towards 140, not 220
+}
+
+TEST(RoutePlanner, KeepsToTheWayItIsOnWhileThatGoesAsDeep) {
+    RoutePlanner planner;
+    // Gaps at 130..170 and 195..235 round the ball at 180: the first is nearer. Under both the next ring
+    // is open, or open under the first only, too far for a ball that took the second.
+    RingShape first = Ring(0.0f, 10, {{235.0f, 255.0f}, {170.0f, 25.0f}}, {});
+    RingShape open = Ring(-16.0f, 15, {}, {});
+    RingShape underFirst = Ring(-16.0f, 15, {}, {{170.0f, 320.0f}});
+    struct Case {
+        const char* what;
+        RingShape second;
+        std::optional<float> aim;
+        float low, high;  // the turn
+    } cases[] = {
+        {"no aim: the nearer gap", open, std::nullopt, -25.0f, -15.0f},
+        {"aiming at the far gap", open, 215.0f, 24.0f, 36.0f},
+        {"aiming at no way", open, 300.0f, -25.0f, -15.0f},
+        {"the far gap goes less deep", underFirst, 215.0f, -25.0f, -15.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutePlanner::Situation s = Falling({first, c.second});
+        s.aim = c.aim;
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->rings, 2);
+        EXPECT_GE(plan->turn, c.low);
+        EXPECT_LE(plan->turn, c.high);
+        // The middle of the gap's drop yaws is the same gap's.
+        EXPECT_EQ(plan->middleTurn > 0.0f, plan->turn > 0.0f);
+        EXPECT_GE(std::abs(plan->middleTurn), std::abs(plan->turn));
+    }
 }
 
 TEST(RoutePlanner, BouncesFirstWhenTheGapIsTooFarForOneFall) {

@@ -17,6 +17,7 @@
 #include "game/data/BallSkin.h"
 #include "game/services/Platform.h"
 #include "game/skins/BallSkinItem.h"
+#include "game/skins/BallStateUI.h"
 #include "game/skins/BallUI.h"
 #include "game/ui/UIManager.h"
 #include "ui_screens_game.h"
@@ -178,6 +179,25 @@ TEST_F(Gallery, ScrollsByWheelAndGlidesOnAfterADrag) {
     game.Wait(1.0f);
     EXPECT_GT(ContentY(), atRelease + 20.0f) << "momentum";
     EXPECT_EQ(selects, 0) << "a drag that starts on a cell chooses nothing";
+}
+
+// The skin detail: nothing opens it in the game, but over the gallery it shows a skin and follows it.
+TEST_F(Gallery, TheSkinDetailShowsOneSkinsProgressUntilOK) {
+    Open();
+    Messenger::Broadcast(ConstantVar::Messenger_OpenBallState);
+    Messenger::Broadcast(ConstantVar::Messenger_InitBallState, 17);
+    game.Frame();
+    auto* detail = UIManager::InstanceOrNull()->ballStateUI->GetComponent<BallStateUI>();
+    ASSERT_TRUE(detail->IsOpen());
+    EXPECT_EQ(detail->process->text, "0/5");
+    EXPECT_EQ(detail->desc->text, "Level|Pass level 5");
+    Messenger::Broadcast(ConstantVar::Messenger_CheckBallSkin, BallSkin::Enum_Condition::PassLevel, 4);
+    EXPECT_EQ(detail->process->text, "4/5");
+    Tap("BallStateOKBtn");
+    EXPECT_FALSE(detail->IsOpen());
+    EXPECT_TRUE(Ui()->IsOpen()) << "back to the gallery";
+    Messenger::Broadcast(ConstantVar::Messenger_CheckBallSkin, BallSkin::Enum_Condition::PassLevel, 5);
+    EXPECT_EQ(detail->process->text, "4/5") << "closed, it no longer follows";
 }
 
 }  // namespace

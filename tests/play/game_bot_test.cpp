@@ -99,6 +99,25 @@ TEST(GameBot, CarriesTheScoreIntoTheNextLevel) {
     EXPECT_GT(lastScore, firstScoreAfter);
 }
 
+// A person's play: the same seed plays the same again, and a level lost at a try is played again, a new
+// tower each time, until it is won or the tries are used up.
+TEST(GameBot, PlaysAsAPersonReproduciblyWithTries) {
+    TempFolder work;
+    const std::vector<std::string> novice = {"bot", "--fresh", "--skill", "novice", "--levels", "1-6",
+                                             "--seed", "4", "--tries", "4"};
+    play::RunResult r = play::RunRingfall(novice, work.Path());
+    EXPECT_NE(r.out.find("(seed 4, novice, a fresh data folder per level)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("level 6:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" tries"), std::string::npos) << "no level took a second try: " << r.out;
+    EXPECT_EQ(play::RunRingfall(novice, work.Path()).out, r.out);
+    // The expert goes through the same levels at its first try.
+    play::RunResult expert = play::RunRingfall({"bot", "--fresh", "--levels", "1-6", "--seed", "4", "--tries", "4"},
+                                               work.Path());
+    EXPECT_EQ(expert.exitCode, 0) << expert.out;
+    EXPECT_EQ(expert.out.find(" tries"), std::string::npos) << expert.out;
+    EXPECT_NE(expert.out.find("(seed 4, a fresh data folder per level)"), std::string::npos) << expert.out;
+}
+
 TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
     TempFolder work;
     // Level 1 takes a few hundred frames to win.
@@ -114,6 +133,7 @@ TEST(GameBot, RefusesABadCommandLine) {
     const std::vector<std::vector<std::string>> bad = {
         {"--levels", "0-3"},         {"--levels", "5-2"},  {"--levels", "x"},       {"--levels", "1-"},
         {"--continue", "sometimes"}, {"--mistakes", "-1"}, {"--level-frames", "0"},
+        {"--skill", "pro"},          {"--tries", "0"},
     };
     for (const auto& args : bad) {
         std::vector<std::string> command = {"bot"};
@@ -137,6 +157,20 @@ TEST(GameBench, ReportsItsFigures) {
                                "pool Pool_Platform: peak"}) {
         EXPECT_NE(r.out.find(figure), std::string::npos) << figure << "\n" << r.out;
     }
+}
+
+// One endless run, entered through the HUD's game-type switch, with speed-up pick-ups on: the bot passes
+// the rings asked for and the report says so.
+TEST(GameBot, PlaysAnEndlessRunToTheRingsAskedFor) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall(
+        {"bot", "--endless", "60", "--switch", "IsBornSpeedUpProp=true", "--trace", "trace.jsonl"}, work.Path());
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("endless: 60 of 60 rings passed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("pool Pool_Prop: peak"), std::string::npos) << r.out;
+    const Trace trace = play::ReadTrace(work.Path() / "trace.jsonl");
+    EXPECT_EQ(CountMessages(trace, "Messenger_ChangeGameType"), 1);
+    EXPECT_GE(CountMessages(trace, "Messenger_PassPlatform"), 60);
 }
 
 }  // namespace

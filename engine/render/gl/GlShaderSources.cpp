@@ -107,6 +107,7 @@ void main() {
 }
 )";
 
+// Additive and alpha-blended effects share it: only the blending differs.
 const char* kAdditive = R"(
 uniform vec4 _TintColor;
 void main() {
@@ -147,7 +148,7 @@ const char* FragmentBody(std::string_view shaderName) {
     if (shaderName == "RimColumn") return kRimColumn;
     if (shaderName == "Diffuse") return kDiffuse;
     if (shaderName == "Unlit" || shaderName == "UnlitTransparent") return kUnlit;
-    if (shaderName == "Additive") return kAdditive;
+    if (shaderName == "Additive" || shaderName == "AlphaBlended") return kAdditive;
     if (shaderName == "BackgroundGradient") return kBackgroundGradient;
     if (shaderName == "Text") return kText;
     return nullptr;

@@ -49,6 +49,16 @@ const std::vector<ShaderInfo>& Shaders() {
          {{"_TintColor", {0.5f, 0.5f, 0.5f, 0.5f}}},
          {},
          "_TintColor"},
+        // Soft see-through effects (trails, smoke): colour laid over what is behind by alpha;
+        // "_TintColor" at 0.5 gives the texture's own colour, as for "Additive".
+        {"AlphaBlended",
+         transparent,
+         BlendMode::Alpha,
+         false,
+         false,
+         {{"_TintColor", {0.5f, 0.5f, 0.5f, 0.5f}}},
+         {},
+         "_TintColor"},
         // A background quad: a vertical blend from the bottom colour to the top colour, times the main
         // colour.
         {"BackgroundGradient",

@@ -1,11 +1,23 @@
 #pragma once
-// ParticleRenderer: a small particle system simulated on the CPU and drawn as camera-facing squares.
-// Particles leave the object's position along its +z within a cone of spreadAngle degrees, at startSpeed,
-// live startLifetime seconds, fall with gravityModifier times 9.81 units/s^2, and change colour and size
-// over their life (startColor times a blend of the two lifetime colours; startSize times a blend from 1 to
-// endSizeScale). While playing it emits emissionRate particles per second, plus burstCount at once on
-// Play; a system that does not loop stops emitting after `duration` seconds. With playOnAwake it restarts
-// each time it is enabled, so switching its object off and on replays it.
+// ParticleRenderer: a particle system simulated on the CPU in game time and drawn as camera-facing quads,
+// one draw for the whole system, blended as its material says (an "Additive" material adds light, an
+// "AlphaBlended" one lays soft colour over what is behind).
+//
+// Particles leave the object by its shape: a cone (along the object's +z, within spreadAngle degrees of it,
+// from a disc of shapeRadius) or a sphere (outwards in every direction, from inside a ball of shapeRadius).
+// They start with startSpeed, startSize and startLifetime (each made smaller at random by up to its jitter
+// share), fall with gravityModifier times 9.81 units/s^2 and change colour and size over their life
+// (startColor times a blend of the two lifetime colours; startSize times a blend from 1 to endSizeScale).
+//
+// While playing it emits emissionRate particles per second, plus burstCount at once on Play; a system that
+// does not loop stops emitting after `duration` seconds. Particles a frame emits are spread along the way
+// the object moved in that frame, so a fast object leaves an even streak rather than clumps. With
+// playOnAwake it restarts each time it is enabled, so switching its object off and on replays it.
+// Hide() stops drawing it (the simulation goes on) until Show().
+//
+// Room for maxParticles particles and their quads is taken when the system wakes, so a playing system
+// allocates nothing. Its random numbers come from the scene's seeded Random, split off for this system on
+// its first Play: a headless run is reproducible from its seed, and the game's own draws are not disturbed.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,11 +29,13 @@
 
 namespace engine {
 
+enum class ParticleShape { Cone = 0, Sphere = 1 };
+
 class ParticleRenderer : public Behaviour, public Drawable {
     ENGINE_COMPONENT(ParticleRenderer)
 
-    ParticleRenderer();
-    ParticleRenderer(const ParticleRenderer& other);
+    ParticleRenderer() = default;
+    ParticleRenderer(const ParticleRenderer& other) = default;  // a copy starts empty and stopped
 
     float duration = 5.0f;
     bool looping = true;
@@ -29,6 +43,9 @@ class ParticleRenderer : public Behaviour, public Drawable {
     float startLifetime = 1.0f;
     float startSpeed = 5.0f;
     float startSize = 0.3f;
+    float lifetimeJitter = 0.0f;  // 0..1: share by which a particle's lifetime may be shorter
+    float speedJitter = 0.0f;
+    float sizeJitter = 0.0f;
     Color startColor = colors::white;
     Color lifetimeColorStart = colors::white;
     Color lifetimeColorEnd{1, 1, 1, 0};
@@ -37,18 +54,24 @@ class ParticleRenderer : public Behaviour, public Drawable {
     float emissionRate = 10.0f;
     int burstCount = 0;
     int maxParticles = 500;
-    float spreadAngle = 25.0f;
+    ParticleShape shape = ParticleShape::Cone;
+    float spreadAngle = 25.0f;  // the cone's half angle
+    float shapeRadius = 0.0f;
     bool worldSpace = true;  // else particles move with the object
-    int seed = 1;
+    int seed = 1;            // mixed into the numbers the system splits off the scene's Random
 
     void Play();
     // Stops emitting; the particles in flight live out their lives.
     void Stop();
     // Removes every particle.
     void Clear();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return state_.playing; }
     bool isEmitting() const;
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    void Show() { state_.hidden = false; }
+    void Hide() { state_.hidden = true; }
+    bool isShown() const { return !state_.hidden; }
+    int particleCount() const { return static_cast<int>(state_.particles.size()); }
+    // Emits `count` particles at once at the object (as far as maxParticles allows).
     void Emit(int count);
     // Advances the system by `seconds`: ages, moves and emits.
     void Simulate(float seconds);
@@ -58,6 +81,7 @@ class ParticleRenderer : public Behaviour, public Drawable {
     void SetSharedMaterial(std::shared_ptr<Material> material) { materials_.SetShared(std::move(material)); }
     void SetMaterial(std::shared_ptr<Material> material) { materials_.SetShared(std::move(material)); }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -71,22 +95,42 @@ class ParticleRenderer : public Behaviour, public Drawable {
         Vector3 velocity;
         float age;
         float lifetime;
+        float size;
     };
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& particles() const { return state_.particles; }
+    // Room kept for particles (maxParticles once the system has woken).
+    size_t capacity() const { return state_.particles.capacity(); }
 
 private:
-    Vector3 EmitDirection();
-    Color ColorAt(float life) const;
-    float SizeAt(float life) const;
+    // What the system holds while it runs; a copy of the component starts from nothing.
+    struct RunState {
+        RunState() { quads.dynamic = true; }
+        RunState(const RunState&) : RunState() {}
+        RunState& operator=(const RunState&) { return *this; }
 
-    std::vector<Particle> particles_;
-    bool playing_ = false;
-    float playTime_ = 0.0f;
-    float emitDebt_ = 0.0f;
-    bool seeded_ = false;
-    Random random_;
+        std::vector<Particle> particles;
+        bool playing = false;
+        bool hidden = false;
+        float playTime = 0.0f;
+        float emitDebt = 0.0f;
+        bool seeded = false;
+        bool hasLastOrigin = false;
+        Vector3 lastOrigin{0.0f};
+        Random random;
+        Mesh quads;
+    };
+
+    void Reserve();
+    Vector3 Origin() const;
+    // Adds one particle at `origin`, already `age` seconds old.
+    void Spawn(const Vector3& origin, float age);
+    void SpawnAlong(int count, float seconds);
+    float Jittered(float value, float jitter);
+    Color ColorAt(float life) const;
+    float SizeScaleAt(float life) const;
+
+    RunState state_;
     MaterialSlot materials_;
-    Mesh quads_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/material/MaterialLibrary.h"
 #include "engine/render/mesh/MeshLibrary.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/render/scene/GlowSprite.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ParticleRenderer.h"
@@ -123,11 +124,29 @@ void RegisterRenderComponents(ComponentRegistry& registry, MeshLibrary& meshes, 
         .Field("emissionRate", &ParticleRenderer::emissionRate)
         .Field("burstCount", &ParticleRenderer::burstCount)
         .Field("maxParticles", &ParticleRenderer::maxParticles)
+        .Field("lifetimeJitter", &ParticleRenderer::lifetimeJitter)
+        .Field("speedJitter", &ParticleRenderer::speedJitter)
+        .Field("sizeJitter", &ParticleRenderer::sizeJitter)
+        .Setter_("shape", ValueSetter<ParticleRenderer, std::string>(
+                              [](ParticleRenderer& p, const std::string& name, std::string& error) {
+                                  if (name != "cone" && name != "sphere") {
+                                      error = "shape must be \"cone\" or \"sphere\"";
+                                      return false;
+                                  }
+                                  p.shape = name == "cone" ? ParticleShape::Cone : ParticleShape::Sphere;
+                                  return true;
+                              }))
         .Field("spreadAngle", &ParticleRenderer::spreadAngle)
+        .Field("shapeRadius", &ParticleRenderer::shapeRadius)
         .Field("worldSpace", &ParticleRenderer::worldSpace)
         .Field("seed", &ParticleRenderer::seed)
         .Setter_("material", MaterialSetter<ParticleRenderer>(materials))
         .Setter_("enabled", EnabledSetter<ParticleRenderer>());
+    registry.Register<GlowSprite>()
+        .Field("size", &GlowSprite::size)
+        .Field("color", &GlowSprite::color)
+        .Setter_("material", MaterialSetter<GlowSprite>(materials))
+        .Setter_("enabled", EnabledSetter<GlowSprite>());
 }
 
 }  // namespace engine

@@ -23,14 +23,23 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
     ribbon_.dynamic = true;
 }
 
-void TrailRenderer::Sample(const Vector3& position, float now) {
-    now_ = now;
+void TrailRenderer::DropExpired(float now) {
     auto expired = [&](const Point& p) { return now - p.birth > time; };
     points_.erase(std::remove_if(points_.begin(), points_.end(), expired), points_.end());
+}
+
+void TrailRenderer::Sample(const Vector3& position, float now) {
+    now_ = now;
+    DropExpired(now);
     if (!emitting) return;
     if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance) {
         points_.push_back({position, now});
     }
+}
+
+void TrailRenderer::OnEnable() {
+    now_ = this->Behaviour::time().time;
+    DropExpired(now_);
 }
 
 void TrailRenderer::LateUpdate() {
@@ -55,32 +64,34 @@ void TrailRenderer::BuildRibbon(const CameraView& camera) {
     ribbon_.vertices.clear();
     ribbon_.indices.clear();
     ribbon_.dynamic = true;
-    // Oldest first, then the object itself as the head.
-    std::vector<Point> line = points_;
-    Vector3 head = transform()->position();
-    if (line.empty() || glm::distance(line.back().position, head) > 1e-5f) line.push_back({head, now_});
-    if (line.size() < 2) {
+    // The recorded points oldest first, then the object itself as the head (unless it sits on the last).
+    const Vector3 head = transform()->position();
+    const bool withHead = points_.empty() || glm::distance(points_.back().position, head) > 1e-5f;
+    const size_t count = points_.size() + (withHead ? 1 : 0);
+    auto pointAt = [&](size_t i) { return i < points_.size() ? points_[i] : Point{head, now_}; };
+    if (count < 2) {
         ribbon_.MarkChanged();
         return;
     }
-    Vector3 cameraUp = camera.rotation * Vector3(0, 1, 0);
-    for (size_t i = 0; i < line.size(); ++i) {
-        const Vector3& p = line[i].position;
-        Vector3 along = line[std::min(i + 1, line.size() - 1)].position - line[i > 0 ? i - 1 : 0].position;
+    const Vector3 cameraUp = camera.rotation * Vector3(0, 1, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const Point point = pointAt(i);
+        const Vector3& p = point.position;
+        const Vector3 along = pointAt(std::min(i + 1, count - 1)).position - pointAt(i > 0 ? i - 1 : 0).position;
         Vector3 side = glm::cross(along, camera.position - p);
         side = glm::length(side) > 1e-6f ? glm::normalize(side)
                                          : glm::normalize(glm::cross(cameraUp, camera.Forward()));
-        float age = time > 0.0f ? std::clamp((now_ - line[i].birth) / time, 0.0f, 1.0f) : 1.0f;
-        float width = startWidth + (endWidth - startWidth) * age;
-        glm::vec4 color = ToVec4(Lerp(startColor, endColor, age));
-        float u = static_cast<float>(i) / static_cast<float>(line.size() - 1);
-        Vector3 normal = glm::normalize(camera.position - p);
+        const float age = time > 0.0f ? std::clamp((now_ - point.birth) / time, 0.0f, 1.0f) : 1.0f;
+        const float width = startWidth + (endWidth - startWidth) * age;
+        const glm::vec4 color = ToVec4(Lerp(startColor, endColor, age));
+        const float u = static_cast<float>(i) / static_cast<float>(count - 1);
+        const Vector3 normal = glm::normalize(camera.position - p);
         ribbon_.vertices.push_back({p - side * (width * 0.5f), normal, {1.0f - u, 0.0f}, color});
         ribbon_.vertices.push_back({p + side * (width * 0.5f), normal, {1.0f - u, 1.0f}, color});
     }
-    for (uint32_t i = 0; i + 1 < line.size(); ++i) {
-        uint32_t a = 2 * i, b = a + 1, c = a + 3, d = a + 2;
-        ribbon_.indices.insert(ribbon_.indices.end(), {a, b, c, a, c, d});
+    for (uint32_t i = 0; i + 1 < count; ++i) {
+        const uint32_t a = 2 * i, b = a + 1, c = a + 3, d = a + 2;
+        for (uint32_t k : {a, b, c, a, c, d}) ribbon_.indices.push_back(k);
     }
     ribbon_.MarkChanged();
 }

@@ -2,8 +2,14 @@
 // TrailRenderer: a ribbon that follows its object. Every frame the object's position is recorded once it
 // has moved minVertexDistance from the last point; points older than `time` seconds of game time fall
 // away. The ribbon turns to face the camera, narrows from startWidth at the object to endWidth at the
-// tail and fades from startColor to endColor. Disabling it keeps its points (Clear() drops them), so a
-// trail enabled again somewhere else would streak from where it was unless it is cleared first.
+// tail and fades from startColor to endColor along its length; the material tints it on top (the
+// "Additive" and "AlphaBlended" shaders through "_TintColor") and its render queue places it among the
+// scene's draws.
+//
+// Disabling it keeps its points (Clear() drops them, and the next frame starts fresh at the object), so a
+// trail enabled again somewhere else within `time` seconds would streak from where it was unless it is
+// cleared first; points that have aged out while it was off are gone when it is enabled again. Once its
+// point list has grown to what `time` holds, recording and drawing allocate nothing.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -39,6 +45,7 @@ class TrailRenderer : public Behaviour, public Drawable {
     // Records the position (if it moved far enough) and drops points older than `time` at game time `now`.
     void Sample(const Vector3& position, float now);
 
+    void OnEnable() override;
     void LateUpdate() override;
 
     bool IsVisible() const override;
@@ -52,6 +59,7 @@ private:
         Vector3 position;
         float birth;
     };
+    void DropExpired(float now);
     void BuildRibbon(const CameraView& camera);
 
     std::vector<Point> points_;

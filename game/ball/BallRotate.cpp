@@ -1,0 +1,47 @@
+#include "game/ball/BallRotate.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/tween/TweenRotation.h"
+#include "game/core/ConstantVar.h"
+#include "game/core/Messenger.h"
+#include "game/theme/ThemeManager.h"
+#include "game/theme/ThemeType.h"
+
+void BallRotate::Awake() {
+    MSingleton::Awake();
+    Messenger::AddListener(ConstantVar::Messenger_BallHitPlatform, this, &BallRotate::RePlayRotateAnim);
+    // The swing's tween waits on the node from the start, so the first bounce adds nothing.
+    if (!gameObject()->GetComponent<engine::TweenRotation>()) {
+        auto* tween = gameObject()->AddComponent<engine::TweenRotation>();
+        tween->SetEnabled(false);
+    }
+}
+
+void BallRotate::OnDestroy() {
+    Messenger::RemoveListener(ConstantVar::Messenger_BallHitPlatform, this, &BallRotate::RePlayRotateAnim);
+}
+
+void BallRotate::SetBallRotate(bool isRot) {
+    isRotate = isRot;
+    if (isRot) return;
+    transform()->SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    if (tr) tr->SetEnabled(false);
+}
+
+void BallRotate::RePlayRotateAnim() {
+    if (!isRotate) return;
+    const ThemeManager* theme = ThemeManager::InstanceOrNull();
+    if (theme && theme->themeType == ThemeType::football01) return;
+    const engine::Vector3 from{0.0f, dir * SwingHalfAngle + SwingCentre, 0.0f};
+    const engine::Vector3 to{0.0f, -dir * SwingHalfAngle + SwingCentre, 0.0f};
+    engine::TweenRotation* tween =
+        engine::TweenRotation::Begin(*gameObject(), duration, engine::EulerToQuaternion(from));
+    tween->from = from;
+    tween->to = to;
+    tween->curve = curve;
+    tween->ignoreTimeScale = false;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+    tr = tween;
+    dir = -dir;
+}

@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""Measures the difficulty curve of the story levels with the bot's player models.
+
+Every level is played from a fresh data folder by each model over many seeds, up to a few tries a level
+(each try a new game, so a new tower, as a player's restart gives). From that, per level and model:
+
+- first_try_rate: the share of seeds whose first try won the level;
+- deaths_per_win: deaths over wins, across all tries;
+- seconds_per_win: the mean play time until the win, the lost tries included;
+- seconds_max: the longest time until a win (the expert's stalls show here).
+
+Writes docs/difficulty_curve.csv, docs/difficulty_curve.png (matplotlib) and docs/difficulty_curve.md
+(the table by blocks of ten levels). The raw bot reports are kept in --raw so the figures can be made
+again with --from-raw without playing. Runs the bot under nice, --jobs processes at a time.
+
+    tools/curve/curve.py                              all three models, 10 seeds (20 for the expert), 3 tries
+    tools/curve/curve.py --models expert --tries 1 --out /tmp/sweep   only the expert's sweep
+"""
+import argparse
+import concurrent.futures
+import csv
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+MODELS = ["novice", "casual", "expert"]
+LINE = re.compile(r"level (\d+): (won|lost), (\d+) frames, (\d+) bounces, \d+ rings smashed, (\d+) deaths"
+                  r".*?(?:, (\d+) tries)?$")
+FPS = 60.0
+
+
+def parse_report(text):
+    """Per level of one bot report: (won, frames, deaths, tries)."""
+    rows = {}
+    for line in text.splitlines():
+        m = LINE.match(line.strip())
+        if m:
+            rows[int(m.group(1))] = (m.group(2) == "won", int(m.group(3)), int(m.group(5)),
+                                     int(m.group(6) or 1))
+    return rows
+
+
+def seeds_of(args, model):
+    return args.expert_seeds if model == "expert" and args.expert_seeds else args.seeds
+
+
+def run_one(args, model, seed):
+    path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
+    command = ["nice", "-n", "10", args.ringfall, "bot", "--fresh", "--skill", model, "--levels", args.levels,
+               "--seed", str(seed), "--tries", str(args.tries),
+               "--level-frames", str(args.level_frames), "--assets", os.path.join(ROOT, "assets")]
+    with open(path, "w", encoding="utf-8") as f:
+        subprocess.run(command, stdout=f, stderr=subprocess.DEVNULL, check=False)
+    return model, seed
+
+
+def play(args):
+    os.makedirs(args.raw, exist_ok=True)
+    jobs = [(m, s) for m in args.models for s in range(1, seeds_of(args, m) + 1)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        for model, seed in pool.map(lambda j: run_one(args, *j), jobs):
+            print(f"curve: {model} seed {seed} played", file=sys.stderr, flush=True)
+
+
+def gather(args):
+    """{model: {level: [(won, frames, deaths, tries) per seed]}}"""
+    results = {}
+    for model in args.models:
+        for seed in range(1, seeds_of(args, model) + 1):
+            path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
+            if not os.path.exists(path):
+                sys.exit(f"curve: {path} is missing; play first (drop --from-raw)")
+            with open(path, encoding="utf-8") as f:
+                for level, row in parse_report(f.read()).items():
+                    results.setdefault(model, {}).setdefault(level, []).append(row)
+    return results
+
+
+def summarise(runs):
+    wins = [r for r in runs if r[0]]
+    deaths = sum(r[2] for r in runs)
+    first = sum(1 for r in runs if r[0] and r[3] == 1)
+    seconds = [r[1] / FPS for r in wins]
+    return {
+        "runs": len(runs),
+        "first_try_rate": first / len(runs),
+        "win_rate": len(wins) / len(runs),
+        "deaths_per_win": deaths / len(wins) if wins else float("nan"),
+        "seconds_per_win": statistics.mean(seconds) if seconds else float("nan"),
+        "seconds_median": statistics.median(seconds) if seconds else float("nan"),
+        "seconds_max": max(seconds) if seconds else float("nan"),
+    }
+
+
+def write_csv(path, table):
+    fields = ["level", "model", "runs", "first_try_rate", "win_rate", "deaths_per_win", "seconds_per_win",
+              "seconds_median", "seconds_max"]
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(fields)
+        for (model, level), s in sorted(table.items(), key=lambda kv: (MODELS.index(kv[0][0]), kv[0][1])):
+            w.writerow([level, model] + [s["runs"]] +
+                       [f"{s[k]:.3f}" for k in fields[3:]])
+
+
+def blocks_markdown(table, models, levels):
+    lines = ["| levels | " + " | ".join(f"{m} first try | {m} deaths/win | {m} s/win" for m in models) + " |",
+             "|---|" + "---|" * (3 * len(models))]
+    for start in range(min(levels), max(levels) + 1, 10):
+        block = [lv for lv in levels if start <= lv < start + 10]
+        cells = []
+        for m in models:
+            rows = [table[(m, lv)] for lv in block if (m, lv) in table]
+            runs = sum(r["runs"] for r in rows)
+            first = sum(r["first_try_rate"] * r["runs"] for r in rows) / runs
+            dpw = statistics.mean(r["deaths_per_win"] for r in rows)
+            spw = statistics.mean(r["seconds_per_win"] for r in rows)
+            cells += [f"{first:.2f}", f"{dpw:.2f}", f"{spw:.1f}"]
+        lines.append(f"| {block[0]}-{block[-1]} | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def spikes(table, model, levels, drop=0.25):
+    """Levels whose first-try rate is more than `drop` under the mean of the five before."""
+    found = []
+    for lv in levels:
+        before = [table[(model, b)]["first_try_rate"] for b in range(lv - 5, lv) if (model, b) in table]
+        if len(before) == 5 and statistics.mean(before) - table[(model, lv)]["first_try_rate"] > drop:
+            found.append(lv)
+    return found
+
+
+def plot(path, table, models, levels, title):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    fig, axes = plt.subplots(3, 1, figsize=(9, 10), sharex=True)
+    colours = {"novice": "#d95f02", "casual": "#1b9e77", "expert": "#7570b3"}
+    for m in models:
+        xs = [lv for lv in levels if (m, lv) in table]
+        for ax, key in zip(axes, ["first_try_rate", "deaths_per_win", "seconds_per_win"]):
+            ax.plot(xs, [table[(m, lv)][key] for lv in xs], label=m, color=colours.get(m), linewidth=1.5)
+    axes[0].set_ylabel("won at the first try")
+    axes[0].set_ylim(-0.02, 1.02)
+    axes[1].set_ylabel("deaths per win")
+    axes[2].set_ylabel("seconds per win")
+    axes[2].set_xlabel("story level")
+    for ax in axes:
+        ax.grid(True, alpha=0.3)
+    axes[0].legend(loc="lower left")
+    axes[0].set_title(title)
+    fig.tight_layout()
+    fig.savefig(path, dpi=80)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--ringfall", default=os.path.join(ROOT, "build", "ringfall"))
+    parser.add_argument("--models", default=",".join(MODELS))
+    parser.add_argument("--seeds", type=int, default=10, help="seeds 1 to N for every model")
+    parser.add_argument("--expert-seeds", type=int, default=20,
+                        help="seeds for the expert, whose sweep must win every level (default 20)")
+    parser.add_argument("--levels", default="1-100")
+    parser.add_argument("--tries", type=int, default=3, help="tries a level at most, until it is won")
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--level-frames", type=int, default=60 * 180,
+                        help="frames a try may take (default three minutes); longer counts as lost")
+    parser.add_argument("--out", default=os.path.join(ROOT, "docs"), help="folder for the CSV, PNG and table")
+    parser.add_argument("--raw", default=None, help="folder for the bot reports (default OUT/curve-raw)")
+    parser.add_argument("--from-raw", action="store_true", help="make the figures from the kept reports")
+    parser.add_argument("--title", default="Difficulty curve of the story levels")
+    args = parser.parse_args()
+    args.models = [m for m in args.models.split(",") if m]
+    if any(m not in MODELS for m in args.models):
+        sys.exit(f"curve: models are {', '.join(MODELS)}")
+    args.raw = args.raw or os.path.join(args.out, "curve-raw")
+    os.makedirs(args.out, exist_ok=True)
+
+    began = time.monotonic()
+    if not args.from_raw:
+        play(args)
+    results = gather(args)
+    table = {(m, lv): summarise(runs) for m, per in results.items() for lv, runs in per.items()}
+    levels = sorted({lv for (_, lv) in table})
+    write_csv(os.path.join(args.out, "difficulty_curve.csv"), table)
+    plot(os.path.join(args.out, "difficulty_curve.png"), table, args.models, levels, args.title)
+    blocks = blocks_markdown(table, args.models, levels)
+    with open(os.path.join(args.out, "difficulty_curve.md"), "w", encoding="utf-8") as f:
+        f.write(f"{args.title}: {args.seeds} seeds ({seeds_of(args, 'expert')} for the expert), up to "
+                f"{args.tries} tries a level.\n\n{blocks}\n")
+    print(blocks)
+    for m in args.models:
+        lost = [lv for lv in levels if table[(m, lv)]["win_rate"] < 1.0]
+        worst = max(levels, key=lambda lv: table[(m, lv)]["seconds_max"])
+        ratio = max(table[(m, lv)]["seconds_max"] / table[(m, lv)]["seconds_median"] for lv in levels
+                    if table[(m, lv)]["seconds_median"] > 0)
+        print(f"curve: {m}: not always won {lost or 'none'}; spikes {spikes(table, m, levels) or 'none'}; "
+              f"longest win {table[(m, worst)]['seconds_max']:.1f} s (level {worst}); "
+              f"worst longest/median {ratio:.2f}")
+    print(f"curve: {time.monotonic() - began:.0f} s wall", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
