@@ -33,8 +33,10 @@ bool ReadProperty(const json& j, AnimatedProperty& out, std::string& error) {
         out = AnimatedProperty::LocalEulerAngles;
     } else if (name == "localScale") {
         out = AnimatedProperty::LocalScale;
+    } else if (name == "active") {
+        out = AnimatedProperty::Active;
     } else {
-        error = "unknown property \"" + name + "\" (localPosition, localEulerAngles or localScale)";
+        error = "unknown property \"" + name + "\" (localPosition, localEulerAngles, localScale or active)";
         return false;
     }
     return true;
@@ -73,15 +75,17 @@ bool ReadTrack(const json& j, AnimationTrack& out, const std::string& where, Fie
         error = "a track needs a \"property\" and \"keys\"";
         return false;
     }
-    WarnUnknownKeys(j, std::array{"property", "keys", "interpolation"}, where, context);
+    WarnUnknownKeys(j, std::array{"property", "keys", "interpolation", "path"}, where, context);
     AnimatedProperty property;
     Interpolation interpolation = Interpolation::Linear;
     std::vector<AnimationKey> keys;
+    std::string path;
     if (!ReadProperty(j["property"], property, error)) return false;
+    if (j.contains("path") && !ReadField(j["path"], path, error)) return false;
     if (j.contains("interpolation") && !ReadInterpolation(j["interpolation"], interpolation, error))
         return false;
     if (!ReadKeys(j["keys"], keys, error)) return false;
-    out = AnimationTrack(property, std::move(keys), interpolation);
+    out = AnimationTrack(property, std::move(keys), interpolation, std::move(path));
     return true;
 }
 
@@ -91,13 +95,18 @@ bool ReadState(const json& j, AnimationState& out, const std::string& where, Fie
         error = "a state needs a \"name\" and a \"length\"";
         return false;
     }
-    WarnUnknownKeys(j, std::array{"name", "length", "loop", "speed", "tracks"}, where, context);
+    WarnUnknownKeys(j, std::array{"name", "length", "loop", "tracks", "layer", "speed"}, where, context);
     if (!ReadField(j["name"], out.name, error)) return false;
     if (!ReadField(j["length"], out.length, error) || out.length < 0.0f) {
         error = "\"length\" must be a number of seconds, 0 or more";
         return false;
     }
     if (j.contains("loop") && !ReadField(j["loop"], out.loop, error)) return false;
+    if (j.contains("layer") && (!ReadField(j["layer"], out.layer, error) || out.layer < 0 ||
+                                out.layer >= Animator::kLayers)) {
+        error = "\"layer\" must be a whole number from 0 to " + std::to_string(Animator::kLayers - 1);
+        return false;
+    }
     if (j.contains("speed") && (!ReadField(j["speed"], out.speed, error) || out.speed < 0.0f)) {
         error = "\"speed\" must be a number, 0 or more";
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -38,8 +39,8 @@ Keyframe SmoothKey(const std::vector<AnimationKey>& keys, size_t i, int axis) {
 }  // namespace
 
 AnimationTrack::AnimationTrack(AnimatedProperty property, std::vector<AnimationKey> keys,
-                               Interpolation interpolation)
-    : property_(property) {
+                               Interpolation interpolation, std::string path)
+    : property_(property), path_(std::move(path)) {
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<Keyframe> frames;
@@ -55,18 +56,25 @@ Vector3 AnimationTrack::Evaluate(float time) const {
     return {axes_[0].Evaluate(time), axes_[1].Evaluate(time), axes_[2].Evaluate(time)};
 }
 
-void AnimationTrack::Apply(Transform& t, float time) const {
-    if (axes_[0].keys().empty()) return;
+void AnimationTrack::Apply(Transform& root, float time, float weight) const {
+    if (axes_[0].keys().empty() || weight <= 0.0f) return;
+    Transform* t = path_.empty() ? &root : root.Find(path_);
+    if (!t) return;
     const Vector3 v = Evaluate(time);
+    const float w = std::min(weight, 1.0f);
     switch (property_) {
         case AnimatedProperty::LocalPosition:
-            t.SetLocalPosition(v);
+            t->SetLocalPosition(glm::mix(t->localPosition(), v, w));
             break;
         case AnimatedProperty::LocalEulerAngles:
-            t.SetLocalEulerAngles(v);
+            t->SetLocalRotation(w >= 1.0f ? EulerToQuaternion(v)
+                                          : glm::slerp(t->localRotation(), EulerToQuaternion(v), w));
             break;
         case AnimatedProperty::LocalScale:
-            t.SetLocalScale(v);
+            t->SetLocalScale(glm::mix(t->localScale(), v, w));
+            break;
+        case AnimatedProperty::Active:
+            t->gameObject()->SetActive(v.x > 0.5f);
             break;
     }
 }

@@ -174,10 +174,11 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         const Play first = game.PlayLevel(options.warmupFrames);
         // The same level once more: everything the first play grew (sound players, lists at their
         // longest, settings keys) is there now, so this play shows the steady state from its first frame.
-        // The skin gallery twice, and a skin with a model of many parts for the second play.
+        // The skin gallery twice, and a skin whose model has many parts and all the streak fire for the
+        // second play.
         const auto galleryFirst = game.OpenGallery();
         const auto galleryAgain = game.OpenGallery();
-        constexpr int kBenchSkin = 26;
+        constexpr int kBenchSkin = 29;
         game.ChangeSkin(kBenchSkin);
         Play second;
         const bool cameBack = first.won && game.ComeBackToTheLevel();

@@ -6,9 +6,14 @@
 #include "game/core/ConstantVar.h"
 
 void PlatformAnimation10::Awake() {
-    // A hazard plays the same state as a safe part. (Our animator has no layers or per-state speeds, so
-    // the safe parts' quicker pace is authored into their state instead.)
-    if (gameObject()->CompareTag(ConstantVar::Tag_Fail)) deadAnimaName = beHitAnimaName;
+    // The hit plays on its own layer, over whatever else the part plays; a hazard plays the same state as a
+    // safe part, at its authored pace, a safe part half as fast again.
+    const bool hazard = gameObject()->CompareTag(ConstantVar::Tag_Fail);
+    if (hazard) deadAnimaName = beHitAnimaName;
+    engine::AnimationState* state = mAnima ? mAnima->State(beHitAnimaName) : nullptr;
+    if (!state) return;
+    state->layer = HitLayer;
+    if (!hazard) state->speed = SafeHitSpeed;
 }
 
 void PlatformAnimation10::RemapReferences(const engine::CloneMap& map) {
@@ -18,5 +23,5 @@ void PlatformAnimation10::RemapReferences(const engine::CloneMap& map) {
 void PlatformAnimation10::OnTriggerEnter(engine::Collider& other) {
     if (!mAnima || !other.gameObject()->CompareTag(ConstantVar::Tag_Ball)) return;
     const bool hazard = gameObject()->CompareTag(ConstantVar::Tag_Fail);
-    mAnima->Play(hazard ? deadAnimaName : beHitAnimaName);
+    mAnima->CrossFade(hazard ? deadAnimaName : beHitAnimaName, FadeSeconds);
 }

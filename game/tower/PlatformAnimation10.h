@@ -1,6 +1,6 @@
 #pragma once
-// PlatformAnimation10: a ring part that plays a short animation when the ball touches it: its hit state, at
-// a quicker pace on safe parts.
+// PlatformAnimation10: a ring part that plays a short animation when the ball touches it: its hit state on
+// layer 2, blended in over 0.1 s, half as fast again on safe parts as on hazards.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -20,6 +20,10 @@ class PlatformAnimation10 : public engine::Behaviour {
           mAnima(other.mAnima),
           beHitAnimaName(other.beHitAnimaName),
           deadAnimaName(other.deadAnimaName) {}
+
+    static constexpr int HitLayer = 2;
+    static constexpr float SafeHitSpeed = 1.5f;
+    static constexpr float FadeSeconds = 0.1f;
 
     engine::Ref<engine::Animator> mAnima;
     std::string beHitAnimaName;

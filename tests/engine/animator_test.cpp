@@ -220,6 +220,62 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"UnsortedKeys", Interpolation::Linear, {{1, {10, 0, 0}}, {0, {0, 0, 0}}}, 0.5f, 5.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Layers, speed, cross-fades and switching a child: the feedback of a ring part, where a squash on one
+// layer and a light on another play at once.
+class AnimatorLayers : public AnimatorTest {
+protected:
+    AnimatorLayers() {
+        light = scene.CreateGameObject("light", animator->transform());
+        light->SetActive(false);
+        animator->states.push_back({"flash",
+                                    0.4f,
+                                    false,
+                                    {AnimationTrack(AnimatedProperty::Active, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}},
+                                                    Interpolation::Linear, "light"),
+                                     Track(AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 2, 0}}})},
+                                    1});
+        animator->State("bounce")->layer = 2;
+    }
+    GameObject* light = nullptr;
+};
+
+TEST_F(AnimatorLayers, StatesOnTwoLayersPlayTogetherAndAnActiveTrackSwitchesTheChild) {
+    animator->Play("bounce");
+    animator->Play("flash");
+    EXPECT_TRUE(light->activeSelf());
+    Frames(6);  // 0.1 s
+    EXPECT_TRUE(animator->IsPlaying("bounce")) << "playing the flash on its layer left the bounce alone";
+    EXPECT_TRUE(animator->IsPlaying("flash"));
+    EXPECT_NEAR(ScaleY(), 0.5f, 1e-3f);
+    EXPECT_NEAR(animator->transform()->localPosition().y, 0.5f, 1e-3f);
+    Frames(12);  // 0.3 s: the light goes out, the bounce is done
+    EXPECT_FALSE(light->activeSelf());
+    EXPECT_FALSE(animator->IsPlaying("bounce"));
+    // On one layer the later state wins: the idle state shares the bounce's property on layer 0, and the
+    // bounce on layer 2 is applied over it.
+    animator->Play("bounce");
+    animator->Play("idle");
+    Frames(6);
+    EXPECT_NEAR(ScaleY(), 0.5f, 1e-3f);
+}
+
+TEST_F(AnimatorLayers, SpeedShortensAStateAndACrossFadeBlendsItIn) {
+    animator->State("bounce")->speed = 1.5f;
+    animator->Play("bounce");
+    Frames(12);  // 0.2 s of game time is the whole 0.3 s state
+    EXPECT_FALSE(animator->IsPlaying("bounce"));
+    EXPECT_NEAR(ScaleY(), 1.0f, 1e-3f);
+
+    // From a still pose, a fade of 0.1 s towards the slide's start (scale 2) is partway after half of it.
+    animator->CrossFade("slide", 0.1f);
+    EXPECT_NEAR(ScaleY(), 1.0f, 1e-4f) << "nothing moves before the fade has begun";
+    Frames(3);
+    EXPECT_GT(ScaleY(), 1.05f);
+    EXPECT_LT(ScaleY(), 1.95f);
+    Frames(4);
+    EXPECT_NEAR(ScaleY(), 2.0f, 1e-4f) << "the pose is the state's own once the fade is over";
+}
+
 TEST(AnimatorPrefab, StatesComeFromThePrefabAndEachCopyPlaysAlone) {
     testing::AssetFolder folder;
     folder.Write("Parts/bumper.json", R"({
@@ -229,7 +285,10 @@ TEST(AnimatorPrefab, StatesComeFromThePrefabAndEachCopyPlaysAlone) {
         {"name": "beHit", "length": 0.3, "tracks": [{"property": "localScale", "interpolation": "linear",
           "keys": [[0, 1, 1, 1], [0.08, 1, 0.55, 1], [0.3, 1, 1, 1]]}]},
         {"name": "wobble", "length": 2, "loop": true, "tracks": [{"property": "localEulerAngles",
-          "interpolation": "smooth", "keys": [[0, 0, 0, 0], [1, 0, 0, 30], [2, 0, 0, 0]]}]}]}]
+          "interpolation": "smooth", "keys": [[0, 0, 0, 0], [1, 0, 0, 30], [2, 0, 0, 0]]}]},
+        {"name": "light", "length": 0.4, "layer": 1, "speed": 1.5,
+         "tracks": [{"property": "active", "path": "glow", "keys": [[0, 1, 0, 0], [0.3, 0, 0, 0]]}]}]}],
+      "children": [{"name": "glow", "active": false}]
     })");
     ComponentRegistry registry;
     testing::RegisterTestComponents(registry);
@@ -243,7 +302,12 @@ TEST(AnimatorPrefab, StatesComeFromThePrefabAndEachCopyPlaysAlone) {
     auto* animA = a->GetComponent<Animator>();
     auto* animB = b->GetComponent<Animator>();
     ASSERT_NE(animA, nullptr);
-    ASSERT_EQ(animA->states.size(), 3u);
+    ASSERT_EQ(animA->states.size(), 4u);
+    EXPECT_EQ(animA->states[3].layer, 1);
+    EXPECT_FLOAT_EQ(animA->states[3].speed, 1.5f);
+    animA->Play("light");
+    EXPECT_TRUE(a->transform()->Find("glow")->gameObject()->activeSelf());
+    EXPECT_FALSE(b->transform()->Find("glow")->gameObject()->activeSelf());
     EXPECT_TRUE(animA->HasState("beHit"));
     EXPECT_FALSE(animA->states[1].loop);
     EXPECT_FLOAT_EQ(animA->states[0].speed, 3.0f);

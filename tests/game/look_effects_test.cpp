@@ -36,6 +36,7 @@
 #include "game/theme/DropDecals.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PlatformBreakEffect.h"
+#include "game/tower/PlatformChangeColor.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "tower_fixture.h"
@@ -292,4 +293,19 @@ TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {
     EXPECT_EQ(effect->gameObject()->name(), drops[0]["object"]);
     EXPECT_EQ(effect->parent()->parent(), ring) << "under the touched key of the current ring";
     EXPECT_NEAR(effect->position().z, -9.4f, 0.1f);  // the key tilts a little as it is pressed
+
+    // Every white key of the ring lights up in the ring's new colour for a moment.
+    std::vector<engine::GameObject*> lights;
+    for (engine::Transform* key : ring->children()) {
+        if (engine::Transform* light = key->Find("keyLight")) lights.push_back(light->gameObject());
+    }
+    ASSERT_FALSE(lights.empty());
+    const engine::Color expected = PlatformChangeColor().colors[static_cast<size_t>(entity->index)];
+    for (engine::GameObject* light : lights) {
+        EXPECT_TRUE(light->activeSelf());
+        const engine::Color shown = light->GetComponent<engine::MeshRenderer>()->material()->GetColor("_ReflectColor");
+        EXPECT_EQ(shown, expected);
+    }
+    g.Wait(0.5f);
+    for (engine::GameObject* light : lights) EXPECT_FALSE(light->activeSelf());
 }

@@ -44,7 +44,8 @@ const std::vector<std::string> kBands = {"start", "easy", "normal", "hard"};
 
 const std::set<std::string> kMaterials = {"Piano_White",     "Piano_Black_Fail",  "Piano_Goal",
                                           "Piano_LightLine", "Trigger_Invisible", "Column_Piano",
-                                          "Stave",           "Pillar_Piano",      "Pillar_Shadow"};
+                                          "Stave",           "Pillar_Piano",      "Pillar_Shadow",
+                                          "Piano_KeyLight"};
 
 engine::Resources& Assets() {
     static engine::Resources resources(std::string(RINGFALL_SOURCE_DIR) + "/assets");
@@ -445,6 +446,42 @@ TEST(RingPieces, EveryPieceHasTheStructureOfARing) {
         CheckTags(p);
         CheckComponents(p);
     }
+}
+
+// A white key of the full sets lights up in the ring's colour on each bounce: an inactive "keyLight" with
+// its colour part, switched on by the key's "light" state (layer 1) that its part animator plays. Hazards
+// and the low-end twins have none.
+TEST(RingPieces, WhiteKeysOfTheFullSetsCarryAKeyLight) {
+    int lit = 0;
+    for (const Piece& p : AllPieces()) {
+        if (p.folder->band == "goal") continue;
+        const bool lite = p.path.rfind(kBusui, 0) == 0;
+        for (const json& child : List(p.data, "children")) {
+            const std::string where = p.path + " " + child.value("name", "");
+            const json* light = nullptr;
+            for (const json& c : List(child, "children")) {
+                if (c.value("name", "") == "keyLight") light = &c;
+            }
+            const bool white = child.value("tag", "") == "Normal";
+            ASSERT_EQ(light != nullptr, white && !lite) << where;
+            if (!light) continue;
+            ++lit;
+            EXPECT_FALSE(light->value("active", true)) << where;
+            EXPECT_EQ(light->value("tag", ""), "Success") << where;
+            EXPECT_NE(Component(*light, "PlatformChangeColor"), nullptr) << where;
+            const json* part = Component(child, "PlatformPartAnimator");
+            ASSERT_NE(part, nullptr) << where;
+            EXPECT_EQ(part->value("animationName", ""), "light") << where;
+            const json* animator = Component(child, "Animator");
+            ASSERT_NE(animator, nullptr) << where;
+            bool hasLight = false;
+            for (const json& state : animator->at("states")) {
+                if (state.value("name", "") == "light") hasLight = state.value("layer", 0) == 1;
+            }
+            EXPECT_TRUE(hasLight) << where;
+        }
+    }
+    EXPECT_GT(lit, 0);
 }
 
 TEST(RingPieces, SegmentsAtRestDoNotOverlap) {

@@ -158,6 +158,9 @@ TEST(MovingParts, SquashingKeysReactToTheBallOnly) {
     ASSERT_NE(squash, nullptr);
     ASSERT_TRUE(squash->mAnima);
     EXPECT_EQ(squash->mAnima->gameObject(), squash->gameObject()) << "the reference points into the copy";
+    // The hit plays on its own layer, half as fast again on a safe key.
+    EXPECT_EQ(squash->mAnima->State("beHit")->layer, PlatformAnimation10::HitLayer);
+    EXPECT_FLOAT_EQ(squash->mAnima->State("beHit")->speed, 1.5f);
     squash->OnTriggerEnter(*Collider(s.scene, ConstantVar::Tag_Normal));
     EXPECT_FALSE(squash->mAnima->IsPlaying("beHit"));
     squash->OnTriggerEnter(*Collider(s.scene, ConstantVar::Tag_Ball));
@@ -180,6 +183,8 @@ TEST(MovingParts, HazardPartsPlayTheirHitState) {
     part->deadAnimaName = "dead";
     hazard->SetActive(true);
     EXPECT_EQ(part->deadAnimaName, "beHit");
+    EXPECT_EQ(anima->State("beHit")->layer, PlatformAnimation10::HitLayer);
+    EXPECT_FLOAT_EQ(anima->State("beHit")->speed, 1.0f) << "a hazard keeps its authored pace";
     part->OnTriggerEnter(*Collider(s.scene, ConstantVar::Tag_Ball));
     EXPECT_TRUE(anima->IsPlaying("beHit"));
 }

@@ -1,6 +1,6 @@
 // The page: it loads, the game draws the tower into the canvas and removes the loading cover itself, and the
 // canvas fills a phone held upright but keeps 9:16 on wider screens, with a drawing buffer as sharp as
-// the screen's pixel ratio.
+// the screen's pixel ratio, up to 2 (a phone at 3 would fill 2.25 times the pixels for little to see).
 'use strict';
 
 const test = require('node:test');
@@ -54,7 +54,7 @@ test('the canvas fills a portrait phone, keeps 9:16 elsewhere and follows the pi
         const box = canvas.getBoundingClientRect();
         return { css: [box.width, box.height], buffer: [canvas.width, canvas.height], left: box.left };
       });
-      const buffer = c.css.map((v) => Math.round(v * c.ratio));
+      const buffer = c.css.map((v) => Math.round(v * Math.min(c.ratio, 2)));
       assert.deepEqual(seen.css, c.css, c.what);
       assert.deepEqual(seen.buffer, buffer, c.what);
       assert.equal(seen.left, (c.viewport[0] - c.css[0]) / 2, `${c.what}: centred`);

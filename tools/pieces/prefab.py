@@ -22,6 +22,7 @@ MAT_KEY = "Piano_White"
 MAT_HAZARD = "Piano_Black_Fail"
 MAT_GOAL = "Piano_Goal"
 MAT_LIGHT_LINE = "Piano_LightLine"
+MAT_KEY_LIGHT = "Piano_KeyLight"
 MAT_TRIGGER = "Trigger_Invisible"
 MAT_COLUMN = "Column_Piano"
 MAT_STAVE = "Stave"
@@ -29,10 +30,12 @@ MAT_PILLAR = "Pillar_Piano"
 MAT_SHADOW = "Pillar_Shadow"
 
 
-def obj(name, tag="Untagged", components=None, children=None, **pose):
+def obj(name, tag="Untagged", components=None, children=None, active=True, **pose):
     o = {"name": name}
     if tag != "Untagged":
         o["tag"] = tag
+    if not active:
+        o["active"] = False
     for key in ("layer", "position", "rotation", "scale"):
         if key in pose:
             o[key] = pose[key]
@@ -77,14 +80,32 @@ def light_line():
                scale=[1, 0, 1], components=[renderer(cylinder(0.15, 12.0, 8), MAT_LIGHT_LINE, enabled=False)])
 
 
-def bump_animator():
-    squash = [[0, 1, 1, 1], [0.08, 1, 0.55, 1], [0.3, 1, 1, 1]]
-    return {"type": "Animator", "states": [
-        {"name": "idle", "length": 0.1, "loop": False,
-         "tracks": [{"property": "localScale", "keys": [[0, 1, 1, 1]]}]},
-        {"name": "beHit", "length": 0.3, "loop": False,
-         "tracks": [{"property": "localScale", "keys": squash}]},
-    ]}
+def key_light(width):
+    """The glow laid over a key while the ball bounces on its ring. Its PlatformChangeColor steps its colour
+    on every bounce; the key's "light" state switches it on for a moment (it is off until then). Tagged "Success" so the ring's
+    restore never gives it a ring material."""
+    mesh = {"shape": "ringSector", "innerRadius": g.INNER_RADIUS + 0.5, "outerRadius": g.OUTER_RADIUS - 0.6,
+            "angle": max(width - 4.0, 2.0), "thickness": 0.04, "bevel": 0}
+    return obj("keyLight", tag="Success", active=False, position=[0, g.THICKNESS / 2 + 0.03, 0],
+               components=[renderer(mesh, MAT_KEY_LIGHT), {"type": "PlatformChangeColor"}])
+
+
+# The key's states: "idle" puts it at rest with its light off; "beHit" (the squash of a touched key, played
+# by PlatformAnimation10 on layer 2) and "light" (the light on for 0.4 s, on layer 1) play over it.
+IDLE = {"name": "idle", "length": 0.1, "loop": False,
+        "tracks": [{"property": "localScale", "keys": [[0, 1, 1, 1]]}]}
+LIGHT = {"name": "light", "length": 0.4, "loop": False, "layer": 1,
+         "tracks": [{"property": "active", "path": "keyLight",
+                     "keys": [[0, 1, 0, 0], [0.38, 1, 0, 0], [0.4, 0, 0, 0]]}]}
+SQUASH = {"name": "beHit", "length": 0.3, "loop": False,
+          "tracks": [{"property": "localScale", "keys": [[0, 1, 1, 1], [0.08, 1, 0.55, 1], [0.3, 1, 1, 1]]}]}
+
+
+def key_animator(bump, lit):
+    idle = dict(IDLE)
+    if lit:
+        idle["tracks"] = IDLE["tracks"] + [{"property": "active", "path": "keyLight", "keys": [[0, 0, 0, 0]]}]
+    return {"type": "Animator", "states": [idle] + ([SQUASH] if bump else []) + ([LIGHT] if lit else [])}
 
 
 def motion_components(name, seg):
@@ -99,7 +120,7 @@ def motion_components(name, seg):
     if m.kind == "lift":
         return [{"type": "PlatformVerticalMove", "fromPosY": 0, "toPosY": m.amount, "speed": m.speed}]
     return [{"type": "PlatformAnimation10", "mAnima": ref(name, "Animator"), "beHitAnimaName": "beHit",
-             "deadAnimaName": "beHit"}, bump_animator()]
+             "deadAnimaName": "beHit"}]
 
 
 def key(index, seg, look, note):
@@ -112,8 +133,16 @@ def key(index, seg, look, note):
         piano["lightLine"] = ref(f"{name}/lightLine")
         piano["lightLineMeshRenderer"] = ref(f"{name}/lightLine", "MeshRenderer")
         children.append(light_line())
+    lit = look.light_lines and not hazard
+    if lit:
+        children.append(key_light(seg.width))
+    bump = seg.motion is not None and seg.motion.kind == "bump"
     comps = [renderer(sector("pianoKey", seg.width, look.bevel), MAT_HAZARD if hazard else MAT_KEY),
              sector_collider(seg.width), piano] + motion_components(name, seg)
+    if lit:
+        comps.append({"type": "PlatformPartAnimator", "animationName": "light"})
+    if bump or lit:
+        comps.append(key_animator(bump, lit))
     return obj(name, tag="Fail" if hazard else "Normal", layer=PLATFORM_LAYER,
                rotation=[0, g.norm(seg.centre), 0], components=comps, children=children)
 

@@ -6,6 +6,15 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Drawing-buffer pixels per CSS pixel, at most kMaxPixelRatio: a phone at 3 would fill 2.25 times the
+// pixels of 2 for a picture the eye hardly tells apart at that density.
+double PixelRatio() {
+    return std::min(emscripten_get_device_pixel_ratio(), BrowserCanvas::kMaxPixelRatio);
+}
+
+}  // namespace
 
 std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(const std::string& selector, std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
@@ -17,7 +26,7 @@ std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(const std::string& selector, 
     attributes.stencil = EM_FALSE;
     // At two drawing-buffer pixels per CSS pixel and more, edges are smooth enough without multisampling,
     // which would cost a phone most on exactly those large buffers.
-    attributes.antialias = emscripten_get_device_pixel_ratio() < 2.0 ? EM_TRUE : EM_FALSE;
+    attributes.antialias = PixelRatio() < 2.0 ? EM_TRUE : EM_FALSE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.enableExtensionsByDefault = EM_TRUE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(selector.c_str(), &attributes);
@@ -37,7 +46,7 @@ std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(const std::string& selector, 
 bool BrowserCanvas::FollowPageSize() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = PixelRatio();
     int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width == width_ && height == height_) return false;

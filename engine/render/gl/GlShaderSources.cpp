@@ -115,6 +115,14 @@ void main() {
 }
 )";
 
+const char* kReflectGlow = R"(
+uniform vec4 _ReflectColor;
+uniform float _Strength;
+void main() {
+    fragColor = vec4(_ReflectColor.rgb, _ReflectColor.a * _Strength) * v_color * texture(_MainTex, v_uv);
+}
+)";
+
 const char* kBackgroundGradient = R"(
 uniform vec4 _MainColor;
 uniform vec4 _TopColor;
@@ -149,6 +157,7 @@ const char* FragmentBody(std::string_view shaderName) {
     if (shaderName == "Diffuse") return kDiffuse;
     if (shaderName == "Unlit" || shaderName == "UnlitTransparent") return kUnlit;
     if (shaderName == "Additive" || shaderName == "AlphaBlended") return kAdditive;
+    if (shaderName == "ReflectGlow") return kReflectGlow;
     if (shaderName == "BackgroundGradient") return kBackgroundGradient;
     if (shaderName == "Text") return kText;
     return nullptr;

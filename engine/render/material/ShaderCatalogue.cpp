@@ -49,6 +49,15 @@ const std::vector<ShaderInfo>& Shaders() {
          {{"_TintColor", {0.5f, 0.5f, 0.5f, 0.5f}}},
          {},
          "_TintColor"},
+        // A see-through glow in one colour: "_ReflectColor" at "_Strength" of its alpha, times the texture.
+        {"ReflectGlow",
+         transparent,
+         BlendMode::Alpha,
+         false,
+         false,
+         {{"_ReflectColor", colors::white}},
+         {{"_Strength", 0.6f}},
+         "_ReflectColor"},
         // Soft see-through effects (trails, smoke): colour laid over what is behind by alpha;
         // "_TintColor" at 0.5 gives the texture's own colour, as for "Additive".
         {"AlphaBlended",
