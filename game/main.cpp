@@ -32,10 +32,19 @@
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Host.h"
+#include "game/ui/lang/Language.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The language the command line asks for, else the system locale's.
+Language ChooseLanguage(const engine::AppOptions& options) {
+    if (options.language) {
+        if (std::optional<Language> language = ParseLanguageCode(*options.language)) return *language;
+    }
+    return SystemLanguage();
+}
 
 int Fail(const std::string& message) {
     std::cerr << "ringfall: " << message << "\n";
@@ -151,6 +160,7 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
     services.host = host.get();
     services.simulatedCalendar = options.headless;
     services.seed = options.seed;
+    services.language = ChooseLanguage(options);
     services.switches = switches;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
@@ -170,6 +180,20 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
         if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
     }
     return code;
+}
+
+// "WxH", each side 1 to 16384 pixels.
+bool ParseScreenSize(std::string_view value, int& width, int& height, std::string& error) {
+    const size_t x = value.find('x');
+    int64_t w = 0, h = 0;
+    if (x == std::string_view::npos || !engine::ParseWholeNumber(value.substr(0, x), 1, 16384, w, error) ||
+        !engine::ParseWholeNumber(value.substr(x + 1), 1, 16384, h, error)) {
+        error = "is not a screen size like 1080x2400 (each side 1 to 16384)";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 // The options of `ringfall bot`, filled in while the command line is read.
@@ -213,6 +237,11 @@ struct CommandOptions {
                                 if (!engine::ParseWholeNumber(value, 1, 100'000'000, n, error)) return false;
                                 bot.maxFramesPerLevel = static_cast<int>(n);
                                 return true;
+                            });
+            parser.AddValue("--screen", "WxH",
+                            "the screen size in pixels the game lays out for (default 1080x1920)",
+                            [this](std::string_view value, std::string& error) {
+                                return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
                             });
             parser.AddValue("--skill", "novice|casual|expert",
                             "the player the bot plays as (default expert, the bot's own play)",
@@ -259,16 +288,15 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     bot.dataDir = options.dataDir;
     bot.devHost = options.host == engine::HostChoice::Dev;
     bot.typeA = options.ab != engine::AbGroup::B;
-    bot.switches = switches;
-    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
+    bot.maxFrames = options.frames.value_or(0);
+    bot.language = ChooseLanguage(options);
     if (options.screenshot) {
-        if (bot.endlessRings == 0) return Fail("ringfall bot takes --screenshot only with --endless RINGS");
-        const fs::path file = *options.screenshot;
-        bot.lastFrame = [file](engine::Scene& scene) {
-            const engine::Input* input = scene.services().input;
-            if (input && !WriteOffscreenShot(scene, *input, file)) std::cerr << "ringfall: no screenshot\n";
+        bot.lastFrame = [file = *options.screenshot](engine::Scene& scene, const engine::Input& input) {
+            return WriteOffscreenShot(scene, input, file);
         };
     }
+    bot.switches = switches;
+    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;

@@ -4,6 +4,7 @@
 //   ?trace=1   write the trace to /trace.jsonl in the page's memory file system (window.ringfallTrace()
 //              in web/host.js reads it back), as `ringfall --trace` does on the desktop
 //   ?ab=A|B    the A/B group, read by web/host.js
+//   ?lang=en|zh  the language of the game's texts (by default the browser's)
 //   ?switch=NAME:true,NAME:false   feature switches for this run, as `ringfall --switch` sets them
 #include <emscripten.h>
 
@@ -28,6 +29,7 @@
 #include "game/scene/GameInstance.h"
 #include "game/services/Platform.h"
 #include "game/services/WebHost.h"
+#include "game/ui/lang/Language.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ uint64_t ChooseSeed() {
                              " is not a number from 0 to 2^64-1; using the clock");
     }
     return static_cast<uint64_t>(engine::PageClockMs());
+}
+
+Language ChooseLanguage() {
+    if (std::optional<std::string> code = engine::PageParameter("lang")) {
+        if (std::optional<Language> language = ParseLanguageCode(*code)) return *language;
+        engine::Log::Warning("ringfall: ?lang=" + *code +
+                             " is not one of en, zh; using the browser's language");
+    }
+    return LanguageOfLocale(engine::BrowserLanguage());
 }
 
 engine::SystemInfo BrowserSystemInfo() {
@@ -85,6 +96,7 @@ struct WebGame {
         services.trace = trace.get();
         services.host = &host;
         services.seed = ChooseSeed();
+        services.language = ChooseLanguage();
         services.switches = switches;
         game.emplace(services);
     }

@@ -40,6 +40,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     HostChoice host = HostChoice::None;
     std::optional<AbGroup> ab;  // none: the host decides
+    // The language of the game's texts, one of kLanguageCodes; none: the system's.
+    std::optional<std::string> language;
+
+    static constexpr std::string_view kLanguageCodes[] = {"en", "zh"};
     // `--switch NAME=true|false`, in the order given; the program knows which names exist.
     struct Switch {
         std::string name;

@@ -40,6 +40,7 @@ int RingsPassed() {
 EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data, int warmRings) {
     EndlessRunResult r;
     HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
+    game.input().SetScreenSize(options.screenWidth, options.screenHeight);
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
@@ -51,9 +52,12 @@ EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data,
     EnterEndlessMode(game.scene());
     if (GameController::CurrGameType() != GameType::Endless) return r;
     // However long the run, a ring a few seconds at the most.
-    const long long maxFrames = std::max<long long>(options.maxFramesPerLevel, 60LL * 5 * options.endlessRings);
+    const long long maxFrames =
+        std::max<long long>(options.maxFramesPerLevel, 60LL * 5 * options.endlessRings);
     const auto start = std::chrono::steady_clock::now();
-    while (r.frames < maxFrames && r.ringsPassed < options.endlessRings) {
+    const long long frameCap =
+        options.maxFrames > 0 ? std::min<long long>(maxFrames, options.maxFrames) : maxFrames;
+    while (r.frames < frameCap && r.ringsPassed < options.endlessRings) {
         const long long before = options.allocationCount ? options.allocationCount() : 0;
         const long long botBefore = bot->ownAllocations;
         const bool warm = r.ringsPassed >= warmRings;
@@ -73,10 +77,10 @@ EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data,
         SamplePools(r.pools);
     }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (options.lastFrame) options.lastFrame(game.scene());
     r.deaths = bot->tally.deaths;
     r.continues = bot->tally.continues;
     r.reached = r.ringsPassed >= options.endlessRings;
+    if (options.lastFrame) r.lastFrameFailed = !options.lastFrame(game.scene(), game.input());
     return r;
 }
 
@@ -101,5 +105,5 @@ int RunEndlessBot(const BotOptions& options, std::ostream& out) {
             << r.countedFrames << " frames ("
             << static_cast<double>(r.allocations) / static_cast<double>(r.countedFrames) << " per frame)\n";
     }
-    return r.reached ? 0 : 1;
+    return r.reached && !r.lastFrameFailed ? 0 : 1;
 }

@@ -11,9 +11,11 @@
 #include "game/services/DevHost.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
+#include "game/ui/lang/Lang.h"
 
 GameInstance::GameInstance(const GameServices& services)
     : trace_(services.trace), assets_(*services.resources) {
+    Lang::Use(services.language);  // before the screens are built with their texts
     Platform::Bind(services.host);
     if (trace_) connection_ = std::make_unique<TraceConnection>(*trace_, *services.settings);
     scene_ = std::make_unique<engine::Scene>(services.seed);
@@ -45,6 +47,7 @@ GameInstance::~GameInstance() {
     if (trace_) trace_->SetClock(nullptr);  // the scene's clock is gone
     connection_.reset();
     Platform::Bind(nullptr);
+    Lang::Use(Language::English);  // as at launch, for the next instance
 }
 
 std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::path& dataDir) {

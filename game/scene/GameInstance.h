@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
+#include "game/ui/lang/Language.h"
 
 namespace engine {
 class AudioDevice;
@@ -38,6 +39,7 @@ struct GameServices {
     // Otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
     uint64_t seed = 1;
+    Language language = Language::English;  // of the texts the player reads (Lang)
     SwitchSettings switches;  // feature switches set for this launch
 };
 
