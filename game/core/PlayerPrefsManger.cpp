@@ -1,7 +1,10 @@
 #include "game/core/PlayerPrefsManger.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "game/core/ConstantVar.h"
@@ -24,9 +27,23 @@ int StoredIntInRange(std::string_view key, int defaultValue, int min, int max) {
     return value;
 }
 
-std::string BallKey(int id) {
-    return std::string(ConstantVar::PlayerPrefs_BallData) + std::to_string(id);
-}
+// The key of a skin's progress, "PlayerPrefs_BallData" and the id, written into a buffer of its own: the
+// skin checks read it in play, where a built string would allocate (the prefix is past the short-string
+// room).
+class BallKey {
+public:
+    explicit BallKey(int id) {
+        const std::string_view prefix = ConstantVar::PlayerPrefs_BallData;
+        std::memcpy(text_.data(), prefix.data(), prefix.size());
+        const auto written = std::to_chars(text_.data() + prefix.size(), text_.data() + text_.size(), id);
+        size_ = static_cast<size_t>(written.ptr - text_.data());
+    }
+    std::string_view view() const { return {text_.data(), size_}; }
+
+private:
+    std::array<char, 48> text_{};
+    size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -73,18 +90,18 @@ void PlayerPrefsManger::SetBallID(int ballID) {
 }
 
 BallData PlayerPrefsManger::GetBallData(int ballID) {
-    std::string key = BallKey(ballID);
-    std::string text = Prefs::GetString(key, "0 : false");
+    const BallKey key(ballID);
+    const std::string text = Prefs::GetString(key.view(), "0 : false");
     bool ok = true;
     BallData data = ParseBallData(text, &ok);
     if (!ok)
-        engine::Log::Warning("PlayerPrefsManger: damaged skin progress \"" + text + "\" under " + key +
+        engine::Log::Warning("PlayerPrefsManger: damaged skin progress \"" + text + "\" under " + std::string(key.view()) +
                              "; reading progress 0, not completed");
     return data;
 }
 
 void PlayerPrefsManger::SetBallData(int ballID, BallData balldata) {
-    Prefs::SetString(BallKey(ballID), BallDataText(balldata));
+    Prefs::SetString(BallKey(ballID).view(), BallDataText(balldata));
 }
 
 DateTimeData PlayerPrefsManger::GetLastDateTime() {

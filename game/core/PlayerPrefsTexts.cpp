@@ -3,42 +3,55 @@
 #include "game/core/PlayerPrefsManger.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace {
 
-// Splits at ':' dropping empty pieces, and trims spaces around each piece.
-std::vector<std::string> Pieces(std::string_view text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(PlayerPrefsManger::ballDataSep, start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view piece = text.substr(start, end - start);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())))
-            piece.remove_prefix(1);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())))
-            piece.remove_suffix(1);
-        if (!piece.empty()) out.emplace_back(piece);
-        start = end + 1;
+// The first pieces of a text split at ':', empty pieces dropped and spaces around each trimmed. Views
+// into the text, so reading a stored value (the skin checks do it in play) allocates nothing.
+struct Pieces {
+    static constexpr size_t kMost = 3;
+    std::array<std::string_view, kMost> piece{};
+    size_t count = 0;  // how many pieces the text has, kept ones or not
+
+    explicit Pieces(std::string_view text) {
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find(PlayerPrefsManger::ballDataSep, start);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view p = text.substr(start, end - start);
+            while (!p.empty() && std::isspace(static_cast<unsigned char>(p.front()))) p.remove_prefix(1);
+            while (!p.empty() && std::isspace(static_cast<unsigned char>(p.back()))) p.remove_suffix(1);
+            if (!p.empty() && count < kMost) piece[count] = p;
+            if (!p.empty()) ++count;
+            start = end + 1;
+        }
     }
-    return out;
-}
+    size_t size() const { return count; }
+    std::string_view operator[](size_t i) const { return piece[i]; }
+};
 
-bool ParseInt(const std::string& s, int& out) {
+bool ParseInt(std::string_view s, int& out) {
     const char* begin = s.data();
+    const char* end = s.data() + s.size();
     if (!s.empty() && s[0] == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
 }
 
-bool ParseBool(std::string s, bool& out) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (s == "true") return out = true, true;
-    if (s == "false") return out = false, true;
+bool SameLetters(std::string_view s, std::string_view lower) {
+    return std::equal(s.begin(), s.end(), lower.begin(), lower.end(), [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == b;
+    });
+}
+
+bool ParseBool(std::string_view s, bool& out) {
+    if (SameLetters(s, "true")) return out = true, true;
+    if (SameLetters(s, "false")) return out = false, true;
     return false;
 }
 
@@ -49,7 +62,7 @@ std::string PlayerPrefsManger::BallDataText(BallData data) {
 }
 
 BallData PlayerPrefsManger::ParseBallData(std::string_view text, bool* ok) {
-    auto pieces = Pieces(text);
+    const Pieces pieces(text);
     BallData data;
     bool good =
         pieces.size() >= 2 && ParseInt(pieces[0], data.process) && ParseBool(pieces[1], data.isCompleted);
@@ -68,7 +81,7 @@ DateTimeData PlayerPrefsManger::ParseDate(std::string_view text, bool* ok) {
         if (ok) *ok = true;
         return d;
     }
-    auto pieces = Pieces(text);
+    const Pieces pieces(text);
     bool good = pieces.size() >= 3 && ParseInt(pieces[0], d.year) && ParseInt(pieces[1], d.month) &&
                 ParseInt(pieces[2], d.day);
     if (!good) d = DateTimeData{};

@@ -37,6 +37,9 @@ void PlatformEntity::Init() {
         body->isKinematic = true;
         body->useGravity = false;
         platformFlyRigList.emplace_back(body);
+        // A drop effect stays on the key it fell on until the ring goes: room for it now, when the pool
+        // makes the ring, so a hit in play does not grow the key's children.
+        part->ReserveChildren(part->childCount() + 2);
     }
     platformAnimator = RefsInChildren<PlatformPartAnimator>(*gameObject());
     platformChangeColor = RefsInChildren<PlatformChangeColor>(*gameObject());
