@@ -52,7 +52,10 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                     });
     parser.AddValue(
         "--seed", "N", "seed of the game's random numbers (default 1)",
-        [&o](std::string_view v, std::string& error) { return ParseUnsigned64(v, o.seed, error); });
+        [&o](std::string_view v, std::string& error) {
+            o.seedGiven = true;
+            return ParseUnsigned64(v, o.seed, error);
+        });
     parser.AddValue("--assets", "DIR",
                     "asset folder (default: ./assets, else assets beside the build folder)",
                     PathSetter(o.assets));

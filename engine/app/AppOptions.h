@@ -33,6 +33,7 @@ struct AppOptions {
     bool headless = false;
     std::optional<int> frames;
     uint64_t seed = 1;
+    bool seedGiven = false;  // --seed was on the command line (a recorded script names its own seed)
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> input;

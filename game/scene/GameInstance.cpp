@@ -34,6 +34,7 @@ GameInstance::GameInstance(const GameServices& services)
         s.wallClock = [calendar = engine::Ref<SimulatedCalendar>(calendar)] {
             return calendar ? calendar->Now() : SimulatedCalendar::kEpoch;
         };
+        if (services.calendarStart) calendar->Set(services.calendarStart);
         if (services.host) services.host->UseClock(s.wallClock);
     }
     if (trace_) trace_->SetClock(&scene.time());

@@ -16,6 +16,7 @@
 #include "game/services/RateController.h"
 #include "game/skins/SkinLayouts.h"
 #include "game/ui/LevelProcessEffect.h"
+#include "game/ui/KeyShortcuts.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/layout/ScreenLayouts.h"
 
@@ -91,6 +92,7 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     if (resources) canvas->SetFont(LoadUiFont(*resources));
     uiRoot->AddComponent<engine::UiCamera>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
+    uiRoot->AddComponent<KeyShortcuts>();
 
     // Later builders draw above earlier ones where their depths tie.
     BuildGameUI(*uiRoot, *manager);

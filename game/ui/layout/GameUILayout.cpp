@@ -82,6 +82,12 @@ void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     hint->effect = engine::LabelEffect::Outline;
     hint->effectColor = UIPalette::Night(0.85f);
     hint->effectDistance = {2.0f, 2.0f};
+    // On a keyboard: the keys in a small line under it.
+    engine::Label* keys = UILabel(guide, "KeysHint", "Keys: A/D or the arrows turn\nSpace or Enter: go on   M: sound   F: full screen",
+                                  {0.0f, -100.0f}, 17.0f, 3, UIPalette::Text());
+    keys->effect = engine::LabelEffect::Outline;
+    keys->effectColor = UIPalette::Night(0.85f);
+    keys->effectDistance = {1.5f, 1.5f};
     ui.slideGuide = guide;
 }
 
