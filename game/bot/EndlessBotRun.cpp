@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr uint64_t kHandSeed = 0x68616e64ull;  // the player's hand draws from the seed as in a session
+
 // Into endless mode as the HUD's game-type button does it (the button itself shows only from level 5 on
 // and behind its switch): the type changes and a new run starts.
 void EnterEndlessMode(engine::Scene& scene) {
@@ -45,6 +47,7 @@ EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data,
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
     bot->mistakes = options.mistakes;
+    bot->SetSkill(PlayerSkill::Of(options.skill), options.seed ^ kHandSeed);
     bot->allocationCount = options.allocationCount;
     screens->continueMode = options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always
                                                                               : BotScreens::Continue::Never;
