@@ -20,6 +20,8 @@ inline constexpr std::string_view ModeEndless = "mode.endless";
 // The HUD.
 inline constexpr std::string_view BestTitle = "hud.best_title";  // the heading of the best score
 inline constexpr std::string_view DragHint = "hud.drag_hint";
+// The keys, in two lines under the drag guide.
+inline constexpr std::string_view KeysHint[] = {"hud.keys_turn", "hud.keys_more"};
 
 // The tips over play: the first death's tip mask, and the smash texts by streak (2 rings and up).
 inline constexpr std::string_view TipCaption = "tip.caption";

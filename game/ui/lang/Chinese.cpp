@@ -14,6 +14,8 @@ constexpr CaptionText kChinese[] = {
 
     {"hud.best_title", "最高分"},
     {"hud.drag_hint", "左右滑动，转动高塔"},
+    {"hud.keys_turn", "按键：A/D 或方向键转动"},
+    {"hud.keys_more", "空格或回车：继续   M：声音   F：全屏"},
 
     {"tip.caption", "避开黑色琴键！"},
     {"tip.continue", "点击继续"},

@@ -13,6 +13,8 @@ constexpr CaptionText kEnglish[] = {
 
     {"hud.best_title", "BEST SCORE"},
     {"hud.drag_hint", "Drag sideways to turn the tower"},
+    {"hud.keys_turn", "Keys: A/D or the arrows turn"},
+    {"hud.keys_more", "Space or Enter: go on   M: sound   F: full screen"},
 
     {"tip.caption", "Avoid the dark keys!"},
     {"tip.continue", "Tap to continue"},
