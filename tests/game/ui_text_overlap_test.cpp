@@ -131,7 +131,7 @@ TEST(TextOverlap, NoTwoTextsOverlapThroughASessionOfPlay) {
             HeadlessGame::Options options;
             options.assets = std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets";
             options.dataDir = data.Path();
-            options.startLevel = 1;
+            options.startLevel = 6;  // a level with hazards for the mistakes
             options.devHost = true;
             options.language = language;
             engine::LogCapture log;
@@ -145,7 +145,7 @@ TEST(TextOverlap, NoTwoTextsOverlapThroughASessionOfPlay) {
                 hand->AddComponent<BotScreens>();
                 engine::UiRoot* root = game.scene().Find("UIRoot")->GetComponent<engine::UiRoot>();
                 engine::UiDrawList list;
-                for (int frame = 1; frame <= 3200 && bot->tally.wins < 2; ++frame) {
+                for (int frame = 1; frame <= 6000 && bot->tally.wins < 2; ++frame) {
                     if (frame == 90) game.input().QueueKey(engine::KeyCode::Escape, true);
                     if (frame == 91) game.input().QueueKey(engine::KeyCode::Escape, false);
                     if (frame == 150) game.input().Queue(engine::InputEvent::MakeTap("QuitCloseBtn"));
