@@ -53,7 +53,7 @@ class PlatformManager : public MSingleton<PlatformManager> {
 
     // Rings flying apart, drop effects on rings, column segments fading.
     std::vector<engine::Ref<PlatformEntity>> destroyingPlatformEntities;
-    std::map<const engine::Transform*, std::vector<engine::Ref<engine::Transform>>> platfromDropDic;
+    RingMap<std::vector<engine::Ref<engine::Transform>>> platfromDropDic;
     std::vector<engine::Ref<CylinderEntity>> ceList;
 
     // The endless tower: its queues, the row in use and the rings passed.

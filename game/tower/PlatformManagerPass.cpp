@@ -193,9 +193,9 @@ void PlatformManager::SpawnDropEffect(engine::Transform* dropEffect) {
 void PlatformManager::DespawnSingleDropEffect(engine::Transform* dropEffect) {
     engine::Transform* current = GetCurrPlatform();
     if (!current || !dropEffect) return;
-    auto it = platfromDropDic.find(current);
-    if (it == platfromDropDic.end()) return;
-    auto& effects = it->second;
+    auto* list = platfromDropDic.Find(current);
+    if (!list) return;
+    auto& effects = *list;
     auto found = std::find(effects.begin(), effects.end(), dropEffect);
     if (found == effects.end()) return;
     if (SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Particle)) pool->Despawn(dropEffect, true);
@@ -203,13 +203,13 @@ void PlatformManager::DespawnSingleDropEffect(engine::Transform* dropEffect) {
 }
 
 void PlatformManager::DespawnDropEffect(engine::Transform* ring) {
-    auto it = platfromDropDic.find(ring);
-    if (it == platfromDropDic.end()) return;
+    auto* effects = platfromDropDic.Find(ring);
+    if (!effects) return;
     SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Particle);
-    for (auto effect = it->second.rbegin(); effect != it->second.rend(); ++effect) {
+    for (auto effect = effects->rbegin(); effect != effects->rend(); ++effect) {
         if (*effect && pool) pool->Despawn(effect->get(), true);
     }
-    platfromDropDic.erase(it);
+    platfromDropDic.erase(ring);
 }
 
 void PlatformManager::DespawnCurrPlatformDropEffect() {

@@ -1,7 +1,8 @@
 #pragma once
 // RingMap: a small map from a ring's transform to a value, for the few dozen rings and trigger rings alive at
-// a time. Lookups walk the entries. A removed entry leaves its slot for the next one, so placing and passing
-// rings in play allocates nothing once the tower has held as many entries at a time as it will.
+// a time. Lookups walk the entries. A removed entry leaves its slot for the next one (a list value is
+// emptied and keeps its room), so placing and passing rings in play allocates nothing once the tower has
+// held as many entries at a time as it will.
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -22,7 +23,7 @@ public:
         if (size_ == slots_.size()) slots_.emplace_back();
         auto& slot = slots_[size_++];
         slot.first = key;
-        slot.second = V{};
+        Empty(slot.second);
         return slot.second;
     }
     V* Find(Key key) {
@@ -43,18 +44,28 @@ public:
         for (size_t i = 0; i < size_; ++i) {
             if (slots_[i].first != key) continue;
             std::swap(slots_[i], slots_[size_ - 1]);
-            slots_[--size_].second = V{};
+            Empty(slots_[--size_].second);
             return;
         }
     }
     void clear() {
-        for (size_t i = 0; i < size_; ++i) slots_[i].second = V{};
+        for (size_t i = 0; i < size_; ++i) Empty(slots_[i].second);
         size_ = 0;
     }
+    // Room for `count` entries at a time.
+    void reserve(size_t count) { slots_.reserve(count); }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
 private:
+    static void Empty(V& value) {
+        if constexpr (requires { value.clear(); }) {
+            value.clear();
+        } else {
+            value = V{};
+        }
+    }
+
     std::vector<std::pair<Key, V>> slots_;  // the first size_ are in use
     size_t size_ = 0;
 };
