@@ -1,7 +1,7 @@
 // Fuzz target for the input-script parser (libFuzzer). Any bytes are either refused with "FILE:LINE: what is
 // wrong" in printable text (a binary file must not put control codes on the terminal), or give events in
-// frame order with finite positions and sizes in range; a script of touches, back keys, taps and screen
-// sizes written out again reads as the very same events. Built and run by scripts/fuzz, outside the main
+// frame order with finite positions and sizes in range; a script of touches, keys, taps and screen sizes
+// written out again reads as the very same events. Built and run by scripts/fuzz, outside the main
 // build.
 #include <cmath>
 #include <cstddef>
@@ -61,8 +61,8 @@ std::optional<std::string> Written(const ScriptedInput& script) {
         } else if (e.type == InputEvent::Type::Touch && PhaseName(e.phase)) {
             text += frame + "touch " + std::to_string(e.fingerId) + " " + PhaseName(e.phase) + " " +
                     Number(e.position.x) + " " + Number(e.position.y) + "\n";
-        } else if (e.type == InputEvent::Type::Key && e.key == engine::KeyCode::Escape) {
-            if (e.down) text += frame + "back\n";  // the release comes with it
+        } else if (e.type == InputEvent::Type::Key) {
+            text += frame + "key " + engine::KeyCodeName(e.key) + (e.down ? " down\n" : " up\n");
         } else if (e.type == InputEvent::Type::Tap && e.widget.find('#') == std::string::npos) {
             text += frame + "tap " + e.widget + "\n";
         } else if (e.type == InputEvent::Type::Screen) {

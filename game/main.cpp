@@ -1,5 +1,6 @@
 // The ringfall command: reads the command line, builds the engine services and runs the game.
 // Exit status: 0 done, 1 the run failed, 2 the command line is wrong.
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/FileSettingsStore.h"
@@ -31,11 +33,22 @@
 #include "game/bot/GameBench.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
+#include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
+#include "game/services/Platform.h"
+#include "game/ui/lang/Language.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The language the command line asks for, else the system locale's.
+Language ChooseLanguage(const engine::AppOptions& options) {
+    if (options.language) {
+        if (std::optional<Language> language = ParseLanguageCode(*options.language)) return *language;
+    }
+    return SystemLanguage();
+}
 
 int Fail(const std::string& message) {
     std::cerr << "ringfall: " << message << "\n";
@@ -107,7 +120,18 @@ bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const 
     return engine::WritePng(renderer.Screenshot(), file);
 }
 
-int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, const char* argv0) {
+// The seed of a run: --seed, else the one a recorded script names, else the default.
+uint64_t ChooseSeed(const engine::AppOptions& options, const engine::ScriptedInput* script) {
+    if (!script || !script->seed()) return options.seed;
+    if (!options.seedGiven) return *script->seed();
+    if (*script->seed() != options.seed)
+        std::cerr << "ringfall: warning: the input was recorded with seed " << *script->seed() << "; --seed "
+                  << options.seed << " plays it with another, so it will not replay the same\n";
+    return options.seed;
+}
+
+int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
+            const std::optional<fs::path>& record, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -125,6 +149,19 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
         if (!trace) return Fail(error);
     }
 
+    // A headless run's calendar is simulated from a fixed moment; a recorded window run's from the real
+    // moment it starts, so that its replay meets the same dates.
+    const uint64_t seed = ChooseSeed(options, script ? &*script : nullptr);
+    const bool simulatedCalendar = options.headless || record || (script && script->clock());
+    int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
+    if (!calendarStart && record)
+        calendarStart = options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (record) {
+        recorder = engine::InputRecorder::Open(*record, {seed, calendarStart}, error);
+        if (!recorder) return Fail(error);
+    }
+
     Desktop desktop;
     if (!options.headless && !desktop.Open(&error)) return Fail(error);
 
@@ -138,6 +175,7 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
     engine::Input input;
     if (script && script->initialScreen())
         input.SetScreenSize(script->initialScreen()->first, script->initialScreen()->second);
+    input.SetRecorder(recorder.get());
     std::unique_ptr<Host> host =
         MakeGameHost(options.host == engine::HostChoice::Dev, options.ab != engine::AbGroup::B, *dataDir);
 
@@ -149,8 +187,10 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
     services.audio = desktop.audio.get();  // headless: the instance's silent device
     services.trace = trace.get();
     services.host = host.get();
-    services.simulatedCalendar = options.headless;
-    services.seed = options.seed;
+    services.simulatedCalendar = simulatedCalendar;
+    services.calendarStart = calendarStart;
+    services.seed = seed;
+    services.language = ChooseLanguage(options);
     services.switches = switches;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
@@ -165,19 +205,49 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches, c
         run.frames = options.frames;
         run.screenshot = options.screenshot;
         run.script = script ? &*script : nullptr;
+        run.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
         engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
         code = app.Run(run);
         if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
     }
+    input.SetRecorder(nullptr);
+    if (recorder && recorder->Failed()) code = 1;
     return code;
 }
 
-// The options of `ringfall bot`, filled in while the command line is read.
+// "WxH", each side 1 to 16384 pixels.
+bool ParseScreenSize(std::string_view value, int& width, int& height, std::string& error) {
+    const size_t x = value.find('x');
+    int64_t w = 0, h = 0;
+    if (x == std::string_view::npos || !engine::ParseWholeNumber(value.substr(0, x), 1, 16384, w, error) ||
+        !engine::ParseWholeNumber(value.substr(x + 1), 1, 16384, h, error)) {
+        error = "is not a screen size like 1080x2400 (each side 1 to 16384)";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// The options of the commands, filled in while the command line is read.
 struct CommandOptions {
+    std::optional<fs::path> record;
     BotOptions bot;
     GameBenchOptions bench;
     engine::CommandOptionsHook Hook() {
         return [this](engine::AppCommand command, engine::OptionParser& parser) {
+            if (command == engine::AppCommand::Play) {
+                parser.AddValue("--record", "FILE",
+                                "write what the player does as an input script, to replay with --input",
+                                [this](std::string_view value, std::string& error) {
+                                    if (value.empty()) {
+                                        error = "is not a path";
+                                        return false;
+                                    }
+                                    record = fs::path(value);
+                                    return true;
+                                });
+            }
             if (command == engine::AppCommand::Bench) {
                 parser.AddValue("--level", "N", "story level the bench plays (default 20)",
                                 [this](std::string_view value, std::string& error) {
@@ -213,6 +283,11 @@ struct CommandOptions {
                                 if (!engine::ParseWholeNumber(value, 1, 100'000'000, n, error)) return false;
                                 bot.maxFramesPerLevel = static_cast<int>(n);
                                 return true;
+                            });
+            parser.AddValue("--screen", "WxH",
+                            "the screen size in pixels the game lays out for (default 1080x1920)",
+                            [this](std::string_view value, std::string& error) {
+                                return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
                             });
             parser.AddValue("--skill", "novice|casual|expert",
                             "the player the bot plays as (default expert, the bot's own play)",
@@ -259,16 +334,15 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     bot.dataDir = options.dataDir;
     bot.devHost = options.host == engine::HostChoice::Dev;
     bot.typeA = options.ab != engine::AbGroup::B;
-    bot.switches = switches;
-    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
+    bot.maxFrames = options.frames.value_or(0);
+    bot.language = ChooseLanguage(options);
     if (options.screenshot) {
-        if (bot.endlessRings == 0) return Fail("ringfall bot takes --screenshot only with --endless RINGS");
-        const fs::path file = *options.screenshot;
-        bot.lastFrame = [file](engine::Scene& scene) {
-            const engine::Input* input = scene.services().input;
-            if (input && !WriteOffscreenShot(scene, *input, file)) std::cerr << "ringfall: no screenshot\n";
+        bot.lastFrame = [file = *options.screenshot](engine::Scene& scene, const engine::Input& input) {
+            return WriteOffscreenShot(scene, input, file);
         };
     }
+    bot.switches = switches;
+    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;
@@ -317,5 +391,5 @@ int main(int argc, char** argv) {
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, switches, argv[0]);
+    return RunGame(*options, switches, extra.record, argv[0]);
 }

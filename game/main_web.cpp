@@ -4,7 +4,11 @@
 //   ?trace=1   write the trace to /trace.jsonl in the page's memory file system (window.ringfallTrace()
 //              in web/host.js reads it back), as `ringfall --trace` does on the desktop
 //   ?ab=A|B    the A/B group, read by web/host.js
+//   ?lang=en|zh  the language of the game's texts (by default the browser's)
 //   ?switch=NAME:true,NAME:false   feature switches for this run, as `ringfall --switch` sets them
+//   ?record=1  record what the player does as an input script: window.ringfallRecording() returns it,
+//              window.ringfallSaveRecording() offers it as a download; `ringfall --headless --input`
+//              replays it
 #include <emscripten.h>
 
 #include <charconv>
@@ -19,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/WebSettingsStore.h"
@@ -28,6 +33,7 @@
 #include "game/scene/GameInstance.h"
 #include "game/services/Platform.h"
 #include "game/services/WebHost.h"
+#include "game/ui/lang/Language.h"
 
 namespace {
 
@@ -43,6 +49,15 @@ uint64_t ChooseSeed() {
                              " is not a number from 0 to 2^64-1; using the clock");
     }
     return static_cast<uint64_t>(engine::PageClockMs());
+}
+
+Language ChooseLanguage() {
+    if (std::optional<std::string> code = engine::PageParameter("lang")) {
+        if (std::optional<Language> language = ParseLanguageCode(*code)) return *language;
+        engine::Log::Warning("ringfall: ?lang=" + *code +
+                             " is not one of en, zh; using the browser's language");
+    }
+    return LanguageOfLocale(engine::BrowserLanguage());
 }
 
 engine::SystemInfo BrowserSystemInfo() {
@@ -70,12 +85,21 @@ struct WebGame {
     std::unique_ptr<engine::AudioDevice> audio = engine::OpenAudioDevice();
     WebHost host;
     std::unique_ptr<engine::Trace> trace = OpenTrace();
+    uint64_t seed = ChooseSeed();
+    // A recorded game's calendar starts at the page's clock and moves with its frames, so that the replay
+    // meets the same dates.
+    int64_t startClock = static_cast<int64_t>(engine::PageClockMs() / 1000.0);
+    std::unique_ptr<engine::InputRecorder> recorder =
+        engine::PageParameter("record") == "1" ? std::make_unique<engine::InputRecorder>(
+                                                     engine::InputRecorder::Start{seed, startClock})
+                                               : nullptr;
     engine::gl::GlBackend backend{engine::gl::GlBackend::Target::Window};
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;
 
     WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
+        input.SetRecorder(recorder.get());
         GameServices services;
         services.resources = &resources;
         services.settings = &settings;
@@ -84,7 +108,10 @@ struct WebGame {
         services.audio = audio.get();
         services.trace = trace.get();
         services.host = &host;
-        services.seed = ChooseSeed();
+        services.seed = seed;
+        services.simulatedCalendar = recorder != nullptr;
+        services.calendarStart = startClock;
+        services.language = ChooseLanguage();
         services.switches = switches;
         game.emplace(services);
     }

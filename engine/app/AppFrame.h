@@ -8,7 +8,9 @@
 //                 physics, triggers), Update, delayed calls and routines, LateUpdate, deferred destroys
 //   3. settings   SettingsStore::FlushIfDirty: what the frame wrote is saved before anything is drawn
 //
-// Drawing the frame is the caller's, after Run returns. Services the scene does not have are skipped.
+// Drawing the frame is the caller's, after Run returns. Services the scene does not have are skipped. When
+// the input has a recorder, it hears the frame's start (its length) before the input and its end after
+// the scene.
 namespace engine {
 
 class Scene;

@@ -52,7 +52,10 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                     });
     parser.AddValue(
         "--seed", "N", "seed of the game's random numbers (default 1)",
-        [&o](std::string_view v, std::string& error) { return ParseUnsigned64(v, o.seed, error); });
+        [&o](std::string_view v, std::string& error) {
+            o.seedGiven = true;
+            return ParseUnsigned64(v, o.seed, error);
+        });
     parser.AddValue("--assets", "DIR",
                     "asset folder (default: ./assets, else assets beside the build folder)",
                     PathSetter(o.assets));
@@ -62,7 +65,7 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                     PathSetter(o.input));
     parser.AddValue("--trace", "FILE", "write messages, analytics and settings writes as JSON lines",
                     PathSetter(o.trace));
-    parser.AddValue("--screenshot", "FILE", "write a PNG of the last frame (needs --frames N)",
+    parser.AddValue("--screenshot", "FILE", "write a PNG of the last frame (playing: needs --frames N)",
                     PathSetter(o.screenshot));
     parser.AddValue("--host", "none|dev", "host application: none (fallback values) or dev (simulated ads)",
                     [&o](std::string_view v, std::string& error) {
@@ -70,6 +73,13 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                         int i = 0;
                         if (!ParseChoice(v, kChoices, i, error)) return false;
                         o.host = static_cast<HostChoice>(i);
+                        return true;
+                    });
+    parser.AddValue("--lang", "en|zh", "language of the game's texts (default: the system locale's)",
+                    [&o](std::string_view v, std::string& error) {
+                        int i = 0;
+                        if (!ParseChoice(v, AppOptions::kLanguageCodes, i, error)) return false;
+                        o.language = std::string(v);
                         return true;
                     });
     parser.AddValue("--ab", "A|B", "A/B test group the dev host reports",
@@ -123,8 +133,8 @@ std::optional<AppOptions> ParseAppOptions(std::span<const std::string_view> args
         error = "a headless run needs --frames N";
         return std::nullopt;
     }
-    // The bot's runs end by themselves; its endless run takes a shot of its last frame.
-    if (options.screenshot && !options.frames && options.command != AppCommand::Bot) {
+    // The bot's runs end by themselves: with --screenshot it shoots the last frame it played.
+    if (options.command == AppCommand::Play && options.screenshot && !options.frames) {
         error = "--screenshot needs --frames N (the shot is of the last frame)";
         return std::nullopt;
     }

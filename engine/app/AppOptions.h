@@ -33,6 +33,7 @@ struct AppOptions {
     bool headless = false;
     std::optional<int> frames;
     uint64_t seed = 1;
+    bool seedGiven = false;  // --seed was on the command line (a recorded script names its own seed)
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> input;
@@ -40,6 +41,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> screenshot;
     HostChoice host = HostChoice::None;
     std::optional<AbGroup> ab;  // none: the host decides
+    // The language of the game's texts, one of kLanguageCodes; none: the system's.
+    std::optional<std::string> language;
+
+    static constexpr std::string_view kLanguageCodes[] = {"en", "zh"};
     // `--switch NAME=true|false`, in the order given; the program knows which names exist.
     struct Switch {
         std::string name;

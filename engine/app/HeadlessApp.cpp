@@ -21,8 +21,11 @@ int HeadlessApp::Run(int frames) {
                      "; the run stops at frame " + std::to_string(scene_.time().frameCount + frames));
     }
     for (int i = 0; i < frames; ++i) {
-        if (script_) script_->Feed(*services.input, scene_.time().frameCount + 1);
-        AppFrame::Run(scene_, kFrameSeconds);  // a failed save is retried each frame and checked below
+        const int frame = scene_.time().frameCount + 1;
+        if (script_) script_->Feed(*services.input, frame);
+        // A recorded run's frames last as long as they did when it was played. A failed save is retried
+        // each frame and checked below.
+        AppFrame::Run(scene_, script_ ? script_->FrameSeconds(frame) : kFrameSeconds);
         if (scene_.quitRequested()) break;
     }
     scene_.Quit();

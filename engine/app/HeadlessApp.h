@@ -1,6 +1,7 @@
 #pragma once
-// HeadlessApp: runs a scene without window or audio for a fixed number of frames of exactly 1/60 s, fed
-// by scripted input, so a run is reproducible: the same scene, seed and input give the same trace. The
+// HeadlessApp: runs a scene without window or audio for a fixed number of frames of exactly 1/60 s (or as
+// long as the script's "dt" lines say), fed by scripted input, so a run is reproducible: the same scene,
+// seed and input give the same trace. The
 // scene's Random is seeded by whoever builds the scene (Scene's constructor takes the seed), who also
 // points the trace at the scene's clock.
 //
@@ -15,7 +16,7 @@ class Scene;
 
 class HeadlessApp {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = ScriptedInput::kFrameSeconds;
 
     // `script` may be null (no input); it must outlive the app.
     HeadlessApp(Scene& scene, const ScriptedInput* script) : scene_(scene), script_(script) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/AppFrame.h"
+#include "engine/app/AppPause.h"
 #include "engine/app/Trace.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
@@ -38,6 +39,17 @@ float WindowApp::FrameSeconds(Clock::time_point& last, float maxSeconds) const {
     return std::clamp(seconds, 0.0f, maxSeconds);
 }
 
+void WindowApp::Draw(int width, int height) {
+    renderer_.Render(scene_, width, height);
+}
+
+void WindowApp::WaitPaused(int width, int height) {
+    window_.WaitEvents(0.1);
+    if (!window_.InBackground() || width <= 0 || height <= 0) return;  // back already, or minimised
+    Draw(width, height);  // the same frame again: a window uncovered meanwhile shows what it showed
+    window_.SwapBuffers();
+}
+
 int WindowApp::Run(const WindowRunOptions& options) {
     Services& services = scene_.services();
     framesShown_ = 0;
@@ -45,19 +57,29 @@ int WindowApp::Run(const WindowRunOptions& options) {
     int width = window_.FramebufferWidth(), height = window_.FramebufferHeight();
     if (services.input && width > 0 && height > 0) services.input->SetScreenSize(width, height);
 
+    const auto firstFrame = std::chrono::microseconds(16667);  // a first frame, and one after a pause: 1/60 s
+    AppPause pause(scene_, options.onFocus);
     bool shotTaken = false, shotWritten = !options.screenshot;
-    Clock::time_point last = Clock::now() - std::chrono::microseconds(16667);  // the first frame: 1/60 s
-    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    Clock::time_point last = Clock::now() - firstFrame;
+    for (int frame = 0; !options.frames || frame < *options.frames;) {
         if (!ReadWindow(width, height)) break;
+        if (pause.Set(window_.InBackground()) && !pause.Paused()) last = Clock::now() - firstFrame;
+        if (pause.Paused()) {
+            WaitPaused(width, height);
+            continue;
+        }
         if (options.script && services.input)
             options.script->Feed(*services.input, scene_.time().frameCount + 1);
         float seconds = FrameSeconds(last, options.maxFrameSeconds);
         AppFrame::Run(scene_, seconds);     // a failed save is retried each frame and checked below
         if (scene_.quitRequested()) break;  // the player chose to leave, or the run cannot go on
         if (services.audio) services.audio->Update(seconds);
+        if (services.input && (services.input->GetKeyDown(KeyCode::F11) || services.input->GetKeyDown(KeyCode::F)))
+            window_.ToggleFullscreen();
+        ++frame;
         if (width <= 0 || height <= 0) continue;  // minimised: nothing to draw into
-        renderer_.Render(scene_, width, height);
-        bool lastFrame = options.frames && frame + 1 == *options.frames;
+        Draw(width, height);
+        bool lastFrame = options.frames && frame == *options.frames;
         if (lastFrame && options.screenshot) {
             shotTaken = true;
             shotWritten = WritePng(renderer_.Screenshot(), *options.screenshot);  // logs a failure itself

@@ -4,10 +4,15 @@
 // device reclaim finished voices, draws the scene through the Renderer and shows it. Closing the window
 // ends the loop; the scene then gets OnApplicationQuit and the settings are flushed.
 //
+// While the window is in the background (another window has the focus, or it is minimised) the game is
+// paused (AppPause): no frames run, the last one stays on show, the sound is muted and the settings are
+// written out; the time away counts for nothing. F11 or F toggles fullscreen.
+//
 // A run may be cut short after a number of frames (scripted runs, screenshots under Xvfb): the script's
 // events are fed by frame number as in a headless run, and the last frame can be written as a PNG.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +32,8 @@ struct WindowRunOptions {
     // A frame never counts as longer than this, so a stall (a dragged window, a breakpoint) does not
     // throw the ball through several rings at once.
     float maxFrameSeconds = 0.1f;
+    // Told when the game pauses (false) and goes on (true); may be empty.
+    std::function<void(bool focused)> onFocus;
 };
 
 class WindowApp {
@@ -49,6 +56,9 @@ private:
     // The window's new input and size go to the scene's Input; false once the window wants to close.
     bool ReadWindow(int& width, int& height);
     float FrameSeconds(Clock::time_point& last, float maxSeconds) const;
+    // Waits for the player to come back, showing the last frame.
+    void WaitPaused(int width, int height);
+    void Draw(int width, int height);
 
     Window& window_;
     Scene& scene_;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/input/InputRecorder.h"
+
 namespace engine {
 
 void Input::Queue(InputEvent event) {
+    if (recorder_) recorder_->Event(framesBegun_ + 1, event);
     queue_.push_back(std::move(event));
 }
 
@@ -54,6 +57,7 @@ void Input::StartFrame() {
 }
 
 void Input::BeginFrame() {
+    ++framesBegun_;
     StartFrame();
     // The two lists trade places every frame and keep their room, so queueing events never allocates
     // once they have held a busy frame's worth.

@@ -12,6 +12,9 @@
 //
 // A finger's Began and its Ended are each seen for one whole frame: when a finger's events in one queue
 // would go past either (a tap quicker than a frame), the rest of its events wait for the next frame.
+//
+// With a recorder, every event queued is also handed to it with the frame that applies it, so that what
+// the player did can be played again (InputRecorder).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,6 +26,8 @@
 #include "engine/input/Touch.h"
 
 namespace engine {
+
+class InputRecorder;
 
 class Input {
 public:
@@ -47,6 +52,12 @@ public:
     void SetScreenSize(int width, int height);
     // Applies the queued events: the state of the frame that starts now.
     void BeginFrame();
+    // Frames begun so far; events queued now are applied in frame framesBegun() + 1.
+    int framesBegun() const { return framesBegun_; }
+
+    // Hands every event queued from now on to `recorder` (none: stops); it must outlive its use here.
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    InputRecorder* recorder() const { return recorder_; }
 
     // Game side: fingers in the order they touched down.
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -103,6 +114,8 @@ private:
     int screenWidth_ = kDefaultScreenWidth;
     int screenHeight_ = kDefaultScreenHeight;
     std::vector<std::string> taps_;
+    int framesBegun_ = 0;
+    InputRecorder* recorder_ = nullptr;
     float wheel_ = 0.0f;
     std::optional<int64_t> clockSet_;
 };

@@ -1,6 +1,27 @@
 #include "engine/input/InputEvent.h"
 
 namespace engine {
+namespace {
+
+constexpr const char* kKeyNames[kKeyCodeCount] = {"escape", "backspace", "left", "right", "a", "d",
+                                                  "space",  "enter",     "m",    "f",     "f11"};
+
+}  // namespace
+
+const char* KeyCodeName(KeyCode key) {
+    const int i = static_cast<int>(key);
+    return i >= 0 && i < kKeyCodeCount ? kKeyNames[i] : "?";
+}
+
+bool KeyCodeFromName(std::string_view name, KeyCode& key) {
+    for (int i = 0; i < kKeyCodeCount; ++i) {
+        if (name == kKeyNames[i]) {
+            key = static_cast<KeyCode>(i);
+            return true;
+        }
+    }
+    return false;
+}
 
 InputEvent InputEvent::MakeTouch(int fingerId, TouchPhase phase, Vector2 position) {
     InputEvent e;

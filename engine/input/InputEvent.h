@@ -3,15 +3,22 @@
 // two frames. Input queues them and applies them all at the start of the next frame.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
 
-// The keys the game reads. Escape is the phone's back key.
-enum class KeyCode { Escape, Backspace };
-constexpr int kKeyCodeCount = 2;
+// The keys the game reads. Escape is the phone's back key; the others are the keyboard's way to play on a
+// desktop or in a browser (turning, the screens' main button, mute, fullscreen). The browser's key listener
+// (BrowserInput.cpp) sends them by number: a new key goes at the end, in both places.
+enum class KeyCode { Escape, Backspace, Left, Right, A, D, Space, Enter, M, F, F11 };
+constexpr int kKeyCodeCount = 11;
+
+// The key's name in input scripts ("escape", "left", "f11"), and the key of a name; false for none.
+const char* KeyCodeName(KeyCode key);
+bool KeyCodeFromName(std::string_view name, KeyCode& key);
 
 struct InputEvent {
     enum class Type { Touch, Key, Screen, Tap, Wheel, Clock };

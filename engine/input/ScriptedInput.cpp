@@ -93,6 +93,7 @@ private:
                                     std::string_view what, std::string& error);
     std::optional<InputEvent> Finger(std::span<const std::string_view> args, std::string& error);
     std::optional<InputEvent> Tap(std::string_view name, std::string& error);
+    std::optional<InputEvent> Key(std::span<const std::string_view> args, std::string& error);
     std::optional<InputEvent> Screen(std::span<const std::string_view> args, std::string& error);
     std::optional<InputEvent> Wheel(std::span<const std::string_view> args, std::string& error);
     std::optional<InputEvent> Date(std::span<const std::string_view> args, std::string& error);
@@ -125,10 +126,10 @@ std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& e
         return Tap(Trim(rest.substr(static_cast<size_t>(verb.data() - rest.data()) + verb.size())), error);
     }
     if (verb == "screen") return Screen(args, error);
+    if (verb == "key") return Key(args, error);
     if (verb == "wheel") return Wheel(args, error);
     if (verb == "date") return Date(args, error);
-    error = "unknown event '" + std::string(verb) +
-            "' (down, move, up, touch, back, tap, screen, wheel or date)";
+    error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)";
     return std::nullopt;
 }
 
@@ -188,6 +189,22 @@ std::optional<InputEvent> LineReader::Tap(std::string_view name, std::string& er
         return std::nullopt;
     }
     return InputEvent::MakeTap(std::string(name));
+}
+
+std::optional<InputEvent> LineReader::Key(std::span<const std::string_view> args, std::string& error) {
+    KeyCode key = KeyCode::Escape;
+    if (args.empty() || !KeyCodeFromName(args[0], key)) {
+        error = "'key' needs a key: ";
+        for (int i = 0; i < kKeyCodeCount; ++i)
+            error += std::string(i ? ", " : "") + KeyCodeName(static_cast<KeyCode>(i));
+        if (!args.empty()) error += " (not '" + std::string(args[0]) + "')";
+        return std::nullopt;
+    }
+    if (args.size() != 2 || (args[1] != "down" && args[1] != "up")) {
+        error = "'key " + std::string(args[0]) + "' needs 'down' or 'up' after it";
+        return std::nullopt;
+    }
+    return InputEvent::MakeKey(key, args[1] == "down");
 }
 
 std::optional<InputEvent> LineReader::Screen(std::span<const std::string_view> args, std::string& error) {
@@ -259,35 +276,91 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         std::string_view line = Trim(std::string_view(raw).substr(0, raw.find('#')));
         if (line.empty()) continue;
         std::vector<std::string_view> tokens = Split(line);
-        if (tokens[0] == "screen") {
-            if (!script.entries_.empty() || script.initialScreen_)
-                return fail(
-                    "a 'screen' line without a frame sets the starting size: it comes once, "
-                    "before every event (write 'FRAME screen W H' for a later change)");
-            LineReader reader(down, lineNumber);
+        if (tokens[0] == "screen" || tokens[0] == "seed" || tokens[0] == "clock") {
+            if (!script.entries_.empty() || !script.frameSeconds_.empty() || script.HasHead(tokens[0]))
+                return fail("a '" + std::string(tokens[0]) +
+                            "' line without a frame belongs to the start: it comes once, before every event" +
+                            (tokens[0] == "screen" ? " (write 'FRAME screen W H' for a later change)" : ""));
             std::string why;
-            auto e = reader.Read(line, why);
-            if (!e) return fail(why);
-            script.initialScreen_ = std::pair{e->width, e->height};
+            if (!script.ReadHead(line, why)) return fail(why);
             continue;
         }
         int frame = 0;
         if (!ParseInt(tokens[0], 1, INT_MAX, frame))
-            return fail("a line starts with a frame number (1 or more) or 'screen', not '" +
+            return fail("a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '" +
                         std::string(tokens[0]) + "'");
         if (frame < script.LastFrame())
             return fail("frame " + std::to_string(frame) + " comes after frame " +
                         std::to_string(script.LastFrame()) + "; frames must not go backwards");
+        if (tokens.size() > 1 && tokens[1] == "dt") {
+            float seconds = 0.0f;
+            if (tokens.size() != 3 || !ParseCoordinate(tokens[2], seconds) || seconds < 0.0f ||
+                seconds > kMaxFrameSeconds)
+                return fail("'dt' needs the frame's length in seconds, from 0 to " +
+                            std::to_string(static_cast<int>(kMaxFrameSeconds)));
+            if (!script.frameSeconds_.empty() && script.frameSeconds_.back().first == frame)
+                return fail("frame " + std::to_string(frame) + " has a length already");
+            script.frameSeconds_.emplace_back(frame, seconds);
+            continue;
+        }
         LineReader reader(down, lineNumber);
         std::string why;
         auto e = reader.Read(line.substr(tokens[0].size()), why);
         if (!e) return fail(why);
         script.entries_.push_back(Entry{frame, lineNumber, *e});
         // The back key is pressed and released within its frame.
-        if (e->type == InputEvent::Type::Key)
+        if (tokens.size() > 1 && tokens[1] == "back")
             script.entries_.push_back(Entry{frame, lineNumber, InputEvent::MakeKey(e->key, false)});
     }
     return script;
+}
+
+bool ScriptedInput::ReadHead(std::string_view line, std::string& error) {
+    std::vector<std::string_view> t = Split(line);
+    if (t[0] == "screen") {
+        std::map<int, int> none;
+        std::optional<InputEvent> e = LineReader(none, 0).Read(line, error);
+        if (!e) return false;
+        initialScreen_ = std::pair{e->width, e->height};
+        return true;
+    }
+    auto number = [&](auto& value) {
+        if (t.size() == 2) {
+            auto [end, ec] = std::from_chars(t[1].data(), t[1].data() + t[1].size(), value);
+            if (ec == std::errc() && end == t[1].data() + t[1].size() && value >= 0) return true;
+        }
+        error = "'" + std::string(t[0]) + "' needs one whole number" +
+                (t[0] == "seed" ? " from 0 to 2^64-1" : " of seconds since 1970");
+        return false;
+    };
+    if (t[0] == "seed") {
+        uint64_t seed = 0;
+        if (!number(seed)) return false;
+        seed_ = seed;
+        return true;
+    }
+    int64_t clock = 0;
+    if (!number(clock)) return false;
+    clock_ = clock;
+    return true;
+}
+
+bool ScriptedInput::HasHead(std::string_view keyword) const {
+    if (keyword == "screen") return initialScreen_.has_value();
+    if (keyword == "seed") return seed_.has_value();
+    return keyword == "clock" && clock_.has_value();
+}
+
+int ScriptedInput::LastFrame() const {
+    const int events = entries_.empty() ? 0 : entries_.back().frame;
+    const int lengths = frameSeconds_.empty() ? 0 : frameSeconds_.back().first;
+    return std::max(events, lengths);
+}
+
+float ScriptedInput::FrameSeconds(int frame) const {
+    auto it = std::lower_bound(frameSeconds_.begin(), frameSeconds_.end(), frame,
+                               [](const std::pair<int, float>& e, int f) { return e.first < f; });
+    return it != frameSeconds_.end() && it->first == frame ? it->second : kFrameSeconds;
 }
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {

@@ -10,9 +10,13 @@
 //   40 up 600 960             the mouse button goes up: touch 0 ends
 //   50 touch 1 began 100 200  any finger: began, moved, ended or canceled
 //   60 back                   the back key is pressed and released
+//   65 key left down          a key goes down (or up); the names are KeyCodeName's
 //   70 tap HUD/PauseButton    a UI widget pressed by name (the UI resolves the name)
-//   80 wheel -3               the mouse wheel turns 3 notches towards the player (down a list)
+//   80 dt 0.0213              frame 80 lasts 21.3 ms (every other frame lasts 1/60 s)
+//   85 wheel -3               the mouse wheel turns 3 notches towards the player (down a list)
 //   90 date 2019-03-06 23:59  the phone's clock is set to this local day and time (noon without a time)
+//   seed 7                    (before every event) the seed the run was recorded with
+//   clock 1767225600          (before every event) the wall clock at the start, seconds since 1970
 //
 // Frames never go backwards from one line to the next, and a finger must be down before it moves or ends.
 // A bad line fails the whole file with an error "FILE:LINE: what is wrong", in which bytes that are not
@@ -38,6 +42,8 @@ public:
         InputEvent event;
     };
     static constexpr int kMaxScreenSide = 16384;
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;  // a frame without a "dt" line
+    static constexpr float kMaxFrameSeconds = 60.0f;
     // Hours of events at several a frame; a bigger file is not an input script.
     static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
@@ -48,17 +54,29 @@ public:
 
     // The size of a "screen" line without a frame, to set before the run starts.
     const std::optional<std::pair<int, int>>& initialScreen() const { return initialScreen_; }
+    // The seed and the wall clock the run was recorded with, when the script says.
+    const std::optional<uint64_t>& seed() const { return seed_; }
+    const std::optional<int64_t>& clock() const { return clock_; }
     // Every event in file order (so also in frame order).
     const std::vector<Entry>& entries() const { return entries_; }
     std::span<const Entry> EntriesAt(int frame) const;
-    int LastFrame() const { return entries_.empty() ? 0 : entries_.back().frame; }
+    int LastFrame() const;
+    // How long `frame` lasts.
+    float FrameSeconds(int frame) const;
 
     // Queues the events of `frame` on `input`.
     void Feed(Input& input, int frame) const;
 
 private:
+    // A line without a frame number ("screen", "seed", "clock"); false with `error` set.
+    bool ReadHead(std::string_view line, std::string& error);
+    bool HasHead(std::string_view keyword) const;
+
     std::optional<std::pair<int, int>> initialScreen_;
+    std::optional<uint64_t> seed_;
+    std::optional<int64_t> clock_;
     std::vector<Entry> entries_;
+    std::vector<std::pair<int, float>> frameSeconds_;  // frames that do not last kFrameSeconds, in order
 };
 
 }  // namespace engine

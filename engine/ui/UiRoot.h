@@ -3,6 +3,7 @@
 // space (units of the 480 x 800 virtual canvas, (0, 0) in the middle of the screen, y up). It knows the
 // screen, the fit rule that lays the canvas over it (CanvasFit), the sprite atlas, the font and the text
 // metrics its widgets use, and builds the frame's draw list.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ class UiRoot : public Component {
     std::shared_ptr<const TextMetrics> textMetrics;  // none: the fixed-advance stand-in
     // The font the renderer prints the labels in; none: labels take room but are not drawn.
     std::shared_ptr<Font> font;
+    // Where the canvas is drawn among the cameras: after every camera of this depth or lower, before those
+    // above it (a camera that must draw scene objects over the UI has a greater depth). By default the
+    // canvas is drawn after all cameras.
+    float cameraDepth = std::numeric_limits<float>::infinity();
 
     // Prints in `font` and measures with it (FontMetrics), so labels are as large as they print.
     void SetFont(std::shared_ptr<Font> uiFont);

@@ -1,5 +1,6 @@
 #include "game/audio/SoundController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,16 @@ std::vector<int> SoundController::BuiltInMusic() {
             5, 5, 4, 4, 3, 3, 2, 1, 1, 5, 5, 6, 6, 5, 4, 4, 3, 3, 2, 2, 1};
 }
 
+float SoundController::StoredVolume(std::string_view key) {
+    // A hand-edited store may hold any float; a volume is 0 to 1, and one that is not a number is full.
+    const float stored = Prefs::GetFloat(key, 1.0f);
+    const float volume = std::isnan(stored) ? 1.0f : std::clamp(stored, 0.0f, 1.0f);
+    if (!(volume == stored))
+        engine::Log::Warning("SoundController: stored " + std::string(key) + " " + std::to_string(stored) +
+                             " is outside 0..1; reading " + std::to_string(volume));
+    return volume;
+}
+
 void SoundController::Awake() {
     MSingleton<SoundController>::Awake();
     engine::AudioDevice* device = scene().services().audio;
@@ -45,8 +56,8 @@ void SoundController::Awake() {
         audioDic[static_cast<SoundsType>(k)] = audioClipArray[k];
     for (size_t i = 0; i < pianoAudiolClips.size(); ++i)
         audioDic[static_cast<SoundsType>(audioClipArray.size() + i)] = pianoAudiolClips[i];
-    volumeBg = Prefs::GetFloat(PlayerPrefs_VolumeBg, 1.0f);
-    volumeEffect = Prefs::GetFloat(PlayerPrefs_VolumeEffect, 1.0f);
+    volumeBg = StoredVolume(PlayerPrefs_VolumeBg);
+    volumeEffect = StoredVolume(PlayerPrefs_VolumeEffect);
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &SoundController::ResetMusic);
     for (int id = 1; id <= MusicCount; ++id) musicArrList.push_back(DataManager::GetMusicNotesByID(id));
 }

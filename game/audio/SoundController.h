@@ -4,6 +4,7 @@
 // tune. It keeps the two volumes and the sound switch in the settings, and a pool of players that only
 // grows while every player is busy.
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -60,6 +61,8 @@ public:
     static std::vector<int> BuiltInMusic();
 
 private:
+    // The stored volume under `key`, kept to 0..1 (with a warning when the store holds another value).
+    static float StoredVolume(std::string_view key);
     engine::AudioSource* IdleSource();
     engine::AudioSource* AddSource();
 };

@@ -157,5 +157,8 @@ void Ball::Revive() {
     }
     if (BallDead* dead = BallDead::InstanceOrNull()) dead->HideDeadPS();
     if (BallScale* scale = BallScale::InstanceOrNull()) scale->StopPlay();
-    PlaceMainCamera();
+    // The camera picks up over the ball where it resumes. From the run-start placement it would show the
+    // bare top of the column (the rings passed are gone) for the third of a second it takes to come down.
+    if (auto* camera = scene().FindObjectOfType<MainCameraController>())
+        camera->PlaceOver(transform()->position().y);
 }

@@ -34,10 +34,14 @@ void BallRotate::RePlayRotateAnim() {
     if (theme && theme->themeType == ThemeType::football01) return;
     const engine::Vector3 from{0.0f, dir * SwingHalfAngle + SwingCentre, 0.0f};
     const engine::Vector3 to{0.0f, -dir * SwingHalfAngle + SwingCentre, 0.0f};
-    engine::TweenRotation* tween =
-        engine::TweenRotation::Begin(*gameObject(), duration, engine::EulerToQuaternion(from));
+    // The tween waiting on the node is set up in place (TweenRotation::Begin would make its curve anew at
+    // every bounce).
+    auto* tween = gameObject()->GetComponent<engine::TweenRotation>();
+    if (!tween) tween = gameObject()->AddComponent<engine::TweenRotation>();
     tween->from = from;
     tween->to = to;
+    tween->duration = duration;
+    tween->style = engine::Tweener::Style::Once;
     tween->curve = curve;
     tween->ignoreTimeScale = false;
     tween->ResetToBeginning();

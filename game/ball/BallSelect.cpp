@@ -33,7 +33,8 @@ engine::GameObject* BallSelect::LoadModel(const std::string& name) {
     engine::PrefabLibrary* prefabs = scene().services().prefabs;
     engine::Transform* parent = ballsParent ? ballsParent.get() : transform();
     engine::GameObject* model =
-        prefabs ? prefabs->Instantiate(ConstantVar::ResourcePath_Ball + name, scene(), parent, false) : nullptr;
+        prefabs ? prefabs->Instantiate(ConstantVar::ResourcePath_Ball + name, scene(), parent, false)
+                : nullptr;
     if (!model) return nullptr;
     model->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     namePrefabDic[name] = model;

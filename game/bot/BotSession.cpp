@@ -34,6 +34,24 @@ namespace {
 // The person's errors are drawn apart from the game's random numbers.
 constexpr uint64_t kHandSeed = 0x68616e64ull;
 
+// What is left of the frames the bot may play in all (`maxFrames`), and what the last frame's hook said.
+struct FrameBudget {
+    explicit FrameBudget(const BotOptions& options) : left(options.maxFrames > 0 ? options.maxFrames : -1) {}
+    bool Spent() const { return left == 0; }
+    void Take() {
+        if (left > 0) --left;
+    }
+    int left;  // -1: no limit
+    bool hookFailed = false;
+};
+
+// Hands the game of the last frame played to the options' hook: the last level's, or the one where the
+// frames ran out.
+void EndOfGame(HeadlessGame& game, const BotOptions& options, bool last, FrameBudget& budget) {
+    if (!options.lastFrame || !(last || budget.Spent())) return;
+    if (!options.lastFrame(game.scene(), game.input())) budget.hookFailed = true;
+}
+
 void Report(std::ostream& out, const BotLevelResult& r) {
     out << "level " << r.level << ": " << (r.won ? "won" : "lost") << ", " << r.frames << " frames, "
         << r.bounces << " bounces, " << r.smashes << " rings smashed, " << r.deaths << " deaths, "
@@ -72,9 +90,11 @@ std::string FinishGame(HeadlessGame& game, const fs::path& data, std::string pro
 }
 
 // The session: one game, level after level, through every screen.
-std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out) {
+std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::path& data, std::ostream& out,
+                                        FrameBudget& budget) {
     std::vector<BotLevelResult> results;
     HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
+    game.input().SetScreenSize(options.screenWidth, options.screenHeight);
     if (std::string problem = GameProblem(game); !problem.empty()) {
         results.push_back(BotLevelResult{.level = options.firstLevel, .problem = problem});
         return results;
@@ -90,21 +110,27 @@ std::vector<BotLevelResult> PlaySession(const BotOptions& options, const fs::pat
         bot->tally = {};
         screens->restarts = 0;
         int frames = 0;
-        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0 && game.scene().failure().empty()) {
+        while (frames < options.maxFramesPerLevel && bot->tally.wins == 0 && game.scene().failure().empty() &&
+               !budget.Spent()) {
             game.Frame();
+            budget.Take();
             ++frames;
         }
         results.push_back(Tallied(level, *bot, screens, frames));
         results.back().problem = GameProblem(game);
         Report(out, results.back());
-        if (!results.back().won) break;  // the next level is not open
+        if (!results.back().won || budget.Spent()) break;  // the next level is not open, or time is up
     }
+    EndOfGame(game, options, true, budget);
     results.back().problem = FinishGame(game, data, results.back().problem);
     return results;
 }
 
 // One run of a level from a fresh data folder, to its first death or its win.
-BotLevelResult PlayOnce(int level, const BotOptions& options, const fs::path& data, uint64_t seed) {
+// `lastLevel`, `lastTry`: the bot's last level and its last try, whose last frame (or a win's, or where the
+// frames run out) goes to the options' hook.
+BotLevelResult PlayOnce(int level, const BotOptions& options, const fs::path& data, uint64_t seed,
+                        bool lastLevel, bool lastTry, FrameBudget& budget) {
     std::error_code ec;
     fs::remove_all(data, ec);
     BotLevelResult result;
@@ -117,15 +143,18 @@ BotLevelResult PlayOnce(int level, const BotOptions& options, const fs::path& da
         HeadlessGame::Options run = BotGameOptions(options, data, level);
         run.seed = seed;
         HeadlessGame game(run);
+        game.input().SetScreenSize(options.screenWidth, options.screenHeight);
         BotPlayer* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         bot->SetSkill(PlayerSkill::Of(options.skill), seed ^ kHandSeed);
         int frames = 0;
         while (frames < options.maxFramesPerLevel && bot->outcome == BotPlayer::Outcome::Playing &&
-               GameProblem(game).empty()) {
+               GameProblem(game).empty() && !budget.Spent()) {
             game.Frame();
+            budget.Take();
             ++frames;
         }
         result = Tallied(level, *bot, nullptr, frames);
+        EndOfGame(game, options, lastLevel && (result.won || lastTry), budget);
         result.problem = FinishGame(game, data, GameProblem(game));
     }
     fs::remove_all(data, ec);
@@ -138,13 +167,18 @@ uint64_t TrySeed(uint64_t seed, int attempt) {
     return attempt == 0 ? seed : seed ^ (0x9E3779B97F4A7C15ull * static_cast<uint64_t>(attempt));
 }
 
-BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
+namespace {
+
+BotLevelResult PlayTries(int level, const BotOptions& options, const fs::path& scratch, bool last,
+                         FrameBudget& budget) {
     const fs::path data = scratch / ("level-" + std::to_string(level));
     BotLevelResult sum;
     sum.level = level;
     sum.tries = 0;
-    for (int attempt = 0; attempt < std::max(1, options.tries) && !sum.won; ++attempt) {
-        const BotLevelResult r = PlayOnce(level, options, data, TrySeed(options.seed, attempt));
+    for (int attempt = 0; attempt < std::max(1, options.tries) && !sum.won && !budget.Spent(); ++attempt) {
+        const bool lastTry = attempt + 1 == std::max(1, options.tries);
+        const BotLevelResult r =
+            PlayOnce(level, options, data, TrySeed(options.seed, attempt), last, lastTry, budget);
         sum.won = r.won;
         sum.frames += r.frames;
         sum.bounces += r.bounces;
@@ -159,14 +193,22 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     return sum;
 }
 
+}  // namespace
+
+BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::path& scratch) {
+    FrameBudget budget(options);
+    return PlayTries(level, options, scratch, true, budget);
+}
+
 int RunBot(const BotOptions& options, std::ostream& out) {
     if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;
     std::vector<BotLevelResult> results;
+    FrameBudget budget(options);
     if (options.fresh) {
-        for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-            results.push_back(PlayLevelWithBot(level, options, scratch));
+        for (int level = options.firstLevel; level <= options.lastLevel && !budget.Spent(); ++level) {
+            results.push_back(PlayTries(level, options, scratch, level == options.lastLevel, budget));
             Report(out, results.back());
         }
     } else {
@@ -174,11 +216,11 @@ int RunBot(const BotOptions& options, std::ostream& out) {
         // whose progress silently goes nowhere.
         fs::path data = options.dataDir.value_or(scratch / "session");
         if (engine::PrepareDataDir(data)) {
-            results = PlaySession(options, data, out);
+            results = PlaySession(options, data, out, budget);
         } else {
-            results.push_back(BotLevelResult{.level = options.firstLevel,
-                                             .problem = "cannot use the data folder " + data.string() +
-                                                        " (see above)"});
+            results.push_back(
+                BotLevelResult{.level = options.firstLevel,
+                               .problem = "cannot use the data folder " + data.string() + " (see above)"});
         }
     }
     fs::remove_all(scratch, ec);
@@ -203,13 +245,15 @@ int RunBot(const BotOptions& options, std::ostream& out) {
         << " deaths, " << continues << " continues used, " << restarts << " restarts (seed " << options.seed;
     if (options.skill != PlayerSkill::Level::Expert) out << ", " << PlayerSkill::Of(options.skill).name;
     out << (options.fresh ? ", a fresh data folder per level" : ", one session") << ")\n";
-    if (!options.fresh && won < asked && !results.empty() && results.back().problem.empty()) {
+    if (budget.Spent()) {
+        out << "bot: stopped after " << options.maxFrames << " frames (--frames)\n";
+    } else if (!options.fresh && won < asked && !results.empty() && results.back().problem.empty()) {
         out << "bot: level " << results.back().level << " was not won within " << options.maxFramesPerLevel
             << " frames";
         if (results.back().level < options.lastLevel) out << "; the levels after it were not played";
         out << "\n";
     }
-    return won == asked && !troubled ? 0 : 1;
+    return won == asked && !troubled && !budget.hookFailed ? 0 : 1;
 }
 
 bool ParseLevelRange(const std::string& text, BotOptions& options, std::string& error) {

@@ -9,13 +9,16 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <functional>
 #include <string>
 
+#include "game/ui/lang/Language.h"
 #include "game/bot/HeadlessGame.h"
 #include "game/bot/PlayerSkill.h"
 #include "game/core/SwitchSettings.h"
 
 namespace engine {
+class Input;
 class Scene;
 class Trace;
 }  // namespace engine
@@ -52,12 +55,17 @@ struct BotOptions {
     bool typeA = true;
     int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
     engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
+    int maxFrames = 0;                 // frames the bot plays in all before it stops; 0: no limit
+    Language language = Language::English;  // of the screens' texts
+    int screenWidth = 1080;                 // the screen the game lays its UI out for, in pixels
+    int screenHeight = 1920;
+    // Called with the game of the last frame the bot played, before it is taken down (the screenshot);
+    // a false answer makes the bot's exit status 1.
+    std::function<bool(engine::Scene&, const engine::Input&)> lastFrame;
     SwitchSettings switches;
     int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
     // Heap allocations so far, when the program counts them (the endless run reports them).
     std::function<long long()> allocationCount;
-    // Called with the scene on the last frame of an endless run (a screenshot of it).
-    std::function<void(engine::Scene&)> lastFrame;
 };
 
 // The headless game the bot plays on, starting at `level` (0: the stored one).

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr uint64_t kHandSeed = 0x68616e64ull;  // the player's hand draws from the seed as in a session
+
 // Into endless mode as the HUD's game-type button does it (the button itself shows only from level 5 on
 // and behind its switch): the type changes and a new run starts.
 void EnterEndlessMode(engine::Scene& scene) {
@@ -40,10 +42,12 @@ int RingsPassed() {
 EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data, int warmRings) {
     EndlessRunResult r;
     HeadlessGame game(BotGameOptions(options, data, options.firstLevel));
+    game.input().SetScreenSize(options.screenWidth, options.screenHeight);
     engine::GameObject* hand = game.scene().CreateGameObject("Bot");
     auto* bot = hand->AddComponent<BotPlayer>();
     auto* screens = hand->AddComponent<BotScreens>();
     bot->mistakes = options.mistakes;
+    bot->SetSkill(PlayerSkill::Of(options.skill), options.seed ^ kHandSeed);
     bot->allocationCount = options.allocationCount;
     screens->continueMode = options.continues == BotOptions::Continue::Always ? BotScreens::Continue::Always
                                                                               : BotScreens::Continue::Never;
@@ -51,9 +55,12 @@ EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data,
     EnterEndlessMode(game.scene());
     if (GameController::CurrGameType() != GameType::Endless) return r;
     // However long the run, a ring a few seconds at the most.
-    const long long maxFrames = std::max<long long>(options.maxFramesPerLevel, 60LL * 5 * options.endlessRings);
+    const long long maxFrames =
+        std::max<long long>(options.maxFramesPerLevel, 60LL * 5 * options.endlessRings);
     const auto start = std::chrono::steady_clock::now();
-    while (r.frames < maxFrames && r.ringsPassed < options.endlessRings) {
+    const long long frameCap =
+        options.maxFrames > 0 ? std::min<long long>(maxFrames, options.maxFrames) : maxFrames;
+    while (r.frames < frameCap && r.ringsPassed < options.endlessRings) {
         const long long before = options.allocationCount ? options.allocationCount() : 0;
         const long long botBefore = bot->ownAllocations;
         const bool warm = r.ringsPassed >= warmRings;
@@ -73,10 +80,10 @@ EndlessRunResult PlayEndlessRun(const BotOptions& options, const fs::path& data,
         SamplePools(r.pools);
     }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (options.lastFrame) options.lastFrame(game.scene());
     r.deaths = bot->tally.deaths;
     r.continues = bot->tally.continues;
     r.reached = r.ringsPassed >= options.endlessRings;
+    if (options.lastFrame) r.lastFrameFailed = !options.lastFrame(game.scene(), game.input());
     return r;
 }
 
@@ -101,5 +108,5 @@ int RunEndlessBot(const BotOptions& options, std::ostream& out) {
             << r.countedFrames << " frames ("
             << static_cast<double>(r.allocations) / static_cast<double>(r.countedFrames) << " per frame)\n";
     }
-    return r.reached ? 0 : 1;
+    return r.reached && !r.lastFrameFailed ? 0 : 1;
 }

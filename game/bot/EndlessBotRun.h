@@ -16,6 +16,7 @@ struct EndlessRunResult {
     int score = 0;
     int frames = 0;
     bool reached = false;  // the rings asked for were passed
+    bool lastFrameFailed = false;  // the options' last-frame hook (the screenshot) said no
     double wallSeconds = 0.0;
     PoolPeaks pools;
     // Heap allocations of the game (the bot's own thinking left out) in the frames after the warm-up.

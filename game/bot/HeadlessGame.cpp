@@ -19,6 +19,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.host = host_.get();
     services.simulatedCalendar = true;
     services.seed = options.seed;
+    services.language = options.language;
     services.switches = options.switches;
     game_ = std::make_unique<GameInstance>(services);
 }

@@ -30,6 +30,7 @@ public:
         engine::Trace* trace = nullptr;
         bool devHost = false;  // the dev host's simulated ads; otherwise no host
         bool typeA = true;     // the A/B group the dev host reports
+        Language language = Language::English;
         SwitchSettings switches;
     };
 

@@ -29,7 +29,7 @@ public:
         float dropMargin = 2.5f;      // room beside the ball in a gap
         float bounceMargin = 3.0f;    // room between the ball and a hazard on a bounce
         float settleFrames = 2.0f;    // the tower stands still this long before the ball meets a ring
-        float latencyFrames = 2.0f;   // a drag shows in the physics two frames later
+        float latencyFrames = 1.0f;   // a drag shows in the physics one frame later
         int horizonRings = 3;
         int maxBouncesPerRing = 2;
         int smashStreak = 15;  // entries passed without a touch that smash the next ring

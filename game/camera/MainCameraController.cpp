@@ -18,3 +18,7 @@ void MainCameraController::FixedUpdate() {
     const float share = std::min(1.0f, FollowRate * time().deltaTime);
     transform()->SetPosition(current + (target - current) * share);
 }
+
+void MainCameraController::PlaceOver(float ballY) {
+    transform()->SetPosition({posX, ballY + Yoffset, posZ});
+}

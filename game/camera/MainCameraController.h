@@ -22,4 +22,7 @@ class MainCameraController : public engine::Behaviour {
     engine::Ref<engine::Transform> ballTrans;  // not read
 
     void FixedUpdate() override;
+    // Puts the camera where the follow comes to rest over a ball whose lowest point is `ballY`: a continue
+    // starts with the ball and the rings around it in view.
+    void PlaceOver(float ballY);
 };

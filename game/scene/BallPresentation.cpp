@@ -165,7 +165,7 @@ engine::ParticleRenderer* Flames(GameObject& parent, const char* name, const Fla
     ps->sizeJitter = 0.35f;
     ps->startSpeed = look.speed;
     ps->speedJitter = 0.5f;
-    ps->endSizeScale = 0.35f;
+    ps->endSizeScale = 0.6f;
     ps->startColor = look.color;
     ps->lifetimeColorStart = {1.0f, 1.0f, 1.0f, 1.0f};
     ps->lifetimeColorEnd = {1.0f, 0.25f, 0.1f, 0.0f};
@@ -207,21 +207,21 @@ GameObject* FireTier(GameObject& node, const char* name, int tier, engine::Mater
     GameObject* root = Child(node, name);
     switch (tier) {
         case 1:
-            Flames(*root, "Fire", {70.0f, 0.16f, 1.9f, 2.0f, {1.0f, 0.72f, 0.28f, 1.0f}}, materials);
+            Flames(*root, "Fire", {70.0f, 0.16f, 1.9f, 2.0f, {1.0f, 0.6f, 0.2f, 0.6f}}, materials);
             break;
         case 2:
             Smoke(*root, 30.0f, 1.8f, materials);
-            Flames(*root, "Fire", {130.0f, 0.2f, 2.6f, 2.5f, {1.0f, 0.6f, 0.2f, 1.0f}}, materials);
+            Flames(*root, "Fire", {130.0f, 0.2f, 2.6f, 2.5f, {1.0f, 0.45f, 0.12f, 0.55f}}, materials);
             break;
         case 3:
             Smoke(*root, 45.0f, 2.4f, materials);
-            Flames(*root, "Fire", {200.0f, 0.24f, 3.3f, 3.0f, {1.0f, 0.52f, 0.16f, 1.0f}}, materials);
+            Flames(*root, "Fire", {200.0f, 0.24f, 3.3f, 3.0f, {1.0f, 0.4f, 0.1f, 0.5f}}, materials);
             break;
         default:
             Smoke(*root, 55.0f, 2.8f, materials);
-            Flames(*root, "Fire", {240.0f, 0.26f, 3.8f, 3.5f, {1.0f, 0.55f, 0.18f, 1.0f}}, materials);
-            Flames(*root, "Core", {90.0f, 0.12f, 2.2f, 1.0f, {1.0f, 0.95f, 0.7f, 1.0f}}, materials);
-            Light(*root, "Light", 10.0f, {1.0f, 0.55f, 0.2f, 0.8f}, materials);
+            Flames(*root, "Fire", {240.0f, 0.26f, 3.8f, 3.5f, {1.0f, 0.4f, 0.1f, 0.45f}}, materials);
+            Flames(*root, "Core", {90.0f, 0.12f, 2.2f, 1.0f, {1.0f, 0.85f, 0.5f, 0.45f}}, materials);
+            Light(*root, "Light", 10.0f, {1.0f, 0.45f, 0.15f, 0.5f}, materials);
             break;
     }
     return root;

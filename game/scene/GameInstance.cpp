@@ -11,9 +11,11 @@
 #include "game/services/DevHost.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
+#include "game/ui/lang/Lang.h"
 
 GameInstance::GameInstance(const GameServices& services)
     : trace_(services.trace), assets_(*services.resources) {
+    Lang::Use(services.language);  // before the screens are built with their texts
     Platform::Bind(services.host);
     if (trace_) connection_ = std::make_unique<TraceConnection>(*trace_, *services.settings);
     scene_ = std::make_unique<engine::Scene>(services.seed);
@@ -32,6 +34,7 @@ GameInstance::GameInstance(const GameServices& services)
         s.wallClock = [calendar = engine::Ref<SimulatedCalendar>(calendar)] {
             return calendar ? calendar->Now() : SimulatedCalendar::kEpoch;
         };
+        if (services.calendarStart) calendar->Set(services.calendarStart);
         if (services.host) services.host->UseClock(s.wallClock);
     }
     if (trace_) trace_->SetClock(&scene.time());
@@ -45,6 +48,7 @@ GameInstance::~GameInstance() {
     if (trace_) trace_->SetClock(nullptr);  // the scene's clock is gone
     connection_.reset();
     Platform::Bind(nullptr);
+    Lang::Use(Language::English);  // as at launch, for the next instance
 }
 
 std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::path& dataDir) {

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
+#include "game/ui/lang/Language.h"
 
 namespace engine {
 class AudioDevice;
@@ -33,11 +34,14 @@ struct GameServices {
     engine::AudioDevice* audio = nullptr;  // none: a silent device of the instance's own
     engine::Trace* trace = nullptr;        // none: nothing is traced
     Host* host = nullptr;                  // none: the bridge's fallback answers
-    // A headless run's calendar starts at a fixed moment and moves with its frames, so a run is the same
-    // every time, and a script may set it (SimulatedCalendar); the host's server time follows it.
-    // Otherwise the system clock is the wall clock.
+    // A headless run's calendar starts at a fixed moment (calendarStart, by default SimulatedCalendar's)
+    // and moves with its frames, so a run is the same every time, and a script may set it
+    // (SimulatedCalendar); a recorded run's starts at the real moment the recording names. The host's
+    // server time follows it. Otherwise the system clock is the wall clock.
     bool simulatedCalendar = false;
+    int64_t calendarStart = 0;  // 0: SimulatedCalendar::kEpoch
     uint64_t seed = 1;
+    Language language = Language::English;  // of the texts the player reads (Lang)
     SwitchSettings switches;  // feature switches set for this launch
 };
 

@@ -73,7 +73,8 @@ void BallSkinItem::Init(int skinId) {
     if (processSlider) {
         processSlider->gameObject()->SetActive(!isGet);
         const int value = skin ? skin->value : 0;
-        processSlider->SetValue(value > 0 ? static_cast<float>(data.process) / static_cast<float>(value) : 0.0f);
+        processSlider->SetValue(value > 0 ? static_cast<float>(data.process) / static_cast<float>(value)
+                                          : 0.0f);
     }
 
     std::string type, condition;
@@ -84,7 +85,8 @@ void BallSkinItem::Init(int skinId) {
     }
     if (introLabel_Type) introLabel_Type->text = type;
     if (introLabel_Condition) introLabel_Condition->text = WrapText(condition, ConditionLineChars);
-    const std::vector<BallSkin::Enum_Condition> kinds = skin ? skin->GetConditions() : std::vector<BallSkin::Enum_Condition>{};
+    const std::vector<BallSkin::Enum_Condition> kinds =
+        skin ? skin->GetConditions() : std::vector<BallSkin::Enum_Condition>{};
     const int colour = kinds.empty() ? 0 : static_cast<int>(kinds.front()) - 1;
     // A kind without a colour (z) keeps the texts' own colour.
     if (colour >= 0 && colour < 4) {

@@ -10,7 +10,8 @@
 
 void BallStateUI::Init() {
     BaseUI::Init();
-    if (!initSubscribed_) Messenger::AddListener(ConstantVar::Messenger_InitBallState, this, &BallStateUI::InitUI);
+    if (!initSubscribed_)
+        Messenger::AddListener(ConstantVar::Messenger_InitBallState, this, &BallStateUI::InitUI);
     initSubscribed_ = true;
 }
 

@@ -39,7 +39,8 @@ void BuildList(engine::GameObject* body, BallUI& ui) {
     area->SetSize(kListSize);
     area->colliderEnabled = true;
     auto* scroll = window->gameObject()->AddComponent<engine::ScrollView>();
-    engine::GameObject* content = UIObject(window->gameObject(), "Grid", {0.0f, kListSize.y * 0.5f - kCellHeight * 0.5f});
+    engine::GameObject* content =
+        UIObject(window->gameObject(), "Grid", {0.0f, kListSize.y * 0.5f - kCellHeight * 0.5f});
     auto* grid = content->AddComponent<engine::Grid>();
     grid->maxPerLine = 3;
     grid->cellWidth = kCellWidth;

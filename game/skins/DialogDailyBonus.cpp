@@ -52,13 +52,15 @@ void DialogDailyBonus::OnAwakeInit() {
         if (!tile) continue;
         if (auto* count = ChildWidget<engine::Label>(*tile, "count"))
             count->text = std::to_string(dailyReward[static_cast<size_t>(i)]);
-        if (auto* day = ChildWidget<engine::Label>(*tile, "day/Label")) day->text = SkinTexts::DayCaption(i + 1);
+        if (auto* day = ChildWidget<engine::Label>(*tile, "day/Label"))
+            day->text = SkinTexts::DayCaption(i + 1);
         if (auto* image = ChildWidget<engine::Sprite>(*tile, "image")) {
             image->spriteName = "jinbi" + std::to_string(i + 1);
             image->MakePixelPerfect();
         }
         RegisterButton(tile->gameObject(), i);
-        if (engine::Transform* light = tile->Find("light")) lightArray[static_cast<size_t>(i)] = light->gameObject();
+        if (engine::Transform* light = tile->Find("light"))
+            lightArray[static_cast<size_t>(i)] = light->gameObject();
     }
 }
 
@@ -107,9 +109,11 @@ void DialogDailyBonus::ShowCoins() {
 void DialogDailyBonus::OnButtonClick(const std::string& /*buttonName*/, int buttonId) {
     if (!Enable) return;
     PlayButtonSound();
-    if (buttonId != CloseButtonId && buttonId == bonusIndex && bonusIndex >= 0 && bonusIndex < BONUS_ITEM_COUNT) {
+    if (buttonId != CloseButtonId && buttonId == bonusIndex && bonusIndex >= 0 &&
+        bonusIndex < BONUS_ITEM_COUNT) {
         if (engine::Transform* tile = buttonBonus[static_cast<size_t>(bonusIndex)].get()) {
-            if (auto* button = tile->gameObject()->GetComponent<engine::Button>()) button->SetIsEnabled(false);
+            if (auto* button = tile->gameObject()->GetComponent<engine::Button>())
+                button->SetIsEnabled(false);
         }
         BriselPref::AddCoins(dailyReward[static_cast<size_t>(bonusIndex % BONUS_ITEM_COUNT)]);
         Platform::SetBonusCount();

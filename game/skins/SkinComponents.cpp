@@ -7,9 +7,9 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "game/ball/BallEntity.h"
-#include "game/theme/BallChangeColor.h"
 #include "game/skins/BallSkinItem.h"
 #include "game/skins/DialogDailyBonus.h"
+#include "game/theme/BallChangeColor.h"
 
 void RegisterSkinComponents(engine::ComponentRegistry& registry) {
     registry.Register<BallSkinItem>()

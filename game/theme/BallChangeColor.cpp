@@ -13,8 +13,10 @@ void BallChangeColor::RemapReferences(const engine::CloneMap& map) {
     mRenderer = map.Map(mRenderer.get());
 }
 
+// Without an `mMat` the normal look is the material the model's renderer came with.
 void BallChangeColor::Awake() {
     if (!mRenderer) mRenderer = gameObject()->GetComponentInChildren<engine::MeshRenderer>();
+    if (mRenderer) ownMat_ = mRenderer->sharedMaterial();
 }
 
 void BallChangeColor::OnDestroy() {
@@ -39,7 +41,8 @@ void BallChangeColor::RemoveListener() {
 
 void BallChangeColor::Apply(Look look) {
     const bool red = look == Look::Red;
-    if (mRenderer && (red ? redMat : mMat)) mRenderer->SetSharedMaterial(red ? redMat : mMat);
+    const std::shared_ptr<engine::Material>& material = red ? redMat : (mMat ? mMat : ownMat_);
+    if (mRenderer && material) mRenderer->SetSharedMaterial(material);
     if (ps) ps->startColor = red ? redColor : oriColor;
     if (look == look_) return;
     look_ = look;

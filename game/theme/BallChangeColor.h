@@ -1,7 +1,8 @@
 #pragma once
 // BallChangeColor: a ball model's hot look. While the model is the current ball (between AddListener and
 // RemoveListener) a fall through more than two rings in a row gives its renderer `redMat` (and its
-// particle system, if it has one, `redColor`); the next contact gives `mMat` and `oriColor` back. A win
+// particle system, if it has one, `redColor`); the next contact gives `mMat` (or, without one, the
+// material the renderer came with) and `oriColor` back. A win
 // turns it red (BeRed) until the next run start (BeOri), both through the ball model selection.
 #include <memory>
 
@@ -45,4 +46,5 @@ private:
     enum class Look { Unset, Normal, Red };
     void Apply(Look look);
     Look look_ = Look::Unset;
+    std::shared_ptr<engine::Material> ownMat_;  // the renderer's material at creation
 };

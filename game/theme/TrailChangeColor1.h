@@ -2,8 +2,9 @@
 // TrailChangeColor1: a pair of trails, a normal one (`mTR`) and a red one (`redTR`), that swap when the
 // ball falls through more than two rings in a row and back at the next contact or run start. A trail is
 // cleared before it is enabled again, so it starts fresh at the ball instead of drawing a line from where
-// it was switched off. Both trails draw before the scene's solid pieces (queue 1800), an emoji face on
-// top (3000).
+// it was switched off. Both trails draw right after the scene's solid pieces (queue 2450: a trail writes
+// no depth, so drawn before the column behind the ball it would be painted over), an emoji face on top
+// (3000).
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -18,7 +19,7 @@ class TrailRenderer;
 class TrailChangeColor1 : public engine::Behaviour {
     ENGINE_COMPONENT(TrailChangeColor1)
 
-    static constexpr int TrailQueue = 1800;
+    static constexpr int TrailQueue = 2450;
     static constexpr int EmojiQueue = 3000;
 
     engine::Ref<engine::TrailRenderer> mTR;

@@ -41,9 +41,12 @@ void PlatformControl::Revive() {
 void PlatformControl::Update() {
     if (!GameController::IsGameActive() || GameUI::IsPressGameUIBtn()) return;
     const float dt = time().deltaTime;
+    // A prompt over the game (quit, rate) takes the keys as it takes the fingers.
+    if (const int direction = KeyDirection(); direction != 0 && !GameController::isPauseUI)
+        TurnByKeys(direction, dt);
     currentAngleSpeed += (0.0f - currentAngleSpeed) * std::min(1.0f, dt * FlingDecay);
     currentAngle += currentAngleSpeed * dt;
-    if (platformTrans) platformTrans->SetLocalEulerAngles({0.0f, currentAngle, 0.0f});
+    ShowAngle();
 }
 
 engine::Vector3 PlatformControl::PointerPosition() const {
@@ -104,14 +107,40 @@ void PlatformControl::OnDrag(const engine::Vector2& /*delta*/, int currentTouchI
     const float d = ClampedDistance(p);
     const float f = d / ScreenWidth();
     const float sign = p.x >= startPos.x ? 1.0f : -1.0f;
-    if (isRestart) {
-        Messenger::Broadcast(ConstantVar::Messenger_TurnCylinder);
-        isRestart = false;
-    }
+    AnnounceFirstTurn();
     currentAngleSpeed = 0.0f;
     const float step = sign * f * rotateSpeed;
     speedList.push_back(d > minSwipeDistX ? -step : 0.0f);
     if (static_cast<int>(speedList.size()) > SpeedListLength) speedList.erase(speedList.begin());
     startPos = p;
     currentAngle -= step;
+    // Shown at once, unless a HUD button holds the tower (the per-frame step shows it when let go).
+    if (!GameUI::IsPressGameUIBtn()) ShowAngle();
+}
+
+void PlatformControl::ShowAngle() {
+    if (platformTrans) platformTrans->SetLocalEulerAngles({0.0f, currentAngle, 0.0f});
+}
+
+void PlatformControl::AnnounceFirstTurn() {
+    if (!isRestart) return;
+    Messenger::Broadcast(ConstantVar::Messenger_TurnCylinder);
+    isRestart = false;
+}
+
+int PlatformControl::KeyDirection() const {
+    const engine::Input* input = scene().services().input;
+    if (!input) return 0;
+    using engine::KeyCode;
+    const bool left = input->GetKey(KeyCode::Left) || input->GetKey(KeyCode::A);
+    const bool right = input->GetKey(KeyCode::Right) || input->GetKey(KeyCode::D);
+    return (right ? 1 : 0) - (left ? 1 : 0);
+}
+
+void PlatformControl::TurnByKeys(int direction, float deltaTime) {
+    // Like a finger held down and dragged: the fling stops, and right lowers the angle as a drag to the
+    // right does. The key's own repeats play no part: the turn follows the time the key is held.
+    AnnounceFirstTurn();
+    currentAngleSpeed = 0.0f;
+    currentAngle -= static_cast<float>(direction) * rotateSpeed * deltaTime / keyTurnSeconds;
 }

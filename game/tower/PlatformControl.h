@@ -3,6 +3,11 @@
 // full-screen input surface, turns the finger's sideways movement into an angle (a drag across the whole
 // screen turns the tower by rotateSpeed degrees), keeps the last few drag steps so that a quick swipe goes
 // on as a fling that slows down, and writes the angle to the tower every frame.
+//
+// A drag step is written to the tower as it arrives (the UI camera delivers the frame's touches in its
+// Update, which may come after this component's), so the tower shows a drag in the frame the finger
+// moved; the per-frame step writes the fling and the keys. The arrow keys (and A/D) turn the tower too,
+// as a finger dragging across the screen in keyTurnSeconds would.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,6 +31,7 @@ class PlatformControl : public engine::Behaviour, public engine::UiTouchHandler 
     float maxRotateSpeed = 100.0f;  // pixels one event may contribute at most
     float rotateSpeed = 50.0f;      // degrees for a drag across the whole screen width
     float minSwipeDistX = 0.0f;     // pixels a step must exceed to feed the fling, and a release to count
+    float keyTurnSeconds = 1.0f / 3.0f;  // a held turning key turns rotateSpeed degrees in this time
 
     // State.
     float currentAngle = 0.0f;
@@ -58,4 +64,12 @@ private:
     float ScreenWidth() const;
     // The tracked touch has left the screen without a release being accepted.
     bool TrackedTouchGone() const;
+    // -1 (left), +1 (right) or 0: which way the held turning keys drag.
+    int KeyDirection() const;
+    // Turns as a finger held on the screen and dragged sideways by the keys would, for one frame.
+    void TurnByKeys(int direction, float deltaTime);
+    // The first turn of a run hides the HUD's drag guide.
+    void AnnounceFirstTurn();
+    // Writes the angle to the tower.
+    void ShowAngle();
 };

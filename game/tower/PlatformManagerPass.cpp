@@ -193,9 +193,9 @@ void PlatformManager::SpawnDropEffect(engine::Transform* dropEffect) {
 void PlatformManager::DespawnSingleDropEffect(engine::Transform* dropEffect) {
     engine::Transform* current = GetCurrPlatform();
     if (!current || !dropEffect) return;
-    auto* list = platfromDropDic.Find(current);
-    if (!list) return;
-    auto& effects = *list;
+    auto* listed = platfromDropDic.Find(current);
+    if (!listed) return;
+    auto& effects = *listed;
     auto found = std::find(effects.begin(), effects.end(), dropEffect);
     if (found == effects.end()) return;
     if (SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Particle)) pool->Despawn(dropEffect, true);

@@ -109,6 +109,8 @@ bool PlatformManager::InitPool() {
             if (auto* entity = piece->gameObject()->GetComponent<PlatformEntity>()) {
                 platformTransEntityDic[piece.get()] = entity;
             }
+            // A drop effect stays on the key it fell on until the ring goes: room for it now.
+            for (int i = 0; i < piece->childCount(); ++i) piece->GetChild(i)->ReserveChildren(2);
         }
     }
     isInitPool = true;

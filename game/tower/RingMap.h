@@ -1,8 +1,8 @@
 #pragma once
 // RingMap: a small map from a ring's transform to a value, for the few dozen rings and trigger rings alive at
-// a time. Lookups walk the entries. A removed entry leaves its slot for the next one (a list value is
-// emptied and keeps its room), so placing and passing rings in play allocates nothing once the tower has
-// held as many entries at a time as it will.
+// a time. Lookups walk the entries. A removed entry leaves its slot for the next one, so placing and passing
+// rings in play allocates nothing once the tower has held as many entries at a time as it will (a list
+// value keeps its storage in its slot).
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -23,7 +23,6 @@ public:
         if (size_ == slots_.size()) slots_.emplace_back();
         auto& slot = slots_[size_++];
         slot.first = key;
-        Empty(slot.second);
         return slot.second;
     }
     V* Find(Key key) {
@@ -58,6 +57,7 @@ public:
     bool empty() const { return size_ == 0; }
 
 private:
+    // A freed slot's value is emptied; a list keeps its storage for the next entry in the slot.
     static void Empty(V& value) {
         if constexpr (requires { value.clear(); }) {
             value.clear();

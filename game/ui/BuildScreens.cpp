@@ -16,6 +16,7 @@
 #include "game/services/RateController.h"
 #include "game/skins/SkinLayouts.h"
 #include "game/ui/LevelProcessEffect.h"
+#include "game/ui/KeyShortcuts.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/layout/ScreenLayouts.h"
 
@@ -24,6 +25,8 @@ namespace {
 constexpr const char* kAtlasPath = "UI/atlas";
 constexpr const char* kFontPath = "fonts/ringfall-ui";
 constexpr int kUiEffectLayer = 10;  // 3D effects drawn over the UI by their own camera
+// The UI camera's depth: above the main camera (0), below the tip camera (10) and the effect camera (20).
+constexpr float kUiCameraDepth = 1.0f;
 
 engine::ParticleRenderer* Sparks(engine::GameObject* parent, const char* name, float size, float rate,
                                  const std::shared_ptr<engine::Material>& material) {
@@ -80,12 +83,16 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
 
     engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
     auto* canvas = uiRoot->AddComponent<engine::UiRoot>();
+    // The UI draws over the main camera's scene and under the cameras that show scene objects over it: the
+    // tip camera's hazard piece and the progress bar's sparks.
+    canvas->cameraDepth = kUiCameraDepth;
     const engine::Resources* resources = scene.services().resources;
     if (resources && resources->Exists(kAtlasPath))
         canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
     if (resources) canvas->SetFont(LoadUiFont(*resources));
     uiRoot->AddComponent<engine::UiCamera>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
+    uiRoot->AddComponent<KeyShortcuts>();
 
     // Later builders draw above earlier ones where their depths tie.
     BuildGameUI(*uiRoot, *manager);

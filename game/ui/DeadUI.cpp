@@ -21,6 +21,8 @@
 #include "game/ui/RunLinks.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -29,11 +31,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 }
 
 std::string LevelText() {
-    return "关卡 " + std::to_string(PlayerPrefsManger::CURRLEVEL());
+    return Lang::Get(Captions::Level, PlayerPrefsManger::CURRLEVEL());
 }
 
 std::string BestText(int storedBest, int score) {
-    return "最大:" + std::to_string(std::max(storedBest, score));
+    return Lang::Get(Captions::Best, std::max(storedBest, score));
 }
 
 bool IsStory() {
@@ -53,7 +55,7 @@ float DeadUI::ShownProgress(float process) {
 }
 
 std::string DeadUI::ProgressText(float shown) {
-    return std::to_string(static_cast<int>(shown * 100.0f)) + "% 完成度";
+    return Lang::Get(Captions::Progress, static_cast<int>(shown * 100.0f));
 }
 
 void DeadUI::ShowStoryProgress() {
@@ -70,6 +72,9 @@ void DeadUI::Init() {
     Invoke("InitMethod", BuildDelay, &DeadUI::InitMethod);
     Show(centerUI, false);
     Show(downBg, false);
+    // The buttons come with the screen's build (InitMethod), not over the undimmed scene before it.
+    Show(ContinueBtn, false);
+    Show(restartBtn, false);
     const int score = UIManager::GetCurrScore();
     if (IsStory()) {
         ShowStoryProgress();

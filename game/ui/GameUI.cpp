@@ -26,6 +26,8 @@
 #include "game/ui/UIPool.h"
 #include "game/ui/UISprites.h"
 #include "game/ui/UITrace.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ void GameUI::Init() {
     isDisplaySliderGuide = true;
     Show(slideGuide, true);
     Prefs::SetInt(PlayerPrefs_Guide_IsFirstEnterGame, 0);
-    if (level) level->text = "关卡 " + std::to_string(PlayerPrefsManger::CURRLEVEL());
+    if (level) level->text = Lang::Get(Captions::Level, PlayerPrefsManger::CURRLEVEL());
 }
 
 void GameUI::SuccessRestartInit() {

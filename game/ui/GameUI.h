@@ -114,11 +114,13 @@ class GameUI : public BaseUI {
     // Pass events of one ring: the ring and its trigger rings.
     static int PassEventsPerRing(GameType type);
 
+    // The sound button's icon as the sound is now on or off.
+    void RefreshSoundIcon();
+
 private:
     void SuccessRestartInit();
     // Scores the event when it is the first of its ring; the floating "+N" shows it.
     void ScorePass(int continuousCount);
-    void RefreshSoundIcon();
     void ShowBestOfGameType();
     void Subscribe(bool on);
     std::string TestLine(int count) const;

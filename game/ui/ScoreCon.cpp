@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/widgets/Label.h"
 #include "game/core/ABTest.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 void ScoreCon::ShowScore(int score) {
     if (scoreLabel) scoreLabel->text = std::to_string(score);
@@ -10,7 +12,7 @@ void ScoreCon::ShowScore(int score) {
 
 void ScoreCon::ShowBestScore(int best) {
     if (!bestLabel) return;
-    bestLabel->text = (ABTest::IsBestHasEmpty() ? "最高 : " : "最大:") + std::to_string(best);
+    bestLabel->text = Lang::Get(ABTest::IsBestHasEmpty() ? Captions::BestSpaced : Captions::Best, best);
 }
 
 void ScoreCon::ShowBestScore() {

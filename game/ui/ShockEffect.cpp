@@ -9,6 +9,8 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIPool.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 std::string ShockEffect::TextFor(int conCount) const {
     // The index is bounded by the sprite list as the label kinds are counted; a text list shorter than
@@ -16,7 +18,7 @@ std::string ShockEffect::TextFor(int conCount) const {
     const size_t kinds = std::min(uiSpriteNameArr.size(), uiLabelTextArr.size());
     if (kinds == 0) return "";
     const int last = static_cast<int>(kinds) - 1;
-    return uiLabelTextArr[static_cast<size_t>(std::clamp(conCount - 2, 0, last))];
+    return Lang::Get(uiLabelTextArr[static_cast<size_t>(std::clamp(conCount - 2, 0, last))]);
 }
 
 void ShockEffect::Init(int conCount) {

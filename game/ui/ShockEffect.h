@@ -22,7 +22,7 @@ class ShockEffect : public engine::Behaviour {
 
     std::vector<std::string> uiSpriteNameArr;
     engine::Ref<engine::Sprite> mUISprite;
-    std::vector<std::string> uiLabelTextArr;  // one text per streak size from 2 up
+    std::vector<std::string> uiLabelTextArr;  // one caption key per streak size from 2 up ("smash.2")
     engine::Ref<engine::Label> mUILabel;
     engine::Ref<engine::TweenAlpha> ta;
     engine::Ref<engine::TweenPosition> tp;

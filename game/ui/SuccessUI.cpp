@@ -16,6 +16,8 @@
 #include "game/ui/RunLinks.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void SuccessUI::Init() {
     const int best = std::max(stored, score);
     if (currScore) currScore->text = std::to_string(score);
     if (bestScore) bestScore->text = std::to_string(best);
-    if (bestScoreLabel) bestScoreLabel->text = "最大:" + std::to_string(best);
+    if (bestScoreLabel) bestScoreLabel->text = Lang::Get(Captions::Best, best);
 
     engine::Transform* bestGroup = bestScore ? bestScore->transform()->parent() : nullptr;
     if (score < stored) {
@@ -74,7 +76,7 @@ void SuccessUI::Init() {
     }
     Show(nextLevelBtn, false);
     if (passTA) passTA->gameObject()->SetActive(false);
-    if (level) level->text = "关卡 " + std::to_string(PassedLevel());
+    if (level) level->text = Lang::Get(Captions::Level, PassedLevel());
 }
 
 void SuccessUI::CheckRate() {
@@ -111,7 +113,7 @@ void SuccessUI::AfterChat() {
 }
 
 void SuccessUI::ShowPassLabel() {
-    const std::string text = "LEVEL " + std::to_string(PassedLevel());
+    const std::string text = Lang::Get(Captions::Level, PassedLevel());
     if (passLevelLabel01) passLevelLabel01->text = text;
     if (passLevelLabel02) passLevelLabel02->text = text;
     for (const auto& t : passLevelLabel02Tweeners) Rewind(t.get());

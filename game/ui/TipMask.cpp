@@ -88,7 +88,19 @@ void TipMask::PlaceTip(engine::GameObject& target) {
     const engine::Vector3 screen = view->WorldToScreenPoint(centre);
     engine::Transform* tip = tipUI->transform();
     tip->SetPosition(uiCamera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
-    tip->SetLocalPosition({0.0f, tip->localPosition().y - TipBelowPiece, 0.0f});
+    const float pieceY = tip->localPosition().y;
+    tip->SetLocalPosition({0.0f, pieceY - TipBelowPiece, 0.0f});
+    PlaceHint(pieceY, pieceY - TipBelowPiece);
+}
+
+// "Tap to continue" goes under the tip's caption, never over it; a piece low on the screen leaves no room
+// there, and the hint goes above the piece.
+void TipMask::PlaceHint(float pieceY, float tipY) {
+    if (!continueTip || !uiCamera) return;
+    const float bottom = -uiCamera->fit().VisibleSize().y * 0.5f;
+    float y = tipY - HintBelowTip;
+    if (y < bottom + HintRoom) y = pieceY + HintAbovePiece;
+    continueTip->transform()->SetLocalPosition({0.0f, y, 0.0f});
 }
 
 void TipMask::InitMethod() {

@@ -24,7 +24,12 @@ class TipMask : public MSingleton<TipMask> {
     static constexpr int TipLayer = 9;  // the "tip" layer: drawn by the tip camera only
     static constexpr float DarkenDelay = 0.5f;
     static constexpr float TapDelay = 2.0f;
-    static constexpr float TipBelowPiece = 120.0f;  // canvas units from the piece down to the tip graphic
+    static constexpr float TipBelowPiece = 170.0f;  // canvas units from the piece down to the tip graphic
+    // The tap hint lies this far under the tip graphic, below its caption; where the screen ends first,
+    // it lies this far above the piece instead.
+    static constexpr float HintBelowTip = 104.0f;
+    static constexpr float HintAbovePiece = 150.0f;
+    static constexpr float HintRoom = 24.0f;  // canvas units the hint keeps from the screen's bottom edge
     static constexpr const char* TopColor = "_TopColor";
 
     engine::Ref<engine::Sprite> tipUI;
@@ -63,6 +68,7 @@ private:
     void SetPieceColor(const engine::Color& color);
     void ShowMask(bool visible, float alpha);
     void PlaceTip(engine::GameObject& target);
+    void PlaceHint(float pieceY, float tipY);
 
     bool isOpen = false;
     int targetLayer_ = 0;  // the piece's own layer, given back when the tip closes

@@ -6,6 +6,8 @@
 #include "engine/ui/tween/TweenScale.h"
 #include "engine/ui/widgets/Label.h"
 #include "game/ui/UIBuild.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 const std::array<engine::Vector3, 3> ToastLabel::typePosition = {
     engine::Vector3(0, -14, 0), engine::Vector3(0, -14, 0), engine::Vector3(0, 220, 0)};
@@ -42,7 +44,7 @@ void ToastLabel::ShowLabel(ToastType type) {
         if (!label) continue;
         label->color = typeColor[i];
         label->effectColor = typeEffectColor[i];
-        label->text = typeText[i];
+        label->text = Lang::Get(typeText[i]);
     }
     for (const auto& tween : labelTweenList) {
         if (!tween) continue;

@@ -3,6 +3,7 @@
 // and the separate "New Best" banner when the run passes the stored best.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,8 +34,9 @@ class ToastLabel : public MSingleton<ToastLabel> {
     engine::Ref<engine::TweenScale> newBestTS;
     engine::Ref<engine::TweenAlpha> newBestTA;
 
-    // Per type: text, local position, text colour, effect colour.
-    static constexpr std::array<const char*, 3> typeText = {"Normal", "Endless", "New Best"};
+    // Per type: text (a caption key: "Normal", "Endless", "New Best" in English), local position, text
+    // colour, effect colour.
+    static constexpr std::array<std::string_view, 3> typeText = {"mode.normal", "mode.endless", "new_best"};
     static const std::array<engine::Vector3, 3> typePosition;
     static const std::array<engine::Color, 3> typeColor;
     static const std::array<engine::Color, 3> typeEffectColor;

@@ -82,6 +82,10 @@ TEST(InputScript, GoodScriptsGiveTheirEventsInOrder) {
          {"90:clock 2019-03-06 12:00", "91:clock 2019-03-06 23:59", "92:clock 2018-12-31 00:00"}},
         {"7 down 1 1\n7 up 1 1\n7 down 2 2\n",
          {"7:touch 0 Began 1,1", "7:touch 0 Ended 1,1", "7:touch 0 Began 2,2"}},
+        // A key goes down and comes up on its own lines, unlike the back key's one.
+        {"8 key left down\n20 key left up\n21 key f11 down\n", {"8:key 2 down", "20:key 2 up", "21:key 10 down"}},
+        {"9 key escape down\n", {"9:key 0 down"}},
+        {"3 dt 0.05\n3 down 1 1\n", {"3:touch 0 Began 1,1"}},  // a frame's length is no event
     };
     for (const Case& c : cases) {
         std::string error;
@@ -108,7 +112,7 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
     };
     const Case cases[] = {
         {"30 dwon 1 1\n",
-         "bad.txt:1: unknown event 'dwon' (down, move, up, touch, back, tap, screen, wheel or date)"},
+         "bad.txt:1: unknown event 'dwon' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
         {"1 wheel\n", "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)"},
         {"1 wheel 5000\n", "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)"},
         {"1 date 2019-3-6\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
@@ -116,11 +120,11 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
         {"1 date 2019-03-06 25:00\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
         {"1 date 2019-02-30\n", "bad.txt:1: 'date': 2019-02-30 is not a day of the calendar"},
         {"# fine\ndown 1 1\n",
-         "bad.txt:2: a line starts with a frame number (1 or more) or 'screen', not 'down'"},
-        {"0 back\n", "bad.txt:1: a line starts with a frame number (1 or more) or 'screen', not '0'"},
-        {"-3 back\n", "bad.txt:1: a line starts with a frame number (1 or more) or 'screen', not '-3'"},
+         "bad.txt:2: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not 'down'"},
+        {"0 back\n", "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '0'"},
+        {"-3 back\n", "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '-3'"},
         {"99999999999 back\n",
-         "bad.txt:1: a line starts with a frame number (1 or more) or 'screen', not '99999999999'"},
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '99999999999'"},
         {"12\n", "bad.txt:1: a frame number needs an event after it"},
         {"40 back\n30 back\n", "bad.txt:2: frame 30 comes after frame 40; frames must not go backwards"},
         {"1 down 5\n", "bad.txt:1: 'down' needs a position: two numbers x y in screen pixels"},
@@ -148,24 +152,59 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
          "bad.txt:1: 'screen' needs a width and a height in pixels, each from 1 to 16384"},
         {"screen 100\n", "bad.txt:1: 'screen' needs a width and a height in pixels, each from 1 to 16384"},
         {"1 back\nscreen 100 100\n",
-         "bad.txt:2: a 'screen' line without a frame sets the starting size: it comes once, before every "
-         "event "
-         "(write 'FRAME screen W H' for a later change)"},
+         "bad.txt:2: a 'screen' line without a frame belongs to the start: it comes once, before every "
+         "event (write 'FRAME screen W H' for a later change)"},
+        {"1 key\n", "bad.txt:1: 'key' needs a key: escape, backspace, left, right, a, d, space, enter, m, f, f11"},
+        {"1 key tab down\n",
+         "bad.txt:1: 'key' needs a key: escape, backspace, left, right, a, d, space, enter, m, f, f11 (not 'tab')"},
+        {"1 key left\n", "bad.txt:1: 'key left' needs 'down' or 'up' after it"},
+        {"1 key left pressed\n", "bad.txt:1: 'key left' needs 'down' or 'up' after it"},
+        {"1 dt\n", "bad.txt:1: 'dt' needs the frame's length in seconds, from 0 to 60"},
+        {"1 dt -0.1\n", "bad.txt:1: 'dt' needs the frame's length in seconds, from 0 to 60"},
+        {"1 dt 61\n", "bad.txt:1: 'dt' needs the frame's length in seconds, from 0 to 60"},
+        {"1 dt 0.02\n1 dt 0.03\n", "bad.txt:2: frame 1 has a length already"},
+        {"5 dt 0.02\n4 back\n", "bad.txt:2: frame 4 comes after frame 5; frames must not go backwards"},
+        {"seed x\n", "bad.txt:1: 'seed' needs one whole number from 0 to 2^64-1"},
+        {"clock -5\n", "bad.txt:1: 'clock' needs one whole number of seconds since 1970"},
+        {"seed 1\nseed 1\n", "bad.txt:2: a 'seed' line without a frame belongs to the start: it comes once, before "
+                             "every event"},
+        {"1 dt 0.02\nclock 5\n", "bad.txt:2: a 'clock' line without a frame belongs to the start: it comes once, "
+                                 "before every event"},
         {"1 \x1b[2J\x07\xff\x01 1 1\n",
-         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, tap, screen, wheel or date)"},
-        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, tap, screen, wheel or date)"},
+         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
+        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
         {"\xe5\x85\xb3 back\n",
-         "bad.txt:1: a line starts with a frame number (1 or more) or 'screen', not '\xe5\x85\xb3'"},
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '\xe5\x85\xb3'"},
         {"screen 100 100\nscreen 100 100\n",
-         "bad.txt:2: a 'screen' line without a frame sets the starting size: it comes once, before every "
-         "event "
-         "(write 'FRAME screen W H' for a later change)"},
+         "bad.txt:2: a 'screen' line without a frame belongs to the start: it comes once, before every "
+         "event (write 'FRAME screen W H' for a later change)"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(ScriptedInput::Parse(c.text, "bad.txt", error)) << c.text;
         EXPECT_EQ(error, c.expected) << c.text;
     }
+}
+
+TEST(InputScript, TheHeadNamesTheRunsStartAndDtLinesTheFramesLengths) {
+    std::string error;
+    auto script = ScriptedInput::Parse(
+        "seed 18446744073709551615\nclock 1767225600\nscreen 720 1280\n2 dt 0.05\n2 down 1 1\n9 dt 0\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->seed(), 18446744073709551615u);
+    EXPECT_EQ(script->clock(), 1767225600);
+    EXPECT_EQ(script->initialScreen(), std::make_pair(720, 1280));
+    EXPECT_EQ(script->FrameSeconds(1), ScriptedInput::kFrameSeconds);
+    EXPECT_EQ(script->FrameSeconds(2), 0.05f);
+    EXPECT_EQ(script->FrameSeconds(3), ScriptedInput::kFrameSeconds);
+    EXPECT_EQ(script->FrameSeconds(9), 0.0f);
+    EXPECT_EQ(script->LastFrame(), 9) << "a frame's length counts as a frame the script reaches";
+
+    auto plain = ScriptedInput::Parse("1 back\n", "p.txt", error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->seed());
+    EXPECT_FALSE(plain->clock());
 }
 
 TEST(InputScript, LoadNamesTheFileItCannotRead) {

@@ -81,7 +81,7 @@ TEST(FontCheck, DamagedTablesAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"cut short", [](Bytes& f) { f.resize(1382); }, "table GDEF (22 bytes at 13492) runs past the end of the file (1382 bytes)"},
+        {"cut short", [](Bytes& f) { f.resize(1382); }, "runs past the end of the file (1382 bytes)"},
         {"only the header", [](Bytes& f) { f.resize(20); }, "the table directory runs past the end of the file"},
         {"no font at all", [](Bytes& f) { std::memcpy(f.data(), "wOFF", 4); }, "not a TrueType font"},
         {"no height", [](Bytes& f) { Put16(f, TableAt(f, "hhea") + 6, U16(f, TableAt(f, "hhea") + 4)); },

@@ -17,6 +17,7 @@
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/render/scene/Renderer.h"
 #include "engine/render/scene/TrailRenderer.h"
+#include "engine/ui/UiRoot.h"
 
 using namespace engine;
 
@@ -113,9 +114,11 @@ TEST(RenderScene, RendererDrawsWhatEachCameraSees) {
     EXPECT_EQ(renderer.LastFrame().drawn, 0);
 }
 
-// Keeps the background colour of each view it is given, in order, and the draws of each.
+// Keeps the background colour of each view it is given, in order, and the draws of each; a canvas's UI
+// counts as a view with background -1.
 class ViewRecorder : public RenderBackend {
 public:
+    static constexpr float Canvas = -1.0f;
     std::vector<float> backgrounds;  // the red channel, which the test uses as the camera's name
     std::vector<size_t> draws;
     void BeginFrame(int, int) override {
@@ -126,7 +129,10 @@ public:
         backgrounds.push_back(view.background.r);
         draws.push_back(list.Size());
     }
-    void DrawUi(const UiFrame&) override {}
+    void DrawUi(const UiFrame& frame) override {
+        backgrounds.push_back(Canvas);
+        draws.push_back(frame.draws.size());
+    }
     void EndFrame() override {}
     Image ReadPixels() override { return {}; }
 };
@@ -164,6 +170,26 @@ TEST(RenderScene, CamerasDrawByDepthThenInSceneOrder) {
         EXPECT_EQ(backend.backgrounds, (std::vector<float>{2, 4, 1, 3})) << "frame " << frame;
         EXPECT_EQ(backend.draws, (std::vector<size_t>{1, 1, 1, 1})) << "frame " << frame;
     }
+}
+
+// A canvas draws after the cameras up to its camera depth and under those above it (the tip camera that
+// shows a piece over the dark mask); one without a depth draws after every camera.
+TEST(RenderScene, CanvasesDrawAmongTheCamerasByTheirCameraDepth) {
+    Scene scene;
+    ViewRecorder backend;
+    Renderer renderer(backend);
+    for (float depth : {10.0f, 0.0f, 20.0f})
+        AddCamera(scene, {0, 0, -10}, depth)->backgroundColor = {depth, 0, 0, 1};
+    UiRoot* last = scene.CreateGameObject("overlay canvas")->AddComponent<UiRoot>();
+    UiRoot* ui = scene.CreateGameObject("ui canvas")->AddComponent<UiRoot>();
+    ui->cameraDepth = 10.0f;
+    renderer.Render(scene, 480, 800);
+    const float C = ViewRecorder::Canvas;
+    EXPECT_EQ(backend.backgrounds, (std::vector<float>{0, 10, C, 20, C}));
+    ui->cameraDepth = 5.0f;
+    last->cameraDepth = -1.0f;
+    renderer.Render(scene, 480, 800);
+    EXPECT_EQ(backend.backgrounds, (std::vector<float>{C, 0, C, 10, 20}));
 }
 
 TEST(RenderScene, MainCameraIsTheActiveOneTaggedSo) {

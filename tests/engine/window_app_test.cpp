@@ -4,6 +4,7 @@
 // after N frames writes the last frame as a PNG.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -48,6 +50,9 @@ struct Seen {
     std::vector<Touch> touches;
     bool backReleased = false;
     int screenWidth = 0, screenHeight = 0;
+    bool leftHeld = false, leftDown = false, spaceDown = false;
+    float time = 0.0f;  // the scene's clock
+    std::chrono::steady_clock::time_point when;
 };
 
 // Records the input of every frame and runs the scripted player's actions at their frames.
@@ -62,8 +67,10 @@ public:
 
     void Update() override {
         const Input& input = *scene().services().input;
-        frames.push_back(
-            {input.touches(), input.BackKeyReleased(), input.screenWidth(), input.screenHeight()});
+        frames.push_back({input.touches(), input.BackKeyReleased(), input.screenWidth(), input.screenHeight(),
+                          input.GetKey(KeyCode::Left), input.GetKeyDown(KeyCode::Left),
+                          input.GetKeyDown(KeyCode::Space), scene().time().unscaledTime,
+                          std::chrono::steady_clock::now()});
         auto it = actions.find(scene().time().frameCount);
         if (it != actions.end()) it->second();
     }
@@ -209,6 +216,62 @@ TEST_F(WindowAppTest, TheLastFrameOfACutRunIsWrittenAsAPng) {
 
     run.screenshot = out.Path() / "no-such-folder" / "shot.png";
     EXPECT_EQ(app.Run(run), 1) << "a screenshot that cannot be written fails the run";
+}
+
+TEST_F(WindowAppTest, KeysAreHeldWithoutTheSystemsRepeatsAndEachPressIsSeenOnce) {
+    probe_->actions[3] = [&] { Xdo("keydown --window WIN Left"); };
+    probe_->actions[40] = [&] { Xdo("keyup --window WIN Left key --window WIN space"); };
+    WindowApp app(*window_, scene_, *renderer_);
+    WindowRunOptions run;
+    run.frames = 50;
+    ASSERT_EQ(app.Run(run), 0);
+    const int down = FirstFrame([](const Seen& s) { return s.leftDown; });
+    ASSERT_GE(down, 3) << "Left was not seen";
+    EXPECT_EQ(FirstFrame([](const Seen& s) { return s.leftDown; }, down + 1), -1) << "one press, however long";
+    const int up = FirstFrame([](const Seen& s) { return !s.leftHeld; }, down);
+    ASSERT_GE(up, 40) << "frame 41 (the list counts from frame 1) is the first after the release";
+    EXPECT_GT(up - down, 30) << "held from the press to the release, through the system's repeats";
+    EXPECT_GE(FirstFrame([](const Seen& s) { return s.spaceDown; }), 40);
+}
+
+// Focus goes to the root window and back, as when the player clicks another window: the loop stops
+// running frames (the game's clock does not move), mutes the sound, writes the settings and tells the
+// host; it goes on afterwards with a frame of 1/60 s, the sound as it was.
+TEST_F(WindowAppTest, TheGamePausesWhileTheWindowIsInTheBackground) {
+    TempFolder data;
+    FileSettingsStore settings(data.Path());
+    NullAudioDevice audio;
+    scene_.services().settings = &settings;
+    scene_.services().audio = &audio;
+    const std::string root = Shell("xwininfo -root | awk '/Window id:/ {print $4}'");
+    ASSERT_FALSE(root.empty());
+    Xdo("windowfocus --sync WIN");
+    probe_->actions[5] = [&] {
+        settings.SetInt("WrittenBeforeThePause", 3);
+        Xdo("windowfocus --sync " + root);
+        // The player comes back a second later, from outside the paused loop.
+        ASSERT_EQ(std::system(("(sleep 1; xdotool windowfocus " + windowId_ + ") &").c_str()), 0);
+    };
+    std::vector<std::string> heard;
+    WindowRunOptions run;
+    run.frames = 12;
+    run.onFocus = [&](bool focused) {
+        FileSettingsStore onDisk(data.Path());
+        heard.push_back(std::string(focused ? "back" : "away") + (audio.IsMuted() ? " muted" : " sounding") +
+                        (onDisk.GetInt("WrittenBeforeThePause") == 3 ? " saved" : " unsaved"));
+    };
+    WindowApp app(*window_, scene_, *renderer_);
+    ASSERT_EQ(app.Run(run), 0);
+    scene_.services().settings = nullptr;
+    scene_.services().audio = nullptr;
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"away muted saved", "back sounding saved"}));
+    ASSERT_EQ(probe_->frames.size(), 12u);
+    const Seen& before = probe_->frames[4];  // frame 5, where the focus went
+    const Seen& after = probe_->frames[5];
+    EXPECT_GE(std::chrono::duration<double>(after.when - before.when).count(), 0.8) << "no frames while away";
+    EXPECT_NEAR(after.time - before.time, 1.0f / 60.0f, 1e-4f) << "the time away counts for nothing";
+    EXPECT_FALSE(audio.IsMuted());
 }
 
 }  // namespace

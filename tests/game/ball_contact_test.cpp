@@ -165,7 +165,9 @@ TEST(BallContact, AfterADeathTheBallStaysFrozenUntilTheContinue) {
     EXPECT_FALSE(s.body->isKinematic);
     EXPECT_TRUE(s.ballEntity->activeSelf());
     EXPECT_EQ(s.ball->GetBallLowestPosY(), Ball::NoLowestPosY);
-    EXPECT_EQ(s.cameraFollow->transform()->position(), Ball::CameraStartPos);
+    EXPECT_NEAR(s.cameraFollow->transform()->position().y,
+                deathPos.y + Ball::ReviveRise + s.cameraFollow->Yoffset, 1e-4f)
+        << "the camera over the ball";
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_EQ(s.body->velocity, engine::Vector3(0.0f)) << "the continue starts from rest";
 

@@ -366,6 +366,27 @@ TEST(BallLooks, TheTrailComesBackHalfASecondAfterARunStartOrAContinueWithoutAStr
     }
 }
 
+// A model whose reaction names only its red material gets its own coloured material back after a streak.
+TEST(BallLooks, WithoutANormalMaterialTheModelGetsItsOwnBack) {
+    LookedBall s;
+    GameObject* other = s.scene.CreateGameObject("Other", s.parts.modelsParent->transform());
+    other->SetActive(false);
+    auto* look = other->AddComponent<engine::MeshRenderer>();
+    look->SetSharedMaterial(s.assets.materials().Find(game_materials::kBall));
+    look->material()->SetColor("_TopColor", {0.2f, 0.9f, 0.3f, 1});  // the model's own tint
+    const std::shared_ptr<engine::Material> own = look->sharedMaterial();
+    auto* colour = other->AddComponent<BallChangeColor>();
+    colour->redMat = s.assets.materials().Find(ball_materials::kBallRed);
+    other->SetActive(true);
+    s.entity->Hide();
+    colour->AddListener();
+    for (int n = 0; n <= 11; ++n) Messenger::Broadcast(ConstantVar::Messenger_PassPlatform, n);
+    EXPECT_EQ(look->sharedMaterial(), colour->redMat);
+    Messenger::Broadcast(ConstantVar::Messenger_BallHitCollider);
+    EXPECT_EQ(look->sharedMaterial(), own);
+    EXPECT_FALSE(s.colour->IsRed()) << "the hidden model's reaction stopped listening";
+}
+
 // A light point the model never showed stays as it is whatever the bus says, and writes nothing.
 TEST(BallLooks, ALightPointNeverShownIgnoresEveryMessage) {
     LookedBall s;

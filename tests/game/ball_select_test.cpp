@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "game/theme/BallChangeColor.h"  // BallEntity.h needs it whole
 #include "game/ball/BallEntity.h"
 #include "game/ball/BallSelect.h"
 #include "game/ball/BallTrail.h"
@@ -14,6 +13,7 @@
 #include "game/core/Messenger.h"
 #include "game/data/DataManager.h"
 #include "game/scene/GameAssets.h"
+#include "game/theme/BallChangeColor.h"
 #include "spine_fixture.h"
 #include "tests/game/data_temp_assets.h"
 

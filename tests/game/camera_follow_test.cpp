@@ -35,11 +35,14 @@ TEST(MainCameraController, FollowsTheLowestPointAndNeverMovesUp) {
     EXPECT_NEAR(glm::length(camera->position() - rest), 0.0f, 1e-3f);
 }
 
-TEST(MainCameraController, StaysAfterADeathAndComesDownAfterTheContinue) {
+// After the continue the camera starts over the ball where it resumes, so the ball and the rings around it
+// are in view at once, and follows it from there.
+TEST(MainCameraController, StaysAfterADeathAndPicksUpOverTheBallAtTheContinue) {
     BallScene s;
     s.Segment(s.Ring(-30.0f), "Fail");
     ASSERT_TRUE(s.RunUntil([&] { return s.bus.Count("GameFail") == 1; }));
     engine::Transform* camera = s.cameraFollow->transform();
+    const MainCameraController& follow = *s.cameraFollow;
     const engine::Vector3 atDeath = camera->position();
     EXPECT_LT(atDeath.y, Ball::CameraStartPos.y);
     s.Frames(50);
@@ -47,10 +50,11 @@ TEST(MainCameraController, StaysAfterADeathAndComesDownAfterTheContinue) {
 
     const float deathY = s.BallY();
     Messenger::Broadcast(ConstantVar::Messenger_Revive);
-    EXPECT_EQ(camera->position(), Ball::CameraStartPos);
-    s.Frames(2);  // the ball's first step of the continue gives the camera its new lowest point
-    EXPECT_LT(camera->position().y, Ball::CameraStartPos.y);
-    EXPECT_GT(camera->position().y, deathY + Ball::ReviveRise) << "it glides, it does not jump";
+    const engine::Vector3 over{follow.posX, deathY + Ball::ReviveRise + follow.Yoffset, follow.posZ};
+    EXPECT_NEAR(glm::length(camera->position() - over), 0.0f, 1e-4f);
+    s.Frames(2);
+    EXPECT_LE(camera->position().y, over.y) << "and it follows the ball down from there";
+    EXPECT_LT(s.BallY(), deathY + Ball::ReviveRise);
 }
 
 }  // namespace

@@ -92,10 +92,16 @@ TEST_F(Bonus, OpensAtTheFirstRunOfADayWithTodaysTileLit) {
         int pays;
     };
     const Case cases[] = {
-        {"a new player", -1, 0, "Tttttt" "t", 100},
+        {"a new player", -1, 0,
+         "Tttttt"
+         "t",
+         100},
         {"the day after the first", 0, 1, "yTttttt", 125},
         {"the seventh day", 5, 1, "yyyyyyT", 300},
-        {"the eighth day starts the cycle again", 6, 1, "Tttttt" "t", 100},
+        {"the eighth day starts the cycle again", 6, 1,
+         "Tttttt"
+         "t",
+         100},
         {"days missed still count on", 2, 4, "yyyTttt", 175},
     };
     for (const Case& c : cases) {

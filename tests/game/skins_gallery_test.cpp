@@ -30,9 +30,10 @@ struct Gallery : ::testing::Test {
     int selects = 0;
 
     Gallery() {
-        Platform::SetAnalyticsObserver([this](std::string_view, std::string_view name, std::string_view value) {
-            analytics.push_back(std::string(name) + " " + std::string(value));
-        });
+        Platform::SetAnalyticsObserver(
+            [this](std::string_view, std::string_view name, std::string_view value) {
+                analytics.push_back(std::string(name) + " " + std::string(value));
+            });
         Messenger::AddListener(ConstantVar::Messenger_ChangeSelectBall, this, &Gallery::OnSelect);
         game.Wait(0.5f);
         selects = 0;  // the launch's announcement of the chosen skin
@@ -68,14 +69,19 @@ struct Gallery : ::testing::Test {
     }
     BallUI* Ui() { return UIManager::InstanceOrNull()->ballUI->GetComponent<BallUI>(); }
     BallSkinItem* Cell(int id) {
-        engine::GameObject* o = game.scene.Find("UIRoot/BallUI/Body/ScrollView/Grid/Skin" + std::to_string(id));
+        engine::GameObject* o =
+            game.scene.Find("UIRoot/BallUI/Body/ScrollView/Grid/Skin" + std::to_string(id));
         return o && o->activeInHierarchy() ? o->GetComponent<BallSkinItem>() : nullptr;
     }
     bool CanTap(const std::string& name) {
         return game.scene.FindObjectOfType<engine::UiCamera>()->CanTap(name);
     }
-    int Count(const std::string& line) { return static_cast<int>(std::count(analytics.begin(), analytics.end(), line)); }
-    float ContentY() { return game.scene.Find("UIRoot/BallUI/Body/ScrollView/Grid")->transform()->localPosition().y; }
+    int Count(const std::string& line) {
+        return static_cast<int>(std::count(analytics.begin(), analytics.end(), line));
+    }
+    float ContentY() {
+        return game.scene.Find("UIRoot/BallUI/Body/ScrollView/Grid")->transform()->localPosition().y;
+    }
 };
 
 TEST_F(Gallery, OpensBehindTheFadeWithACellPerSkinAndTheUnlockedCount) {

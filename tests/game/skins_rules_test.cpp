@@ -101,17 +101,30 @@ TEST_F(SkinRules, ReportsMoveProgressUpAndUnlockAtTheValue) {
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {"level 9 then level 10", {{Kind::PassLevel, 9}, {Kind::PassLevel, 10}}, 16, {10, true},
+        {"level 9 then level 10",
+         {{Kind::PassLevel, 9}, {Kind::PassLevel, 10}},
+         16,
+         {10, true},
          {"change 16 9", "new 16", "change 16 10 done"}},
-        {"a lower best never lowers progress", {{Kind::BestScore_Story, 400}, {Kind::BestScore_Story, 120}}, 17,
-         {400, false}, {"change 18 400", "change 17 400"}},
+        {"a lower best never lowers progress",
+         {{Kind::BestScore_Story, 400}, {Kind::BestScore_Story, 120}},
+         17,
+         {400, false},
+         {"change 18 400", "change 17 400"}},
         {"2|4 takes the higher best of either mode",
-         {{Kind::BestScore_Endless, 700}, {Kind::BestScore_Story, 600}, {Kind::BestScore_Story, 1200}}, 18,
+         {{Kind::BestScore_Endless, 700}, {Kind::BestScore_Story, 600}, {Kind::BestScore_Story, 1200}},
+         18,
          {1000, true},
          {"change 18 700", "new 17", "change 17 600 done", "new 18", "change 18 1200 done"}},
-        {"a level leaves the score skins alone", {{Kind::PassLevel, 600}}, 17, {0, false},
+        {"a level leaves the score skins alone",
+         {{Kind::PassLevel, 600}},
+         17,
+         {0, false},
          {"new 16", "change 16 600 done"}},
-        {"a completed skin is skipped", {{Kind::PassLevel, 12}, {Kind::PassLevel, 20}}, 16, {10, true},
+        {"a completed skin is skipped",
+         {{Kind::PassLevel, 12}, {Kind::PassLevel, 20}},
+         16,
+         {10, true},
          {"new 16", "change 16 12 done"}},
     };
     for (const Case& c : cases) {
@@ -137,7 +150,8 @@ TEST_F(SkinRules, DaysAddUpOnePerLaterDay) {
     EXPECT_EQ(PlayerPrefsManger::GetBallData(19), (BallData{2, false}));
     Report(Kind::LoginDay, 1);
     EXPECT_EQ(PlayerPrefsManger::GetBallData(19), (BallData{3, true}));
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{"change 19 1", "change 19 2", "new 19", "change 19 3 done"}));
+    EXPECT_EQ(heard.lines,
+              (std::vector<std::string>{"change 19 1", "change 19 2", "new 19", "change 19 3 done"}));
 }
 
 TEST_F(SkinRules, EverySkinUnlockedListensToNothing) {

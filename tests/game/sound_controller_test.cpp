@@ -4,6 +4,8 @@
 // pool of players.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -226,6 +228,19 @@ TEST_F(SoundControllerTest, TheSwitchTurnsBothVolumesOffAndBackToFull) {
     EXPECT_FLOAT_EQ(sc->volumeBg, 1.0f) << "on is full volume, not the earlier 0.4";
     EXPECT_FLOAT_EQ(sc->volumeEffect, 1.0f);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Sound_Off", "Sound_On"}));
+}
+
+// A hand-edited store may hold any float: a volume outside 0..1 reads as the nearest one, one that is not
+// a number as full, each with a warning.
+TEST_F(SoundControllerTest, StoredVolumesOutOfRangeReadAsTheNearestVolume) {
+    settings_.SetFloat(SoundController::PlayerPrefs_VolumeBg, -3.0f);
+    settings_.SetFloat(SoundController::PlayerPrefs_VolumeEffect, std::nanf(""));
+    engine::LogCapture log;
+    SoundController* sc = Make();
+    EXPECT_EQ(sc->volumeBg, 0.0f);
+    EXPECT_EQ(sc->volumeEffect, 1.0f);
+    EXPECT_TRUE(log.Contains("stored PlayerPrefs_VolumeBg -3.000000 is outside 0..1; reading 0.000000"));
+    EXPECT_TRUE(log.Contains("stored PlayerPrefs_VolumeEffect nan is outside 0..1; reading 1.000000"));
 }
 
 TEST_F(SoundControllerTest, PlayersArePooledAndGrowOnlyWhileAllAreBusy) {

@@ -44,6 +44,7 @@ struct Game {
         services.settings = &store;
         services.input = &input;
         services.switches = switches;
+        services.language = Language::Chinese;  // the best label's two spellings are the game's own
         game = std::make_unique<GameInstance>(services);
         Frames(2);
     }

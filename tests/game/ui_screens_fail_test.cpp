@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/tween/TweenPosition.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
@@ -58,6 +59,34 @@ TEST_F(FailTest, AReadyVideoIsOfferedForFiveSecondsAndRestartComesAfterThree) {
     EXPECT_TRUE(s.Active("UIRoot/DeadUI/ContinueBtn")) << "both for a while";
     s.Wait(2.0f);
     EXPECT_FALSE(s.Active("UIRoot/DeadUI/ContinueBtn"));
+}
+
+// Before the screen builds (its first 0.4 s) the player still sees the scene where the ball died: the
+// screen shows nothing but its almost clear mask, whether a continue will be offered or not.
+TEST_F(FailTest, NothingShowsBeforeTheScreenBuilds) {
+    for (bool video : {false, true}) {
+        SCOPED_TRACE(video);
+        host.videoReady = video;
+        ScreensScene s(store, &host);
+        s.Frame();
+        Die(s);
+        s.Wait(3.0f);
+        s.Tap("RestartBtn");  // a second run, whose death shows the buttons of the first again
+        ASSERT_TRUE(s.Screen<GameUI>("GameUI")->IsOpen() || s.Active("UIRoot/TransitionUI1/Curtain"));
+        s.Wait(1.0f);
+        s.Broadcast(ConstantVar::Messenger_GameFail);
+        for (int frame = 0; frame < 20; ++frame) {
+            for (engine::Widget* w : s.Find("UIRoot/DeadUI")->GetComponentsInChildren<engine::Widget>()) {
+                const bool draws = dynamic_cast<engine::Sprite*>(w) || dynamic_cast<engine::Label*>(w);
+                if (!draws || !w->isActiveAndEnabled()) continue;
+                EXPECT_LE(w->FinalAlpha(), 0.011f) << w->gameObject()->name() << " " << frame;
+            }
+            s.Frame();
+        }
+        s.Wait(0.2f);
+        EXPECT_TRUE(s.Active(video ? "UIRoot/DeadUI/ContinueBtn" : "UIRoot/DeadUI/RestartBtn"))
+            << "then built";
+    }
 }
 
 TEST_F(FailTest, TheContinueIsOfferedOncePerRun) {
@@ -146,6 +175,7 @@ TEST_F(FailTest, RestartClosesTheCurtainAndStartsExactlyOneRun) {
 }
 
 TEST(FailScreen, TheProgressShowsAtMost99AndIsTruncated) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     struct Case {
         float process;
         const char* text;
@@ -154,6 +184,7 @@ TEST(FailScreen, TheProgressShowsAtMost99AndIsTruncated) {
 }
 
 TEST_F(FailTest, ARunThatTiesTheBestCountsAsANewBest) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     for (int stored : {2, 3}) {
         SCOPED_TRACE(stored);
         store.SetInt(ConstantVar::PlayerPrefs_StoryBestScore, stored);

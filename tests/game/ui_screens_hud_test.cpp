@@ -163,6 +163,7 @@ TEST_F(HudTest, ADeathStoresTheBestAndAContinueRestoresTheScore) {
 }
 
 TEST_F(HudTest, AfterAWinTheNextLevelKeepsTheScoreAndSkipsTheStartState) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     ScreensScene s(store);
     s.Frame();
     for (int i = 0; i < 5; ++i) Pass(i);
@@ -181,6 +182,7 @@ TEST_F(HudTest, AfterAWinTheNextLevelKeepsTheScoreAndSkipsTheStartState) {
 }
 
 TEST_F(HudTest, TheBestLabelFollowsTheAbGroup) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     for (bool groupB : {false, true}) {
         store.SetInt(ABTest::ABTest_CurrType, groupB ? 1 : 0);
         store.SetInt(ConstantVar::PlayerPrefs_StoryBestScore, 42);

@@ -36,6 +36,7 @@
 #include "game/ui/BuildScreens.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/lang/Lang.h"
 #include "tests/engine/settings_temp_folder.h"
 
 namespace screens_test {
@@ -63,6 +64,14 @@ struct TestHost : Host {
     void HideAdsBanner() override { ++bannersHidden; }
     void Rating() override { ++ratings; }
     void SetNotificationAlarm() override { ++alarms; }
+};
+
+// The game's texts in a language while it lives; English again afterwards, as every other test expects.
+struct InLanguage {
+    explicit InLanguage(Language language) { Lang::Use(language); }
+    ~InLanguage() { Lang::Use(Language::English); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
 };
 
 // Counts the broadcasts of each message name.

@@ -29,13 +29,14 @@ struct SuccessTest : testing::Test {
 };
 
 TEST_F(SuccessTest, TheNextButtonReactsOnlyAfterItsFade) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     store.SetInt(ConstantVar::PlayerPrefs_CurrLevel, 3);
     ScreensScene s(store, &host);
     s.Frame();
     ScoreRings(2);
     s.Broadcast(ConstantVar::Messenger_GameSuccess);
     s.Wait(0.2f);
-    EXPECT_EQ(Text(s, "UIRoot/SuccessUI/PassBanner/PassLevel01"), "LEVEL 3");
+    EXPECT_EQ(Text(s, "UIRoot/SuccessUI/PassBanner/PassLevel01"), "关卡 3");
     EXPECT_EQ(Text(s, "UIRoot/SuccessUI/Level"), "关卡 3");
     EXPECT_EQ(Text(s, "UIRoot/SuccessUI/Score"), "6");
     EXPECT_FALSE(s.Active("UIRoot/SuccessUI/NextLevelBtn"));
@@ -104,6 +105,7 @@ TEST_F(SuccessTest, ClosingTheQuitPromptOverTheRatePromptLetsTheScreenGoOn) {
 }
 
 TEST_F(SuccessTest, ReachingTheBestShowsTheNewBestBanner) {
+    screens_test::InLanguage chinese(Language::Chinese);  // the game's own texts
     for (int stored : {2, 5}) {
         SCOPED_TRACE(stored);
         store.SetInt(ConstantVar::PlayerPrefs_StoryBestScore, stored);

@@ -8,8 +8,10 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "game/ui/ShockEffect.h"
 #include "game/ui/TipMask.h"
 #include "game/ui/ToastLabel.h"
@@ -61,7 +63,7 @@ TEST(TipMask, ATapContinuesTheRunOnlyAfterTwoSeconds) {
     EXPECT_EQ(screens_test::CountOf(events, "TipMask-"), 1);
 }
 
-TEST(TipMask, TheHazardIsDrawnAboveTheMaskBlinksAndIsGivenBack) {
+TEST(TipMask, TheHazardGoesToTheTipCamerasLayerBlinksAndIsGivenBack) {
     engine::MemorySettingsStore store;
     ScreensScene s(store);
     s.Frame();
@@ -85,6 +87,41 @@ TEST(TipMask, TheHazardIsDrawnAboveTheMaskBlinksAndIsGivenBack) {
     EXPECT_EQ(s.Find("TipCamera"), nullptr);
 }
 
+// The arrow points up at the piece from 170 units below it, centred; "Tap to continue" lies under the
+// arrow's caption, or above the piece where the screen ends first.
+TEST(TipMask, TheArrowSitsUnderThePieceAndTheHintClearOfItsCaption) {
+    struct Case {
+        float pieceY;    // world height of the piece, seen by the tip camera from 10 units away
+        bool hintBelow;  // the hint under the caption
+    } cases[] = {{0.0f, true}, {2.0f, true}, {-2.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieceY);
+        engine::MemorySettingsStore store;
+        ScreensScene s(store);
+        s.Frame();
+        auto material = std::make_shared<engine::Material>("RingGradient", "Piano_Black_Fail");
+        engine::GameObject* piece = HazardPiece(s, material);
+        piece->transform()->SetPosition({1.5f, c.pieceY, 10.0f});
+        s.Broadcast(ConstantVar::Messenger_GameFail);
+        TipMask* tip = TipMask::Instance();
+        tip->SetMaskPos(piece);
+        engine::UiRoot* canvas = s.Find("UIRoot")->GetComponent<engine::UiRoot>();
+        const engine::Vector3 screen = tip->mainCamera->WorldToScreenPoint(piece->transform()->position());
+        const float pieceCanvasY = canvas->fit().ScreenToCanvas({screen.x, screen.y}).y;
+        const engine::Vector3 arrow = tip->tipUI->transform()->localPosition();
+        EXPECT_EQ(arrow.x, 0.0f);
+        EXPECT_NEAR(arrow.y, pieceCanvasY - TipMask::TipBelowPiece, 0.01f);
+        ASSERT_TRUE(tip->continueTip);
+        const float hintY = tip->continueTip->transform()->localPosition().y;
+        if (c.hintBelow) {
+            EXPECT_NEAR(hintY, arrow.y - TipMask::HintBelowTip, 0.01f);
+        } else {
+            EXPECT_NEAR(hintY, pieceCanvasY + TipMask::HintAbovePiece, 0.01f);
+        }
+        EXPECT_GT(hintY, -canvas->fit().VisibleSize().y * 0.5f) << "on the screen";
+    }
+}
+
 TEST(TipMask, TheBlinkPulsesOncePerSecond) {
     const engine::Color ori{0, 0, 0, 1}, to{1, 1, 1, 1}, last{0.3f, 0.3f, 0.3f, 1};
     struct Case {
@@ -98,14 +135,18 @@ TEST(TipMask, TheBlinkPulsesOncePerSecond) {
 TEST(ShockEffect, TheTextGrowsWithTheStreakAndStopsAtTheLast) {
     ShockEffect fx;
     fx.uiSpriteNameArr = {"a", "b", "c"};
-    fx.uiLabelTextArr = {"Double", "Triple", "Wonderful"};
+    fx.uiLabelTextArr = {"smash.2", "smash.3", "smash.4"};
     struct Case {
         int rings;
         const char* text;
-    } cases[] = {{0, "Double"}, {2, "Double"}, {3, "Triple"}, {4, "Wonderful"}, {40, "Wonderful"}};
+    } cases[] = {{0, "Double!"}, {2, "Double!"}, {3, "Triple!"}, {4, "Wonderful!"}, {40, "Wonderful!"}};
     for (const Case& c : cases) EXPECT_EQ(fx.TextFor(c.rings), c.text) << c.rings;
-    fx.uiLabelTextArr = {"Double"};
-    EXPECT_EQ(fx.TextFor(4), "Double") << "a shorter text list is never read past its end";
+    {
+        screens_test::InLanguage chinese(Language::Chinese);
+        EXPECT_EQ(fx.TextFor(3), "三连击！");
+    }
+    fx.uiLabelTextArr = {"smash.2"};
+    EXPECT_EQ(fx.TextFor(4), "Double!") << "a shorter text list is never read past its end";
     fx.uiLabelTextArr.clear();
     EXPECT_EQ(fx.TextFor(4), "");
 }

@@ -78,8 +78,8 @@ TEST(DamagedFiles, DamagedAssetsAreNamedAndTheGamePlaysOn) {
     };
     const Case cases[] = {
         {"a font cut short", [](const fs::path& a) { fs::resize_file(a / "fonts/ringfall-ui.ttf", 1382); },
-         "fonts/ringfall-ui.ttf: not a usable TrueType font: table GDEF (22 bytes at 13492) runs past the end of "
-         "the file (1382 bytes)"},
+         // Which table is cut, and where it lay, depends on the characters the font was cut for.
+         "fonts/ringfall-ui.ttf: not a usable TrueType font: table "},
         {"a negative ring count",
          [](const fs::path& a) { SetTableCell(a / "Data/StageStory_fbg.csv", 3, 32, "-5"); },
          "Data/StageStory_fbg line 3, column 32 (count): -5 is outside 0 to 1000; the field keeps its default"},

@@ -18,8 +18,9 @@ struct SkinsPlay : ::testing::Test {
 
     void Run(const std::string& script, int frames, const std::vector<std::string>& extra = {}) {
         std::ofstream(work.Path() / "in.txt") << script;
-        std::vector<std::string> args = {"--headless", "--frames",  std::to_string(frames), "--data-dir", "data",
-                                         "--input",    "in.txt",    "--trace",              "t.jsonl"};
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames),
+                                         "--data-dir", "data",     "--input",
+                                         "in.txt",     "--trace",  "t.jsonl"};
         args.insert(args.end(), extra.begin(), extra.end());
         play::RunResult r = play::RunRingfall(args, work.Path());
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -32,9 +33,11 @@ struct SkinsPlay : ::testing::Test {
         for (const auto& l : lines) {
             std::string what;
             if (l["kind"] == "message") what = l["name"].get<std::string>() + " " + l["args"].dump();
-            if (l["kind"] == "analytics") what = l["name"].get<std::string>() + " " + l["value"].get<std::string>();
+            if (l["kind"] == "analytics")
+                what = l["name"].get<std::string>() + " " + l["value"].get<std::string>();
             if (l["kind"] == "prefs") what = l["key"].get<std::string>() + " " + l["value"].dump();
-            if (l["kind"] == "ui") what = l["screen"].get<std::string>() + (l["open"].get<bool>() ? "+" : "-");
+            if (l["kind"] == "ui")
+                what = l["screen"].get<std::string>() + (l["open"].get<bool>() ? "+" : "-");
             if (what == want) out.push_back(l["frame"].get<int>());
         }
         return out;

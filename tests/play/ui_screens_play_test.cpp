@@ -204,3 +204,47 @@ TEST_F(ScreensPlay, TheBackKeyPausesWithTheQuitPromptAndItsQuitButtonEndsTheRun)
 }
 
 }  // namespace
+
+// On a keyboard, Space or Enter presses the main button of the screen in front, when a tap would: the
+// tip mask's continue, the fail screen's restart (no video is offered without a host), the success
+// screen's next level; too early, nothing happens, as with a tap.
+TEST_F(ScreensPlay, SpaceOrEnterPressesTheMainButtonOfTheScreenInFront) {
+    struct Case {
+        int level;
+        bool firstDeathDone;
+        const char* ending;    // what opens the screen
+        const char* key;       // space or enter
+        int early, late;       // frames after the ending to press at (early 0: no early press)
+        const char* expected;  // what the late press broadcasts
+    } cases[] = {
+        {3, false, "Messenger_GameFail", "space", 60, 125, "Messenger_Revive"},
+        {3, true, "Messenger_GameFail", "enter", 0, 60, "Messenger_OpenTransitionUI"},
+        {1, true, "Messenger_GameSuccess", "space", 60, 180, "Messenger_OpenTransitionUI"},
+    };
+    for (const Case& c : cases) {
+        Progress(c.level, c.firstDeathDone);
+        const int end = Run(Dying(1400), 1400).First("message", c.ending);
+        ASSERT_GT(end, 0) << c.ending;
+        Script keys = Dying(end + 300);
+        for (int at : {end + c.early, end + c.late}) {
+            if (at == end) continue;
+            keys.At(at, std::string("key ") + c.key + " down").At(at + 1, std::string("key ") + c.key + " up");
+        }
+        const Trace t = Run(keys, end + 300);
+        EXPECT_EQ(t.First("message", c.ending), end) << "the same run up to the screen";
+        EXPECT_EQ(t.First("message", c.expected, end), end + c.late) << c.ending << " " << c.key;
+    }
+}
+
+TEST_F(ScreensPlay, TheMKeySwitchesTheSoundAsTheHudsButtonDoes) {
+    Progress(1, true);
+    Script s(25, 12, 200);
+    s.At(100, "key m down").At(101, "key m up").At(150, "key m down").At(152, "key m up");
+    const Trace t = Run(s, 200);
+    std::vector<std::pair<int, std::string>> volumes;
+    for (const auto& l : t.lines) {
+        if (l["kind"] == "prefs" && l["key"] == "PlayerPrefs_VolumeBg") volumes.emplace_back(l["frame"], l["value"]);
+    }
+    const std::vector<std::pair<int, std::string>> expected = {{100, "0"}, {150, "1"}};
+    EXPECT_EQ(volumes, expected);
+}

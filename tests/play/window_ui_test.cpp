@@ -1,12 +1,13 @@
 // The screens as the player sees them: the HUD in the game's window on an X server of the test's own
-// (Xvfb), and the fail screen of a scripted death drawn offscreen. The pixels must show the UI where its
-// layout puts it: the level badges and the sound button over the scene, then the restart button in place
-// of the HUD.
+// (Xvfb), the fail screen of a scripted death and the bot's first-death tip drawn offscreen. The pixels
+// must show the UI where its layout puts it: the level badges and the sound button over the scene, the
+// restart button in place of the HUD, the hazard that killed the ball lit above the tip's dark mask.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/FileSettingsStore.h"
 #include "tests/engine/png_file.h"
@@ -106,6 +107,40 @@ TEST(WindowUi, AFailScreenReplacesTheHudWithItsRestartButton) {
     EXPECT_LT(button.r, 0.5f);
     EXPECT_GT(screen.Count(0, -296, 40, Light), 50) << "its caption";
     EXPECT_FALSE(Light(screen.At(kBadgeX + 20, kBadgeY))) << "the HUD's badge is gone";
+}
+
+// The bot's first death in level 1 opens the tip mask; a second and a half later the mask is dark and the
+// hazard's blink is at its red. The piece is drawn above the mask, so its red shows at full strength while
+// everything else is dimmed.
+TEST(WindowUi, TheTipMaskLightsTheHazardAboveItsDarkMask) {
+    TempFolder work;
+    const std::vector<std::string> bot = {"bot", "--levels", "1", "--mistakes", "1"};
+    std::vector<std::string> probe = bot;
+    probe.insert(probe.end(), {"--trace", "t.jsonl"});
+    ASSERT_EQ(play::RunRingfall(probe, work.Path()).exitCode, 0);
+    int opened = -1;
+    for (const auto& line : play::ReadTrace(work.Path() / "t.jsonl")) {
+        if (line["kind"] == "ui" && line["screen"] == "TipMask" && line["open"] == true) {
+            opened = line["frame"];
+            break;
+        }
+    }
+    ASSERT_GT(opened, 0) << "the bot's mistake opens the tip mask";
+
+    std::vector<std::string> shot = bot;
+    shot.insert(shot.end(), {"--frames", std::to_string(opened + 90), "--screenshot", "tip.png"});
+    play::RunResult r = play::RunRingfall(shot, work.Path(), "env -u DISPLAY");
+    EXPECT_NE(r.out.find("stopped after"), std::string::npos) << r.out;
+    std::optional<engine::Image> image = ReadPngFile(work.Path() / "tip.png");
+    ASSERT_TRUE(image.has_value()) << "bot --screenshot writes the last frame it played";
+    const Screen screen{*image};
+    EXPECT_FALSE(Light(screen.At(kBadgeX + 20, kBadgeY))) << "the HUD's badge lies under the dark mask";
+    auto lit = [](const engine::Color& c) { return c.r > 0.6f && c.r > c.g + 0.25f && c.r > c.b + 0.2f; };
+    int litPixels = 0;
+    for (int y = 0; y < image->height; y += 2) {
+        for (int x = 0; x < image->width; x += 2) litPixels += lit(image->AtScreen(x, y));
+    }
+    EXPECT_GT(litPixels, 500) << "the hazard's red, undimmed";
 }
 
 }  // namespace

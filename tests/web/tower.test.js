@@ -26,6 +26,28 @@ const frameCount = (page) => page.evaluate(() => window.ringfallFrames);
 const bounces = (page) =>
   page.evaluate(() => window.ringfallTrace().filter((line) => line.name === 'Messenger_BallHitPlatform').length);
 
+// A first visit of the day opens with the daily bonus over the game; it is closed as a player would,
+// with Backspace, and the tests go on once its closing has ended.
+async function closeDailyBonus(page) {
+  const open = () =>
+    page.evaluate(() =>
+      window.ringfallTrace()
+        .filter((line) => line.kind === 'ui' && line.screen === 'dialogDailyBonus')
+        .map((line) => line.open)
+        .pop(),
+    );
+  if (!(await open())) return;
+  await page.keyboard.press('Backspace');
+  await page.waitForFunction(
+    () =>
+      window.ringfallTrace()
+        .filter((line) => line.kind === 'ui' && line.screen === 'dialogDailyBonus')
+        .pop().open === false,
+    null,
+    { polling: 100 },
+  );
+}
+
 // The game on a fixed seed (the same tower every time), once its first run is under way and the camera
 // has come to rest above the ball's first bounces.
 async function openPlaying(options = {}) {
@@ -33,6 +55,7 @@ async function openPlaying(options = {}) {
   const { page } = browser;
   await openGame(page, gameUrl('?seed=1&trace=1'), 5);
   await coverGone(page);
+  await closeDailyBonus(page);
   await page.waitForFunction(
     () => window.ringfallTrace().filter((line) => line.name === 'Messenger_BallHitPlatform').length >= 2,
     null,

@@ -173,13 +173,18 @@ def segment_rule(segment):
 
 # Endless stretches: (start, easy, middle, hard, count). Beyond the easy band the band of every ring is
 # drawn: middle with chance M / (C - S - E), otherwise hard with chance (M + H) / (C - S - E), otherwise
-# very hard. The last stretch repeats for ever, its two easy rings a short breather each time round.
+# very hard. A run starts gentle: the first stretch is mostly start and easy rings. Each stretch after it
+# has fewer of those and more hard rings, and the last one, all but its two easy rings drawn and half of
+# them hard or very hard, comes at ring 107, about a minute into a run at the expert bot's 1.8 rings a
+# second (`ringfall bot --endless 2000 --continue never`, seeds 1-8: six of eight runs pass 2000 rings);
+# the casual model's runs end between rings 18 and 58, within their first minute. It repeats for ever,
+# its two easy rings a short breather each time round.
 ENDLESS = [
-    (3, 5, 8, 0, 16),
-    (1, 3, 10, 4, 18),
-    (1, 2, 10, 6, 20),
-    (0, 2, 8, 10, 22),
-    (0, 1, 8, 12, 25),
+    (5, 9, 6, 0, 20),
+    (2, 6, 10, 2, 20),
+    (1, 4, 10, 5, 20),
+    (1, 3, 9, 8, 22),
+    (0, 2, 8, 12, 24),
     (0, 2, 6, 14, 28),
 ]
 

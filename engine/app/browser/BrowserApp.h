@@ -9,12 +9,15 @@
 //   4. the frame is counted: window.ringfallFrames is the number of frames finished, and
 //      window.ringfallStats() tells the rest of BrowserStats
 //
-// Frame lengths are real time as FrameClock cuts them. When the page is hidden its settings are written
-// out at once and hooks.focus(false) runs (true when it is shown again); when the page goes away for good
-// the scene gets OnApplicationQuit and the settings are written one last time.
+// Frame lengths are real time as FrameClock cuts them. While the page is hidden (another tab, a minimised
+// browser) the game is paused (AppPause): no frames run, the sound is muted, the settings are written out
+// at once and hooks.focus(false) runs (true when it is shown again, and the game goes on from the same
+// frame). When the page goes away for good the scene gets OnApplicationQuit and the settings are written
+// one last time.
 #include <functional>
 #include <string>
 
+#include "engine/app/AppPause.h"
 #include "engine/app/browser/BrowserCanvas.h"
 #include "engine/app/browser/BrowserInput.h"
 #include "engine/app/browser/BrowserStats.h"
@@ -22,6 +25,7 @@
 
 namespace engine {
 
+class InputRecorder;
 class Scene;
 
 class BrowserApp {
@@ -54,6 +58,11 @@ public:
     // The page's lifecycle, from its listeners.
     void OnVisibility(bool visible);
     void OnPageGone();
+    bool Paused() const { return pause_.Paused(); }
+    // For window.ringfallPause(): bit 0 paused, bit 1 the sound muted.
+    int PauseState() const;
+    // The input's recorder, when the game records (window.ringfallRecording()).
+    const InputRecorder* Recorder() const;
 
     static BrowserApp* Current() { return current_; }
 
@@ -64,6 +73,7 @@ private:
     BrowserInput input_;
     BrowserStats stats_;
     FrameClock clock_;
+    AppPause pause_;
     double lastFrameMs_ = 0.0;
     bool quit_ = false;
     inline static BrowserApp* current_ = nullptr;

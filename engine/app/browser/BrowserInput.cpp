@@ -5,10 +5,9 @@
 #include "engine/app/browser/CanvasPoint.h"
 #include "engine/core/Log.h"
 
-// Touch phases and keys as the listeners below pass them.
+// Touch phases as the listeners below pass them; keys go as their KeyCode number.
 namespace {
 constexpr int kBegan = 0, kMoved = 1, kEnded = 2, kCanceled = 3;
-constexpr int kEscape = 0, kBackspace = 1;
 }  // namespace
 
 // clang-format off
@@ -53,20 +52,47 @@ EM_JS(int, ringfall_listen_to_page, (const char* selector), {
         mouse(2, e);
     });
 
-    function keyOf(e) { return e.key === "Escape" ? 0 : e.key === "Backspace" ? 1 : -1; }
+    // The wheel over the canvas: a notch is about 100 pixels of scroll (lines count 40 px, pages a
+    // screen); positive notches go away from the player, as the wheel's "up".
+    canvas.addEventListener("wheel", function(e) {
+        e.preventDefault();
+        var unit = e.deltaMode === 1 ? 40 : e.deltaMode === 2 ? canvas.clientHeight : 1;
+        _ringfall_input_wheel(-e.deltaY * unit / 100);
+    }, active);
+
+    // The keys by their place on the keyboard (as the desktop window reads them), numbered as KeyCode.
+    var codes = {Escape: 0, Backspace: 1, ArrowLeft: 2, ArrowRight: 3, KeyA: 4, KeyD: 5, Space: 6,
+                 Enter: 7, NumpadEnter: 7, KeyM: 8, KeyF: 9, F11: 10};
+    var keysHeld = {};
+    function keyOf(e) { return codes.hasOwnProperty(e.code) ? codes[e.code] : -1; }
+    // F11 or F: the page's own fullscreen, asked for while the key's event is a user gesture, as the
+    // browser wants; the page's styles keep the canvas at 9:16 inside it.
+    function toggleFullscreen() {
+        var d = document;
+        if (d.fullscreenElement) { if (d.exitFullscreen) d.exitFullscreen(); return; }
+        var page = d.documentElement;
+        if (page.requestFullscreen) page.requestFullscreen().catch(function() {});
+    }
     window.addEventListener("keydown", function(e) {
         var k = keyOf(e);
-        if (k >= 0 && !e.repeat) _ringfall_input_key(k, 1);
+        if (k < 0 || e.ctrlKey || e.altKey || e.metaKey) return;
+        e.preventDefault();  // no scrolling on Space and the arrows, no browser fullscreen on F11
+        if (e.repeat) return;  // a held key is held until it comes up; its repeats are not presses
+        if (k === 9 || k === 10) toggleFullscreen();
+        keysHeld[k] = true;
+        _ringfall_input_key(k, 1);
     });
     window.addEventListener("keyup", function(e) {
         var k = keyOf(e);
-        if (k >= 0) _ringfall_input_key(k, 0);
+        if (k < 0 || !keysHeld[k]) return;
+        delete keysHeld[k];
+        _ringfall_input_key(k, 0);
     });
     // Leaving the window drops what was held there: its releases would never come.
     window.addEventListener("blur", function() {
         if (held) { held = false; send(0, 3, lastX, lastY); }
-        _ringfall_input_key(0, 0);
-        _ringfall_input_key(1, 0);
+        for (var k in keysHeld) _ringfall_input_key(Number(k), 0);
+        keysHeld = {};
     });
 
     history.pushState({ringfall: "back"}, "");
@@ -106,9 +132,12 @@ EMSCRIPTEN_KEEPALIVE void ringfall_input_touch(int fingerId, int phase, double x
 
 EMSCRIPTEN_KEEPALIVE void ringfall_input_key(int key, int down) {
     engine::BrowserInput* input = engine::BrowserInput::Current();
-    if (!input) return;
-    if (key == kEscape) input->OnKey(engine::KeyCode::Escape, down != 0);
-    if (key == kBackspace) input->OnKey(engine::KeyCode::Backspace, down != 0);
+    if (!input || key < 0 || key >= engine::kKeyCodeCount) return;
+    input->OnKey(static_cast<engine::KeyCode>(key), down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void ringfall_input_wheel(double notches) {
+    if (engine::BrowserInput* input = engine::BrowserInput::Current()) input->OnWheel(static_cast<float>(notches));
 }
 
 EMSCRIPTEN_KEEPALIVE void ringfall_input_back() {

@@ -6,6 +6,8 @@
 //   - every touch keeps the browser's own identifier as its finger id; touches are not passed on to the
 //     page, so it neither scrolls nor zooms nor makes up mouse events from them
 //   - the left mouse button is finger 0, as on the phone engine
+//   - the game's keys go by their place on the keyboard (KeyCode; the arrows, A/D, Space, Enter, M, F,
+//     F11), without the browser's repeats; F and F11 also put the page in fullscreen and back
 //   - Escape is the back key, and so is the browser's back navigation: the page keeps one history entry
 //     of its own and puts it back each time the player goes back
 //
@@ -34,6 +36,7 @@ public:
     // Called from the page's listeners.
     void OnTouch(int fingerId, TouchPhase phase, double cssX, double cssY, double cssWidth, double cssHeight);
     void OnKey(KeyCode key, bool down) { input_.QueueKey(key, down); }
+    void OnWheel(float notches) { input_.QueueWheel(notches); }
     // A press and release of the back key within one frame.
     void OnBack();
 

@@ -2,7 +2,8 @@
 // FrameClock: turns the browser's frame timestamps (milliseconds) into frame lengths for the game. The
 // first frame counts as 1/60 s; a clock that steps back gives 0; a long gap (the tab was hidden, the
 // debugger paused the page) counts as one slow frame of kMaxFrameSeconds, so the game resumes where it
-// was instead of running seconds of catch-up in one frame.
+// was instead of running seconds of catch-up in one frame. After a pause the clock starts over: the time
+// away is no frame at all.
 namespace engine {
 
 class FrameClock {
@@ -18,6 +19,9 @@ public:
         if (!(seconds > 0.0)) return 0.0f;  // NaN too
         return static_cast<float>(seconds < kMaxFrameSeconds ? seconds : kMaxFrameSeconds);
     }
+
+    // The next frame is a first frame again.
+    void Restart() { started_ = false; }
 
 private:
     bool started_ = false;

@@ -18,6 +18,13 @@ EM_JS(double, ringfall_device_memory_gb, (), {
     return gb > 0 ? gb : 0;
 });
 EM_JS(double, ringfall_page_clock_ms, (), { return Date.now(); });
+EM_JS(char*, ringfall_browser_language, (), {
+    var value = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+    var size = lengthBytesUTF8(value) + 1;
+    var p = _malloc(size);
+    stringToUTF8(value, p, size);
+    return p;
+});
 // clang-format on
 
 namespace engine {
@@ -38,6 +45,13 @@ std::optional<int> DeviceMemoryMB() {
 
 double PageClockMs() {
     return ringfall_page_clock_ms();
+}
+
+std::string BrowserLanguage() {
+    char* value = ringfall_browser_language();
+    std::string out(value ? value : "");
+    std::free(value);
+    return out;
 }
 
 }  // namespace engine

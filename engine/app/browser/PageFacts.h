@@ -12,5 +12,7 @@ std::optional<std::string> PageParameter(const std::string& name);
 std::optional<int> DeviceMemoryMB();
 // Milliseconds since 1970 by the page's clock.
 double PageClockMs();
+// The language the browser prefers, as a tag ("zh-CN", "en-US"); empty where it does not tell.
+std::string BrowserLanguage();
 
 }  // namespace engine

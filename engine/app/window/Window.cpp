@@ -38,6 +38,20 @@ std::string LastGlfwError() {
     return description ? description : "unknown GLFW error";
 }
 
+// The keyboard keys the game reads; letters by their place on a US keyboard, as GLFW names them.
+struct KeyBinding {
+    int glfwKey;
+    KeyCode key;
+};
+constexpr KeyBinding kKeys[] = {
+    {GLFW_KEY_ESCAPE, KeyCode::Escape}, {GLFW_KEY_BACKSPACE, KeyCode::Backspace},
+    {GLFW_KEY_LEFT, KeyCode::Left},     {GLFW_KEY_RIGHT, KeyCode::Right},
+    {GLFW_KEY_A, KeyCode::A},           {GLFW_KEY_D, KeyCode::D},
+    {GLFW_KEY_SPACE, KeyCode::Space},   {GLFW_KEY_ENTER, KeyCode::Enter},
+    {GLFW_KEY_KP_ENTER, KeyCode::Enter}, {GLFW_KEY_M, KeyCode::M},
+    {GLFW_KEY_F, KeyCode::F},           {GLFW_KEY_F11, KeyCode::F11},
+};
+
 }  // namespace
 
 Vector2 CursorToScreenPoint(double x, double y, int windowWidth, int windowHeight, int framebufferWidth,
@@ -78,6 +92,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     glfwSetMouseButtonCallback(handle, OnMouseButton);
     glfwSetCursorPosCallback(handle, OnCursor);
     glfwSetKeyCallback(handle, OnKey);
+    glfwSetWindowFocusCallback(handle, OnFocus);
+    glfwSetWindowIconifyCallback(handle, OnIconify);
     glfwSetScrollCallback(handle, OnScroll);
     glfwMakeContextCurrent(handle);
     PinGlDrivers();
@@ -162,9 +178,66 @@ void Window::OnCursor(GLFWwindow* handle, double x, double y) {
 void Window::OnKey(GLFWwindow* handle, int key, int, int action, int) {
     Window* self = Owner(handle);
     if (!self || action == GLFW_REPEAT) return;
-    if (key == GLFW_KEY_ESCAPE) self->events_.push_back(InputEvent::MakeKey(KeyCode::Escape, action == GLFW_PRESS));
-    if (key == GLFW_KEY_BACKSPACE)
-        self->events_.push_back(InputEvent::MakeKey(KeyCode::Backspace, action == GLFW_PRESS));
+    for (const KeyBinding& b : kKeys) {
+        if (b.glfwKey != key) continue;
+        bool& held = self->keysHeld_[static_cast<size_t>(b.key)];
+        const bool down = action == GLFW_PRESS;
+        // Two keys may stand for one (both Enters): the game sees one press until both are up.
+        if (down == held) return;
+        held = down;
+        self->events_.push_back(InputEvent::MakeKey(b.key, down));
+        return;
+    }
+}
+
+void Window::DropHeldInput() {
+    if (pressed_) {
+        pressed_ = false;
+        double x = 0, y = 0;
+        glfwGetCursorPos(handle_, &x, &y);
+        events_.push_back(InputEvent::MakeTouch(0, TouchPhase::Canceled, CursorPoint(x, y)));
+    }
+    for (size_t i = 0; i < keysHeld_.size(); ++i) {
+        if (!keysHeld_[i]) continue;
+        keysHeld_[i] = false;
+        events_.push_back(InputEvent::MakeKey(static_cast<KeyCode>(i), false));
+    }
+}
+
+void Window::OnFocus(GLFWwindow* handle, int focused) {
+    Window* self = Owner(handle);
+    if (!self) return;
+    self->focused_ = focused == GLFW_TRUE;
+    if (!self->focused_) self->DropHeldInput();
+}
+
+void Window::OnIconify(GLFWwindow* handle, int iconified) {
+    Window* self = Owner(handle);
+    if (!self) return;
+    self->iconified_ = iconified == GLFW_TRUE;
+    if (self->iconified_) self->DropHeldInput();
+}
+
+void Window::WaitEvents(double seconds) {
+    glfwWaitEventsTimeout(seconds);
+}
+
+bool Window::IsFullscreen() const {
+    return glfwGetWindowMonitor(handle_) != nullptr;
+}
+
+void Window::ToggleFullscreen() {
+    if (IsFullscreen()) {
+        glfwSetWindowMonitor(handle_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_,
+                             GLFW_DONT_CARE);
+        return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;  // no monitor to fill
+    glfwGetWindowPos(handle_, &windowedX_, &windowedY_);
+    glfwGetWindowSize(handle_, &windowedWidth_, &windowedHeight_);
+    glfwSetWindowMonitor(handle_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
 void Window::OnScroll(GLFWwindow* handle, double, double yOffset) {

@@ -21,6 +21,14 @@ void InsertByDepth(std::vector<Camera*>& cameras, Camera* camera) {
     cameras.insert(at, camera);
 }
 
+// Canvases the same way, by the camera depth they are drawn at.
+void InsertByDepth(std::vector<UiRoot*>& canvases, UiRoot* canvas) {
+    auto at =
+        std::upper_bound(canvases.begin(), canvases.end(), canvas,
+                         [](const UiRoot* a, const UiRoot* b) { return a->cameraDepth < b->cameraDepth; });
+    canvases.insert(at, canvas);
+}
+
 int LayerOf(const Drawable* d) {
     const auto* component = dynamic_cast<const Component*>(d);
     return component && component->gameObject() ? component->gameObject()->layer() : 0;
@@ -39,7 +47,7 @@ void Renderer::GatherObject(const GameObject& object, SceneContents& out) {
         if (auto* light = dynamic_cast<Light*>(c)) {
             if (light->IsActive()) out.lights.push_back(light);
         }
-        if (auto* canvas = dynamic_cast<UiRoot*>(c)) out.canvases.push_back(canvas);
+        if (auto* canvas = dynamic_cast<UiRoot*>(c)) InsertByDepth(out.canvases, canvas);
         if (auto* drawable = dynamic_cast<Drawable*>(c)) {
             if (drawable->IsVisible()) out.drawables.push_back(drawable);
         }
@@ -76,43 +84,50 @@ void Renderer::Render(Scene& scene, int width, int height) {
         list_.Clear();
         backend_.Draw(blank, list_);
     }
+    // The canvases go in among the cameras by depth: each after the cameras at or below its own.
+    size_t nextCanvas = 0;
     for (Camera* camera : contents.cameras) {
-        camera->SetScreenSize(width, height);
-        CameraView cameraView = camera->View();
-        RenderView view = MakeRenderView(cameraView);
-        view.clearColor = camera->clearFlags == CameraClearFlags::SolidColor;
-        view.clearDepth = camera->clearFlags != CameraClearFlags::Nothing;
-        view.background = camera->backgroundColor;
-        view.lighting = lighting;
-        DrawContext context{cameraView, view.projection * view.view};
-        list_.Clear();
-        for (Drawable* d : contents.drawables) {
-            if (!camera->SeesLayer(LayerOf(d))) continue;
-            if (OutsideFrustum(context.viewProjection, d->WorldBounds())) {
-                ++frame_.culled;
-                continue;
-            }
-            d->AddDraws(list_, context);
-        }
-        list_.Sort();
-        frame_.drawn += static_cast<int>(list_.Size());
-        ++frame_.cameras;
-        backend_.Draw(view, list_);
+        while (nextCanvas < contents.canvases.size() &&
+               contents.canvases[nextCanvas]->cameraDepth < camera->depth)
+            DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
+        DrawCamera(*camera, lighting, width, height);
     }
-    DrawCanvases(scene, width, height);
+    while (nextCanvas < contents.canvases.size())
+        DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
+    uiPass_.EndFrame();
     backend_.EndFrame();
 }
 
-void Renderer::DrawCanvases(Scene& scene, int width, int height) {
-    for (UiRoot* canvas : contents_.canvases) {
-        canvas->BuildDrawList(uiList_);
-        const UiFrame& ui =
-            uiPass_.Build(uiList_, canvas->font.get(), scene.services().resources, width, height);
-        frame_.uiDraws += static_cast<int>(ui.draws.size());
-        ++frame_.canvases;
-        backend_.DrawUi(ui);
+void Renderer::DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height) {
+    camera.SetScreenSize(width, height);
+    CameraView cameraView = camera.View();
+    RenderView view = MakeRenderView(cameraView);
+    view.clearColor = camera.clearFlags == CameraClearFlags::SolidColor;
+    view.clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
+    view.background = camera.backgroundColor;
+    view.lighting = lighting;
+    DrawContext context{cameraView, view.projection * view.view};
+    list_.Clear();
+    for (Drawable* d : contents_.drawables) {
+        if (!camera.SeesLayer(LayerOf(d))) continue;
+        if (OutsideFrustum(context.viewProjection, d->WorldBounds())) {
+            ++frame_.culled;
+            continue;
+        }
+        d->AddDraws(list_, context);
     }
-    uiPass_.EndFrame();
+    list_.Sort();
+    frame_.drawn += static_cast<int>(list_.Size());
+    ++frame_.cameras;
+    backend_.Draw(view, list_);
+}
+
+void Renderer::DrawCanvas(Scene& scene, UiRoot& canvas, int width, int height) {
+    canvas.BuildDrawList(uiList_);
+    const UiFrame& ui = uiPass_.Build(uiList_, canvas.font.get(), scene.services().resources, width, height);
+    frame_.uiDraws += static_cast<int>(ui.draws.size());
+    ++frame_.canvases;
+    backend_.DrawUi(ui);
 }
 
 }  // namespace engine

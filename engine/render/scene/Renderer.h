@@ -3,9 +3,11 @@
 // drawables on the layers the camera sees, leaves out those outside its view, sorts the list and hands it
 // to the backend. Lit shaders take the first active Light and the ambient colour set here.
 //
-// Then the UI: every canvas (UiRoot on an active object) builds its draw list, which the UI pass turns into
-// quads in the canvas's font and atlas (read through the scene's Resources), drawn over the whole target
-// after all cameras. Every loop (window, browser, headless screenshot) draws its frame with Render.
+// The UI goes in among them: every canvas (UiRoot on an active object) builds its draw list, which the UI
+// pass turns into quads in the canvas's font and atlas (read through the scene's Resources), drawn over the
+// whole target after the cameras up to the canvas's `cameraDepth` (by default after all of them). A camera
+// of a greater depth draws over the UI. Every loop (window, browser, headless screenshot) draws its frame
+// with Render.
 #include <vector>
 
 #include "engine/render/Colors.h"
@@ -50,7 +52,8 @@ public:
 
 private:
     // What a frame draws, gathered from the scene's active objects in hierarchy order: active cameras
-    // (by depth, the scene's order within a depth), active lights, visible drawables and canvases.
+    // (by depth, the scene's order within a depth), active lights, visible drawables and canvases (by
+    // their camera depth, the same way).
     struct SceneContents {
         std::vector<Camera*> cameras;
         std::vector<Light*> lights;
@@ -60,7 +63,8 @@ private:
 
     static void GatherObject(const GameObject& object, SceneContents& out);
     void Gather(const Scene& scene);
-    void DrawCanvases(Scene& scene, int width, int height);
+    void DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height);
+    void DrawCanvas(Scene& scene, UiRoot& canvas, int width, int height);
 
     RenderBackend& backend_;
     // Kept from frame to frame for their storage: once they have grown to the scene, a frame allocates

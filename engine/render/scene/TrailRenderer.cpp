@@ -37,9 +37,12 @@ void TrailRenderer::Sample(const Vector3& position, float now) {
     }
 }
 
+// Room for the points of `time` seconds at up to 120 frames a second, so recording never grows the list.
 void TrailRenderer::OnEnable() {
     now_ = this->Behaviour::time().time;
     DropExpired(now_);
+    const auto room = static_cast<size_t>(std::clamp(time * 120.0f, 16.0f, 1024.0f));
+    if (points_.capacity() < room) points_.reserve(room);
 }
 
 void TrailRenderer::LateUpdate() {

@@ -53,7 +53,7 @@ private:
 
     std::map<int, engine::Ref<UIWindowBase>> windows_;
     std::map<std::string, int> paths_;  // resource path -> key of the window made from it
-    std::vector<int> shown_;  // keys, bottom to top
+    std::vector<int> shown_;            // keys, bottom to top
 };
 
 }  // namespace Brisel

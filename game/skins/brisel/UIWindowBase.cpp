@@ -38,8 +38,9 @@ void UICoroutineWindow::InternalHide(std::function<void()> onFinish) {
     // The wait runs on the manager, which stays active while the window goes.
     engine::Behaviour* runner = manager ? static_cast<engine::Behaviour*>(manager) : this;
     float waited = 0.0f;
-    runner->StartRoutine([window = engine::Ref<UICoroutineWindow>(this), manager = engine::Ref<UIManagerBase>(manager),
-                          onFinish = std::move(onFinish), seconds, waited, runner]() mutable {
+    runner->StartRoutine([window = engine::Ref<UICoroutineWindow>(this),
+                          manager = engine::Ref<UIManagerBase>(manager), onFinish = std::move(onFinish),
+                          seconds, waited, runner]() mutable {
         if (!window) return engine::Wait::Done();
         if (waited < seconds) {
             waited += runner->time().unscaledDeltaTime;

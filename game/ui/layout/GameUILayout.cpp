@@ -16,6 +16,8 @@
 #include "game/ui/UISprites.h"
 #include "game/ui/layout/ScreenLayouts.h"
 #include "game/ui/layout/UIPalette.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
     ui.precessUISlider = UIProgressFill(UIObject(data, "ProcessBar"), kBarLength, 2);
     ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Text());
     ui.nextLevelLabel = LevelBadge(data, "NextLevel", kBarLength * 0.5f + 36.0f, UIPalette::Dim());
-    ui.level = UILabel(hud, "Level", "关卡 1", {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
+    ui.level = UILabel(hud, "Level", Lang::Get(Captions::Level, 1), {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
     // The run's melody, for a few seconds at its start.
     engine::Label* melody = UILabel(hud, "MelodyName", "", {0.0f, 297.0f}, 18.0f, 1, UIPalette::Gold());
     melody->gameObject()->AddComponent<MelodyName>();
@@ -43,13 +45,13 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
 
 void BuildScore(engine::GameObject* hud, GameUI& ui) {
     engine::Label* heading =
-        UILabel(hud, "BestTittle", "BEST SCORE", {0.0f, 280.0f}, 24.0f, 1, UIPalette::Gold());
+        UILabel(hud, "BestTittle", Lang::Get(Captions::BestTitle), {0.0f, 280.0f}, 24.0f, 1, UIPalette::Gold());
     ui.bestScoreTittle = heading->gameObject();
     engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 228.0f});
     auto* score = group->AddComponent<ScoreCon>();
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
     // The best score reads on from the crown: its left end stays beside the icon as the number grows.
-    score->bestLabel = UILabel(group, "Best", "最大:0", {-26.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    score->bestLabel = UILabel(group, "Best", Lang::Get(Captions::Best, 0), {-26.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
     score->bestLabel->pivot = engine::Pivot::Left;
     score->bestLabel->alignment = engine::LabelAlignment::Left;
     score->bestUISprite =
@@ -66,11 +68,19 @@ void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     swing->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     swing->SetEnabled(true);
     // The hint lies over the white keys below the ball: a dark outline keeps it readable there.
-    engine::Label* hint = UILabel(guide, "Hint", "Drag sideways to turn the tower", {0.0f, -58.0f}, 24.0f, 3,
+    engine::Label* hint = UILabel(guide, "Hint", Lang::Get(Captions::DragHint), {0.0f, -58.0f}, 24.0f, 3,
                                   UIPalette::Text());
     hint->effect = engine::LabelEffect::Outline;
     hint->effectColor = UIPalette::Night(0.85f);
     hint->effectDistance = {2.0f, 2.0f};
+    // On a keyboard: the keys, in two small lines over the hand (the ball button sits under the hint).
+    for (int line = 0; line < 2; ++line) {
+        engine::Label* keys = UILabel(guide, line == 0 ? "KeysHint" : "KeysHint2", Lang::Get(Captions::KeysHint[line]),
+                                      {0.0f, 62.0f - 18.0f * static_cast<float>(line)}, 16.0f, 3, UIPalette::Text());
+        keys->effect = engine::LabelEffect::Outline;
+        keys->effectColor = UIPalette::Night(0.85f);
+        keys->effectDistance = {1.5f, 1.5f};
+    }
     ui.slideGuide = guide;
 }
 
@@ -97,7 +107,7 @@ void BuildButtons(engine::GameObject* hud, GameUI& ui) {
     ui.ballBtn = HudButton(bottom, "BallBtn", UISprites::Round, UISprites::Ball, {0.0f, -7.0f}, 88.0f, ui,
                            UICall(&ui, &GameUI::ClickBallBtn))
                      ->gameObject();
-    engine::Button* change = UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, "Endless", {122.0f, -7.0f},
+    engine::Button* change = UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, Lang::Get(Captions::ModeEndless), {122.0f, -7.0f},
                                       {150.0f, 64.0f}, 4, UICall(&ui, &GameUI::ClickChangeType));
     ui.changeTypeBtn = change->gameObject();
     ui.changeTypeBtn->SetActive(false);

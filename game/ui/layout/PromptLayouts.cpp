@@ -11,6 +11,8 @@
 #include "game/ui/UISprites.h"
 #include "game/ui/layout/ScreenLayouts.h"
 #include "game/ui/layout/UIPalette.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -36,10 +38,10 @@ void BuildQuitUI(engine::GameObject& root, UIManager& manager) {
     auto* ui = screen->AddComponent<QuitUI>();
     ui->state = {UIForm::QuitUI, UIType::Queue, UIBgMaskType::Transparent};
     engine::GameObject* body = PromptBody(screen, *ui, "QuitUIBg", {360.0f, 240.0f});
-    UILabel(body, "Title", "Leave the game?", {0.0f, 50.0f}, 34.0f, 2, UIPalette::Night());
-    UIButton(body, "QuitBtn", UISprites::Yellow, "Quit", {-86.0f, -50.0f}, kButtonSize, 2,
+    UILabel(body, "Title", Lang::Get(Captions::QuitTitle), {0.0f, 50.0f}, 34.0f, 2, UIPalette::Night());
+    UIButton(body, "QuitBtn", UISprites::Yellow, Lang::Get(Captions::Quit), {-86.0f, -50.0f}, kButtonSize, 2,
              UICall(ui, &QuitUI::ClickQuitBtn));
-    UIButton(body, "QuitCloseBtn", UISprites::Green, "Play on", {86.0f, -50.0f}, kButtonSize, 2,
+    UIButton(body, "QuitCloseBtn", UISprites::Green, Lang::Get(Captions::PlayOn), {86.0f, -50.0f}, kButtonSize, 2,
              UICall(ui, &QuitUI::ClickCloseBtn));
     screen->SetActive(false);
     manager.closeUI = screen;
@@ -52,19 +54,19 @@ void BuildRateUI(engine::GameObject& root, UIManager& manager) {
     engine::GameObject* body = PromptBody(screen, *ui, "RateUIBg", {380.0f, 270.0f});
 
     engine::GameObject* first = UIObject(body, "Page1");
-    UILabel(first, "Title", "Enjoying the game?", {0.0f, 60.0f}, 34.0f, 2, UIPalette::Night());
-    UIButton(first, "RateYesBtn", UISprites::Green, "Yes!", {-88.0f, -60.0f}, kButtonSize, 2,
+    UILabel(first, "Title", Lang::Get(Captions::RateTitle), {0.0f, 60.0f}, 34.0f, 2, UIPalette::Night());
+    UIButton(first, "RateYesBtn", UISprites::Green, Lang::Get(Captions::RateYes), {-88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickYesBtn));
-    UIButton(first, "RateCloseBtn", UISprites::Blue, "Not really", {88.0f, -60.0f}, kButtonSize, 2,
+    UIButton(first, "RateCloseBtn", UISprites::Blue, Lang::Get(Captions::RateNo), {88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickCloseBtn));
     ui->obj1 = first;
 
     engine::GameObject* second = UIObject(body, "Page2");
-    UILabel(second, "Title", "Glad to hear it!", {0.0f, 78.0f}, 34.0f, 2, UIPalette::Night());
-    UILabel(second, "Ask", "Would you rate us?", {0.0f, 34.0f}, 28.0f, 2, UIPalette::Ink());
-    UIButton(second, "RateBtn", UISprites::Green, "Rate now", {-88.0f, -60.0f}, kButtonSize, 2,
+    UILabel(second, "Title", Lang::Get(Captions::RateThanks), {0.0f, 78.0f}, 34.0f, 2, UIPalette::Night());
+    UILabel(second, "Ask", Lang::Get(Captions::RateAsk), {0.0f, 34.0f}, 28.0f, 2, UIPalette::Ink());
+    UIButton(second, "RateBtn", UISprites::Green, Lang::Get(Captions::RateNow), {-88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickRateBtn));
-    UIButton(second, "RateLaterBtn", UISprites::Blue, "Later", {88.0f, -60.0f}, kButtonSize, 2,
+    UIButton(second, "RateLaterBtn", UISprites::Blue, Lang::Get(Captions::RateLater), {88.0f, -60.0f}, kButtonSize, 2,
              UICall(ui, &RateUI::ClickCloseBtn));
     ui->obj2 = second;
     second->SetActive(false);

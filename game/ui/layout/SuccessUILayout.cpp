@@ -13,6 +13,8 @@
 #include "game/ui/UISprites.h"
 #include "game/ui/layout/ScreenLayouts.h"
 #include "game/ui/layout/UIPalette.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -26,19 +28,19 @@ void BuildBanner(engine::GameObject* screen, SuccessUI& ui) {
     bg->type = engine::SpriteType::Sliced;
     ui.sucessLabelBg = bg;
     engine::Label* glow =
-        UILabel(banner, "PassLevel02", "LEVEL 1", {0.0f, 14.0f}, 58.0f, 2, Rgb(255, 214, 92, 0.35f));
+        UILabel(banner, "PassLevel02", Lang::Get(Captions::Level, 1), {0.0f, 14.0f}, 58.0f, 2, Rgb(255, 214, 92, 0.35f));
     auto* pulse = UITweenScale(glow->gameObject(), 1.0f, 1.08f, 0.6f);
     pulse->style = engine::Tweener::Style::PingPong;
     ui.passLevelLabel02 = glow;
     ui.passLevelLabel02Tweeners = {pulse};
     engine::Label* title =
-        UILabel(banner, "PassLevel01", "LEVEL 1", {0.0f, 14.0f}, 56.0f, 3, UIPalette::Gold());
+        UILabel(banner, "PassLevel01", Lang::Get(Captions::Level, 1), {0.0f, 14.0f}, 56.0f, 3, UIPalette::Gold());
     title->effect = engine::LabelEffect::Outline;
     title->effectColor = Rgb(88, 35, 0);
     ui.passLevelLabel01 = title;
     ui.levelPassTween = UITweenScale(title->gameObject(), 1.3f, 1.0f, 0.3f);
-    UILabel(banner, "Complete", "COMPLETE!", {0.0f, -40.0f}, 28.0f, 3, UIPalette::Text());
-    ui.level = UILabel(screen, "Level", "关卡 1", {0.0f, 160.0f}, 28.0f, 2, UIPalette::Dim());
+    UILabel(banner, "Complete", Lang::Get(Captions::Complete), {0.0f, -40.0f}, 28.0f, 3, UIPalette::Text());
+    ui.level = UILabel(screen, "Level", Lang::Get(Captions::Level, 1), {0.0f, 160.0f}, 28.0f, 2, UIPalette::Dim());
 }
 
 void BuildScores(engine::GameObject* screen, SuccessUI& ui) {
@@ -47,13 +49,13 @@ void BuildScores(engine::GameObject* screen, SuccessUI& ui) {
     UISprite(bestGroup, "BestIcon", UISprites::Crown, {-46.0f, 0.0f}, {32.0f, 32.0f}, 2);
     ui.bestScore = UILabel(bestGroup, "BestScore", "0", {16.0f, 0.0f}, 32.0f, 2, UIPalette::Gold());
     ui.bestScoreLabel =
-        UILabel(screen, "BestScoreLabel", "最大:0", {0.0f, -100.0f}, 24.0f, 2, UIPalette::Dim());
+        UILabel(screen, "BestScoreLabel", Lang::Get(Captions::Best, 0), {0.0f, -100.0f}, 24.0f, 2, UIPalette::Dim());
 
     engine::GameObject* newBest = UIObject(screen, "NewBest", {0.0f, -20.0f});
     ui.newBestObj = newBest;
     ui.ts01 = UITweenScale(newBest, 0.0f, 1.0f, 0.35f);
     engine::Label* heading =
-        UILabel(newBest, "Heading", "NEW BEST", {0.0f, 20.0f}, 30.0f, 4, UIPalette::Gold());
+        UILabel(newBest, "Heading", Lang::Get(Captions::NewBest), {0.0f, 20.0f}, 30.0f, 4, UIPalette::Gold());
     ui.ta01 = UITweenAlpha(heading->gameObject(), 0.0f, 1.0f, 0.3f);
     engine::Label* glow =
         UILabel(newBest, "NewBestLabel02", "0", {0.0f, -18.0f}, 36.0f, 3, Rgb(255, 214, 92, 0.4f));
@@ -71,7 +73,7 @@ void BuildSuccessUI(engine::GameObject& root, UIManager& manager) {
     ui->bgMask = UIMask(screen, "BgMask", UIPalette::Night(0.86f), 0)->gameObject();
     BuildBanner(screen, *ui);
     BuildScores(screen, *ui);
-    engine::Button* next = UIButton(screen, "NextLevelBtn", UISprites::Green, "Next level", {0.0f, -250.0f},
+    engine::Button* next = UIButton(screen, "NextLevelBtn", UISprites::Green, Lang::Get(Captions::NextLevel), {0.0f, -250.0f},
                                     {250.0f, 80.0f}, 4, UICall(ui, &SuccessUI::ClickNextLevel));
     ui->nextLevelBtn = next->gameObject();
     ui->nextLevelTA = UITweenAlpha(next->gameObject(), 0.0f, 1.0f, 0.5f);

@@ -16,6 +16,8 @@
 #include "game/ui/UISprites.h"
 #include "game/ui/layout/ScreenLayouts.h"
 #include "game/ui/layout/UIPalette.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 void BuildToast(engine::GameObject& root) {
     engine::GameObject* holder = UIPanel(&root, "Toast", 5)->gameObject();
@@ -29,7 +31,7 @@ void BuildToast(engine::GameObject& root) {
     auto* bestWidget = best->AddComponent<engine::Widget>();
     bestWidget->SetAlpha(0.0f);
     engine::Label* bestText =
-        UILabel(best, "Text", ToastLabel::typeText[2], {}, 44.0f, 6, ToastLabel::typeColor[2]);
+        UILabel(best, "Text", Lang::Get(ToastLabel::typeText[2]), {}, 44.0f, 6, ToastLabel::typeColor[2]);
     bestText->effect = engine::LabelEffect::Outline;
     bestText->effectColor = ToastLabel::typeEffectColor[2];
 
@@ -55,16 +57,17 @@ void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> ha
     // Its caption turns back and sits under it.
     engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {64.0f, 48.0f}, 2);
     tip->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    engine::Label* caption = UILabel(tip->gameObject(), "Text", "Avoid the dark keys!", {-56.0f, 0.0f}, 28.0f,
+    engine::Label* caption = UILabel(tip->gameObject(), "Text", Lang::Get(Captions::TipCaption), {-56.0f, 0.0f}, 28.0f,
                                      3, UIPalette::Text());
     caption->transform()->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     engine::Label* hint =
-        UILabel(holder, "ContinueTip", "Tap to continue", {0.0f, -300.0f}, 30.0f, 3, UIPalette::Gold());
+        UILabel(holder, "ContinueTip", Lang::Get(Captions::TapToContinue), {0.0f, -300.0f}, 30.0f, 3, UIPalette::Gold());
     auto* pulse = UITweenAlpha(hint->gameObject(), 1.0f, 0.35f, 0.7f);
     pulse->style = engine::Tweener::Style::PingPong;
     pulse->SetEnabled(true);
 
-    // The tip camera draws the piece that killed the ball above the dark mask; it sees the tip layer only.
+    // The tip camera draws the piece that killed the ball above the dark mask (its depth is above the UI
+    // canvas's); it sees the tip layer only.
     engine::GameObject* cameraObject = root.scene().CreateGameObject("TipCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->cullingMask = 1 << TipMask::TipLayer;

@@ -1,0 +1,69 @@
+// A run played in the window and recorded with --record replays headless to the same trace. The player
+// is an xdotool hand on the mouse and the keys (at whatever frames the window happens to be in when
+// its moves arrive), with a script of drags on top; the window's frames last what they really lasted.
+// The recording must bring all of it back: the events at their frames, the frame lengths, the seed and
+// the calendar.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/engine/settings_temp_folder.h"
+#include "tests/engine/xvfb_server.h"
+#include "tests/play/ringfall_run.h"
+
+namespace {
+
+int CountLines(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
+    XvfbServer xvfb;
+    std::string error;
+    ASSERT_TRUE(xvfb.Start(&error)) << error;
+    TempFolder work;
+    // Drags across the 450 x 800 window, 300 pixels in 12 steps, one after the other.
+    std::string drags;
+    for (int f = 60; f < 300; f += 2) {
+        drags += std::to_string(f++) + " down 60 400\n";
+        for (int i = 1; i <= 12; ++i) drags += std::to_string(f++) + " move " + std::to_string(60 + 25 * i) + " 400\n";
+        drags += std::to_string(f) + " up 360 400\n";
+    }
+    std::ofstream(work.Path() / "drags.txt") << drags;
+    // The hand: a drag with the mouse and a held key, while the window plays. --sync waits for the window.
+    const std::string hand =
+        "(w=$(xdotool search --sync --name '^Ringfall$' | head -1); sleep 0.5; "
+        "xdotool mousemove --window $w 120 300 mousedown 1 mousemove --window $w 200 300 "
+        "mousemove --window $w 300 310 mouseup 1; xdotool keydown --window $w Right; sleep 0.3; "
+        "xdotool keyup --window $w Right key --window $w m) >/dev/null 2>&1 &";
+    ASSERT_EQ(std::system(("cd " + play::Quote(work.Path().string()) + " && " + hand).c_str()), 0);
+    const std::string frames = "420";
+    play::RunResult played =
+        play::RunRingfall({"--frames", frames, "--data-dir", "window-data", "--input", "drags.txt", "--record",
+                           "run.txt", "--trace", "window.jsonl"},
+                          work.Path());
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::string recording = play::ReadFile(work.Path() / "run.txt");
+    EXPECT_EQ(recording.find("seed 1\nclock "), recording.find('\n') + 1) << recording.substr(0, 200);
+    EXPECT_GT(CountLines(recording, " dt "), 0) << "a window's frames do not all last 1/60 s";
+    EXPECT_EQ(CountLines(recording, " key right down\n"), 1) << "the hand's key, once however long held";
+    EXPECT_EQ(CountLines(recording, " key m down\n"), 1);
+    EXPECT_GE(CountLines(recording, " down "), CountLines(drags, " down ") + 1)
+        << "the script's presses and the hand's";
+
+    play::RunResult replayed = play::RunRingfall({"--headless", "--frames", frames, "--data-dir", "replay-data",
+                                                  "--input", "run.txt", "--trace", "replay.jsonl"},
+                                                 work.Path(), "env -u DISPLAY");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    const std::string window = play::ReadFile(work.Path() / "window.jsonl");
+    const std::string replay = play::ReadFile(work.Path() / "replay.jsonl");
+    EXPECT_GT(CountLines(window, "Messenger_PassPlatform\""), 3) << "the run went some way down";
+    EXPECT_GT(CountLines(window, "PlayerPrefs_VolumeBg"), 0) << "the hand's M switched the sound";
+    EXPECT_EQ(replay, window);
+}
+
+}  // namespace
