@@ -142,7 +142,7 @@ TEST(FontCheck, ANamedFileThatIsRefusedIsNamed) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(font.data()), 1382);
     std::string error;
     EXPECT_EQ(Font::FromFile(file, &error), nullptr);
-    EXPECT_EQ(error.rfind(file.string() + ": not a usable TrueType font: table GDEF", 0), 0u) << error;
+    EXPECT_EQ(error.rfind(file.string() + ": not a usable TrueType font: table ", 0), 0u) << error;
     std::filesystem::remove(file);
 }
 

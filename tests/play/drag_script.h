@@ -38,7 +38,8 @@ private:
     std::map<int, std::vector<std::string>> events_;
 };
 
-// Level 3 with these drags dies on a hazard within 20 s; level 1 is won.
+// The story level that these drags lose on a hazard within 20 s (level 1 they win).
+constexpr int kDyingLevel = 12;
 inline Script Dying(int until) {
     return Script(25, 12, until);
 }

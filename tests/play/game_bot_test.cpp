@@ -39,9 +39,9 @@ TEST(GameBot, WinsASampleOfLevelsEachFromAFreshFolder) {
     EXPECT_NE(r.out.find("0 deaths"), std::string::npos) << r.out;
 }
 
-// Three deaths on purpose in one level (one with hazards to find): the first opens the tip mask and goes
-// on for free; the second, in the same run, offers no video and restarts; the third, in a new run, offers
-// the video.
+// Three deaths on purpose in one level (level 12, with hazards enough to find): the first opens the tip
+// mask and goes on for free; the second, in the same run, offers no video and restarts; the third, in a
+// new run, offers the video.
 TEST(GameBot, PlaysThroughTheScreensAfterEachDeath) {
     struct Case {
         const char* mode;
@@ -55,11 +55,11 @@ TEST(GameBot, PlaysThroughTheScreensAfterEachDeath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TempFolder work;
-        play::RunResult r = play::RunRingfall({"bot", "--levels", "6", "--host", "dev", "--mistakes", "3",
+        play::RunResult r = play::RunRingfall({"bot", "--levels", "12", "--host", "dev", "--mistakes", "3",
                                                "--continue", c.mode, "--trace", "trace.jsonl"},
                                               work.Path());
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-        EXPECT_NE(r.out.find("level 6: won"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("level 12: won"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("3 deaths, " + std::to_string(c.revives) + " continues used, " +
                              std::to_string(c.restarts) + " restarts"),
                   std::string::npos)
@@ -103,15 +103,15 @@ TEST(GameBot, CarriesTheScoreIntoTheNextLevel) {
 // tower each time, until it is won or the tries are used up.
 TEST(GameBot, PlaysAsAPersonReproduciblyWithTries) {
     TempFolder work;
-    const std::vector<std::string> novice = {"bot", "--fresh", "--skill", "novice", "--levels", "1-6",
+    const std::vector<std::string> novice = {"bot", "--fresh", "--skill", "novice", "--levels", "7-8",
                                              "--seed", "4", "--tries", "4"};
     play::RunResult r = play::RunRingfall(novice, work.Path());
     EXPECT_NE(r.out.find("(seed 4, novice, a fresh data folder per level)"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("level 6:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("level 8:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" tries"), std::string::npos) << "no level took a second try: " << r.out;
     EXPECT_EQ(play::RunRingfall(novice, work.Path()).out, r.out);
     // The expert goes through the same levels at its first try.
-    play::RunResult expert = play::RunRingfall({"bot", "--fresh", "--levels", "1-6", "--seed", "4", "--tries", "4"},
+    play::RunResult expert = play::RunRingfall({"bot", "--fresh", "--levels", "7-8", "--seed", "4", "--tries", "4"},
                                                work.Path());
     EXPECT_EQ(expert.exitCode, 0) << expert.out;
     EXPECT_EQ(expert.out.find(" tries"), std::string::npos) << expert.out;

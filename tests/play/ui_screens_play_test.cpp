@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(ScreensPlay, TheFirstDeathOpensTheTipMaskWhoseTapContinuesAfterTwoSeconds) {
-    Progress(3, false);
+    Progress(play::kDyingLevel, false);
     const Trace probe = Run(Dying(1400), 1400);
     const int death = probe.First("message", "Messenger_GameFail");
     ASSERT_GT(death, 0) << "the scripted drags reach a hazard";
@@ -123,7 +123,7 @@ TEST_F(ScreensPlay, TheFirstDeathOpensTheTipMaskWhoseTapContinuesAfterTwoSeconds
 }
 
 TEST_F(ScreensPlay, ALaterDeathOffersNoContinueWithoutAVideoAndRestartStartsOneRun) {
-    Progress(3, true);
+    Progress(play::kDyingLevel, true);
     const Trace probe = Run(Dying(1400), 1400);
     const int death = probe.First("message", "Messenger_GameFail");
     ASSERT_GT(death, 0);
@@ -144,7 +144,7 @@ TEST_F(ScreensPlay, ALaterDeathOffersNoContinueWithoutAVideoAndRestartStartsOneR
 }
 
 TEST_F(ScreensPlay, AVideoContinuesOnceAndTheNextDeathOffersNoMore) {
-    Progress(3, true);
+    Progress(play::kDyingLevel, true);
     const std::vector<std::string> dev = {"--host", "dev"};
     const Trace probe = Run(Dying(1400), 1400, dev);
     const int death = probe.First("message", "Messenger_GameFail");
@@ -217,8 +217,8 @@ TEST_F(ScreensPlay, SpaceOrEnterPressesTheMainButtonOfTheScreenInFront) {
         int early, late;       // frames after the ending to press at (early 0: no early press)
         const char* expected;  // what the late press broadcasts
     } cases[] = {
-        {3, false, "Messenger_GameFail", "space", 60, 125, "Messenger_Revive"},
-        {3, true, "Messenger_GameFail", "enter", 0, 60, "Messenger_OpenTransitionUI"},
+        {play::kDyingLevel, false, "Messenger_GameFail", "space", 60, 125, "Messenger_Revive"},
+        {play::kDyingLevel, true, "Messenger_GameFail", "enter", 0, 60, "Messenger_OpenTransitionUI"},
         {1, true, "Messenger_GameSuccess", "space", 60, 180, "Messenger_OpenTransitionUI"},
     };
     for (const Case& c : cases) {

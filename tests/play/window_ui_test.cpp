@@ -74,7 +74,7 @@ TEST(WindowUi, AFailScreenReplacesTheHudWithItsRestartButton) {
     std::filesystem::create_directories(work.Path() / "data");
     {
         engine::FileSettingsStore store(work.Path() / "data");
-        store.SetInt("PlayerPrefs_CurrLevel", 3);
+        store.SetInt("PlayerPrefs_CurrLevel", play::kDyingLevel);
         store.SetInt("GameController_FirstDead", 1);  // the first death of the install is behind
         ASSERT_TRUE(store.Flush());
     }
@@ -109,12 +109,13 @@ TEST(WindowUi, AFailScreenReplacesTheHudWithItsRestartButton) {
     EXPECT_FALSE(Light(screen.At(kBadgeX + 20, kBadgeY))) << "the HUD's badge is gone";
 }
 
-// The bot's first death in level 1 opens the tip mask; a second and a half later the mask is dark and the
+// The bot's first death in level 3 opens the tip mask; a second and a half later the mask is dark and the
 // hazard's blink is at its red. The piece is drawn above the mask, so its red shows at full strength while
 // everything else is dimmed.
 TEST(WindowUi, TheTipMaskLightsTheHazardAboveItsDarkMask) {
     TempFolder work;
-    const std::vector<std::string> bot = {"bot", "--levels", "1", "--mistakes", "1"};
+    // Level 1 has no hazard to land on; level 3 has five easy rings with one each.
+    const std::vector<std::string> bot = {"bot", "--levels", "3", "--mistakes", "1"};
     std::vector<std::string> probe = bot;
     probe.insert(probe.end(), {"--trace", "t.jsonl"});
     ASSERT_EQ(play::RunRingfall(probe, work.Path()).exitCode, 0);
@@ -141,6 +142,24 @@ TEST(WindowUi, TheTipMaskLightsTheHazardAboveItsDarkMask) {
         for (int x = 0; x < image->width; x += 2) litPixels += lit(image->AtScreen(x, y));
     }
     EXPECT_GT(litPixels, 500) << "the hazard's red, undimmed";
+}
+
+// The bot's screens come in the language asked for: the same frame in English and in Chinese differs only
+// where the texts are, and the same language gives the same picture.
+TEST(WindowUi, TheBotsScreensComeInTheLanguageAskedFor) {
+    TempFolder work;
+    auto shot = [&](const std::string& lang, const std::string& file) {
+        play::RunResult r = play::RunRingfall({"bot", "--levels", "1", "--frames", "60", "--screen",
+                                               "540x960", "--lang", lang, "--screenshot", file},
+                                              work.Path(), "env -u DISPLAY");
+        EXPECT_NE(r.out.find("stopped after 60 frames"), std::string::npos) << r.out << r.err;
+        return ReadPngFile(work.Path() / file);
+    };
+    std::optional<engine::Image> en = shot("en", "en.png"), zh = shot("zh", "zh.png"),
+                                 again = shot("en", "again.png");
+    ASSERT_TRUE(en && zh && again);
+    EXPECT_EQ(en->rgba, again->rgba);
+    EXPECT_NE(en->rgba, zh->rgba);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ again with --from-raw without playing. Runs the bot under nice, --jobs processes
 import argparse
 import concurrent.futures
 import csv
+import math
 import os
 import re
 import statistics
@@ -49,13 +50,28 @@ def seeds_of(args, model):
     return args.expert_seeds if model == "expert" and args.expert_seeds else args.seeds
 
 
+def played(path):
+    """True when the report at `path` is whole: the bot's summary line ends it."""
+    if not os.path.exists(path):
+        return False
+    with open(path, encoding="utf-8") as f:
+        return any(line.startswith("bot: ") for line in f)
+
+
 def run_one(args, model, seed):
     path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
+    if args.resume and played(path):
+        return model, seed
     command = ["nice", "-n", "10", args.ringfall, "bot", "--fresh", "--skill", model, "--levels", args.levels,
                "--seed", str(seed), "--tries", str(args.tries),
                "--level-frames", str(args.level_frames), "--assets", os.path.join(ROOT, "assets")]
     with open(path, "w", encoding="utf-8") as f:
-        subprocess.run(command, stdout=f, stderr=subprocess.DEVNULL, check=False)
+        done = subprocess.run(command, stdout=f, stderr=subprocess.PIPE, text=True, check=False)
+    # A level the bot could not play (assets or data it could not read) is no measurement.
+    problems = [line for line in done.stderr.splitlines() if line.startswith("ringfall: bot: level")]
+    if problems:
+        os.replace(path, path + ".failed")
+        sys.exit(f"curve: {model} seed {seed}: {problems[0]}")
     return model, seed
 
 
@@ -87,6 +103,9 @@ def summarise(runs):
     first = sum(1 for r in runs if r[0] and r[3] == 1)
     seconds = [r[1] / FPS for r in wins]
     return {
+        "wins": len(wins),
+        "deaths": deaths,
+        "seconds_won": sum(seconds),
         "runs": len(runs),
         "first_try_rate": first / len(runs),
         "win_rate": len(wins) / len(runs),
@@ -117,10 +136,11 @@ def blocks_markdown(table, models, levels):
         for m in models:
             rows = [table[(m, lv)] for lv in block if (m, lv) in table]
             runs = sum(r["runs"] for r in rows)
+            wins = sum(r["wins"] for r in rows)
             first = sum(r["first_try_rate"] * r["runs"] for r in rows) / runs
-            dpw = statistics.mean(r["deaths_per_win"] for r in rows)
-            spw = statistics.mean(r["seconds_per_win"] for r in rows)
-            cells += [f"{first:.2f}", f"{dpw:.2f}", f"{spw:.1f}"]
+            dpw = f"{sum(r['deaths'] for r in rows) / wins:.2f}" if wins else "no win"
+            spw = f"{sum(r['seconds_won'] for r in rows) / wins:.1f}" if wins else "-"
+            cells += [f"{first:.2f}", dpw, spw]
         lines.append(f"| {block[0]}-{block[-1]} | " + " | ".join(cells) + " |")
     return "\n".join(lines)
 
@@ -135,6 +155,15 @@ def spikes(table, model, levels, drop=0.25):
     return found
 
 
+def rolling_mean(values, width):
+    """The mean of the values within width // 2 of each, leaving out the missing ones (NaN)."""
+    out = []
+    for i in range(len(values)):
+        near = [v for v in values[max(0, i - width // 2):i + width // 2 + 1] if not math.isnan(v)]
+        out.append(statistics.mean(near) if near else float("nan"))
+    return out
+
+
 def plot(path, table, models, levels, title):
     import matplotlib
     matplotlib.use("Agg")
@@ -144,8 +173,12 @@ def plot(path, table, models, levels, title):
     for m in models:
         xs = [lv for lv in levels if (m, lv) in table]
         for ax, key in zip(axes, ["first_try_rate", "deaths_per_win", "seconds_per_win"]):
-            ax.plot(xs, [table[(m, lv)][key] for lv in xs], label=m, color=colours.get(m), linewidth=1.5)
-    axes[0].set_ylabel("won at the first try")
+            ys = [table[(m, lv)][key] for lv in xs]
+            # Each level thin, and the mean of five levels around it bold, to see the trend through the noise
+            # of a few seeds.
+            ax.plot(xs, ys, color=colours.get(m), linewidth=0.8, alpha=0.45)
+            ax.plot(xs, rolling_mean(ys, 5), label=m, color=colours.get(m), linewidth=2.0)
+    axes[0].set_ylabel("share won at the first try")
     axes[0].set_ylim(-0.02, 1.02)
     axes[1].set_ylabel("deaths per win")
     axes[2].set_ylabel("seconds per win")
@@ -173,7 +206,9 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"), help="folder for the CSV, PNG and table")
     parser.add_argument("--raw", default=None, help="folder for the bot reports (default OUT/curve-raw)")
     parser.add_argument("--from-raw", action="store_true", help="make the figures from the kept reports")
-    parser.add_argument("--title", default="Difficulty curve of the story levels")
+    parser.add_argument("--resume", action="store_true", help="play only what the kept reports lack")
+    parser.add_argument("--title", default="Difficulty curve of the story levels",
+                        help="the plot's title and the table's first line: say the seeds and tries")
     args = parser.parse_args()
     args.models = [m for m in args.models.split(",") if m]
     if any(m not in MODELS for m in args.models):
@@ -191,15 +226,15 @@ def main():
     plot(os.path.join(args.out, "difficulty_curve.png"), table, args.models, levels, args.title)
     blocks = blocks_markdown(table, args.models, levels)
     with open(os.path.join(args.out, "difficulty_curve.md"), "w", encoding="utf-8") as f:
-        f.write(f"{args.title}: {args.seeds} seeds ({seeds_of(args, 'expert')} for the expert), up to "
-                f"{args.tries} tries a level.\n\n{blocks}\n")
+        f.write(f"{args.title}.\n\n{blocks}\n")
     print(blocks)
     for m in args.models:
-        lost = [lv for lv in levels if table[(m, lv)]["win_rate"] < 1.0]
-        worst = max(levels, key=lambda lv: table[(m, lv)]["seconds_max"])
-        ratio = max(table[(m, lv)]["seconds_max"] / table[(m, lv)]["seconds_median"] for lv in levels
-                    if table[(m, lv)]["seconds_median"] > 0)
-        print(f"curve: {m}: not always won {lost or 'none'}; spikes {spikes(table, m, levels) or 'none'}; "
+        lost = sum(1 for lv in levels if table[(m, lv)]["win_rate"] < 1.0)
+        worst = max(levels, key=lambda lv: -1.0 if math.isnan(table[(m, lv)]["seconds_max"])
+                    else table[(m, lv)]["seconds_max"])
+        ratio = max((table[(m, lv)]["seconds_max"] / table[(m, lv)]["seconds_median"] for lv in levels
+                     if table[(m, lv)]["seconds_median"] > 0), default=float("nan"))
+        print(f"curve: {m}: {lost} levels not won on every seed within the tries; spikes {spikes(table, m, levels) or 'none'}; "
               f"longest win {table[(m, worst)]['seconds_max']:.1f} s (level {worst}); "
               f"worst longest/median {ratio:.2f}")
     print(f"curve: {time.monotonic() - began:.0f} s wall", file=sys.stderr)

@@ -4,8 +4,7 @@
 A level is won at the first try when every ring of it is passed, so -ln(first-try rate) is about the sum
 over its rings of each ring's risk. Given the curve (difficulty_curve.csv) and the story table the curve was
 measured on, this fits, per model, one risk per ring for the easy, normal and hard bands (start rings have
-no hazard), with the normal and hard risks growing with the level's turn ranges, by least squares on the
-levels whose rate lies between 0.03 and 0.97. tools/tables/make_tables.py takes its risks from this fit.
+no hazard), by least squares with no risk below 0, on the levels whose rate lies between 0.03 and 0.97. tools/tables/make_tables.py takes its risks from this fit.
 
     tools/curve/fit.py docs/difficulty_curve_before.csv assets/Data/StageStory_fbg.csv
 """
@@ -27,9 +26,21 @@ def read_story(path):
     return rows
 
 
-def features(row, level):
-    t = (level - 1) / 99
-    return [row["easyCount"], row["middleCount"], row["middleCount"] * t, row["hardCount"], row["hardCount"] * t]
+def features(row):
+    return [row["easyCount"], row["middleCount"], row["hardCount"]]
+
+
+def non_negative_fit(xs, ys):
+    """Least squares with every risk at least 0: a band whose fitted risk is negative is left out and the
+    rest fitted again."""
+    keep = list(range(xs.shape[1]))
+    while True:
+        risk = numpy.zeros(xs.shape[1])
+        part, *_ = numpy.linalg.lstsq(xs[:, keep], ys, rcond=None)
+        risk[keep] = part
+        if (part >= 0).all() or len(keep) == 1:
+            return numpy.clip(risk, 0, None)
+        keep.pop(int(numpy.argmin(part)))
 
 
 def fit(curve_path, story_path):
@@ -38,18 +49,18 @@ def fit(curve_path, story_path):
     with open(curve_path, encoding="utf-8") as f:
         for r in csv.DictReader(f):
             per_model.setdefault(r["model"], []).append((int(r["level"]), float(r["first_try_rate"])))
-    names = ["easy", "normal", "normal x t", "hard", "hard x t"]
+    names = ["easy", "normal", "hard"]
     out = {}
     for model, points in per_model.items():
         xs, ys = [], []
         for level, rate in points:
             if 0.03 <= rate <= 0.97:
-                xs.append(features(story[level], level))
+                xs.append(features(story[level]))
                 ys.append(-math.log(rate))
         if len(xs) < len(names):
             print(f"{model}: too few levels between 0.03 and 0.97 ({len(xs)})")
             continue
-        risk, *_ = numpy.linalg.lstsq(numpy.array(xs), numpy.array(ys), rcond=None)
+        risk = non_negative_fit(numpy.array(xs), numpy.array(ys))
         out[model] = dict(zip(names, risk))
         print(f"{model}: " + ", ".join(f"{n} {v:.4f}" for n, v in zip(names, risk)) + f" ({len(xs)} levels)")
     return out

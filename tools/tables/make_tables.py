@@ -83,34 +83,58 @@ def story_rings(level, base_start, base_end, curve):
     return int(clamp(round(rings), 8, 60))
 
 
-def story_row(level, steep):
-    """One story level. `steep` is the classic table, which hardens sooner than the tower's own table."""
+# The tower's table is tuned from the difficulty curve the bot's player models measured on the table as it
+# was (tools/curve/curve.py; docs/difficulty_curve_before.csv). What it showed: a casual player dies about
+# once in ten rings that have hazards, easy or normal alike (tools/curve/fit.py: 0.13 a ring for easy,
+# 0.07 for normal; too few casual wins past level 30 to fit the hard band), most often after falling
+# through two rings with no time to steer; a newcomer about once in eight. So what makes a level hard for
+# people is mostly the number of rings with hazards, and the old table's rhythm (a level a fifth shorter
+# in the middle of each block of ten, an eighth longer and harder at its end) made the level after each
+# breather and every tenth level a spike. The tuned table grows every band smoothly instead, with about
+# 0.4 rings a level: a casual player's first-try rate falls by about a tenth in every ten levels at first,
+# less later.
+TUNED_RINGS = (8, 48)   # rings at level 1 and at level 100
+TUNED_HARD_TOP = 0.42   # share of hard rings at level 100, of the rings after the start and easy bands
+TUNED_HARD_FROM = 8     # hard rings grow from here (the first comes at about level 20)
+TUNED_EARLY = (4, 30)   # normal rings grow evenly from none at the first level to their count at the last
+
+
+def tuned_story_bands(level):
+    """The bands of a level of the table the tower is built from: start, easy, normal, hard, count.
+
+    Level 1 has start rings only, so a newcomer learns to drag before meeting a hazard; level 2 has three
+    easy rings, then the easy band stays at five and thins to three by level 100 while the normal and hard
+    bands take the growth.
+    """
     t = (level - 1) / 99
-    phase = (level - 1) % 10
-    if steep:
-        count = story_rings(level, 8, 58, 0.72)
-        start = 4 if level <= 2 else (3 if level <= 30 else 2)
-        hard_from, hard_top, hard_curve = 4, 0.6, 0.65
-    else:
-        count = story_rings(level, 8, 52, 0.8)
-        start = 4 if level <= 2 else (3 if level <= 40 else 2)
-        hard_from, hard_top, hard_curve = 6, 0.55, 0.7
-    easy = 4 if level == 1 else (5 if level <= 20 else (4 if t < 0.7 else 3))
-    if level <= 2:
-        easy = count - start  # the first levels are start and easy rings only
-    easy = min(easy, count - start)  # the start and easy bands never outgrow the level
-
+    count = round(TUNED_RINGS[0] + (TUNED_RINGS[1] - TUNED_RINGS[0]) * t)
+    if level == 1:
+        return count, 0, 0, 0, count
+    start = 5 if level == 2 else (4 if level <= 5 else 3)
+    easy = min(count - start, round(lerp(5, 3, t)))
     rest = count - start - easy
-    hard_share = 0.0
-    if level >= hard_from:
-        hard_share = hard_top * ((level - hard_from) / (100 - hard_from)) ** hard_curve
-    if phase == 4:
-        hard_share *= 0.5
-    elif phase == 9:
-        hard_share = min(hard_share + 0.08, 0.65)
-    hard = round(rest * hard_share)
+    rise = clamp((level - TUNED_HARD_FROM) / (100 - TUNED_HARD_FROM), 0, 1) ** 0.6
+    hard = round(rest * TUNED_HARD_TOP * rise)
     middle = rest - hard
+    if level < TUNED_EARLY[1]:
+        # Normal rings come one every few levels, evenly, up to the count they have at the end of the ramp;
+        # easy rings fill the rest. (The first measure of the tuned table showed a casual player's rate
+        # falling from 0.83 to 0.33 between levels 7 and 10, where two normal rings came in three levels.)
+        first, last = TUNED_EARLY
+        _, _, last_middle, _, _ = tuned_story_bands(last)
+        middle = min(middle, round(last_middle * clamp((level - first) / (last - first), 0, 1)))
+        easy = count - start - hard - middle
+    return start, easy, middle, hard, count
 
+
+def story_row(level, steep):
+    """One story level. `steep` is the classic table (melody count and success chat only), which keeps
+    the first curve; the other is the tuned table the tower is built from."""
+    t = (level - 1) / 99
+    if steep:
+        start, easy, middle, hard, count = classic_story_bands(level)
+    else:
+        start, easy, middle, hard, count = tuned_story_bands(level)
     chats = CHATS.get(level, ("NULL", "NULL", "NULL"))
     step = STORY_RING_STEP
     return {
@@ -131,33 +155,42 @@ def story_row(level, steep):
     }
 
 
+def classic_story_bands(level):
+    """The classic table's bands: a rising ring count with a rhythm in every block of ten levels."""
+    t = (level - 1) / 99
+    phase = (level - 1) % 10
+    count = story_rings(level, 8, 58, 0.72)
+    start = 4 if level <= 2 else (3 if level <= 30 else 2)
+    easy = 4 if level == 1 else (5 if level <= 20 else (4 if t < 0.7 else 3))
+    if level <= 2:
+        easy = count - start  # the first levels are start and easy rings only
+    easy = min(easy, count - start)
+    rest = count - start - easy
+    hard_share = 0.0
+    if level >= 4:
+        hard_share = 0.6 * ((level - 4) / 96) ** 0.65
+    if phase == 4:
+        hard_share *= 0.5
+    elif phase == 9:
+        hard_share = min(hard_share + 0.08, 0.65)
+    hard = round(rest * hard_share)
+    return start, easy, rest - hard, hard, count
+
+
 SEGMENTS = 12  # difficulty segments of the adaptive difficulty; new players start in segment 5
+
+# The story level each difficulty segment plays like: the segments of the adaptive difficulty follow the
+# tuned story curve, so that a group-B player meets the same towers a group-A player does. New players
+# start in segment 5, a tower like level 10's (the old segment 5 was a tower of 28 rings, 7 of them hard).
+SEGMENT_LEVELS = [1, 3, 5, 8, 10, 15, 23, 34, 47, 62, 80, 100]
 
 
 def segment_row(segment):
-    """One difficulty segment: 12 rings in segment 1 up to 56 in the last, with a growing hard share."""
-    t = (segment - 1) / (SEGMENTS - 1)
-    count = round(12 + 44 * t)
-    start = 3 if segment <= 6 else 2
-    easy = 5 if segment <= 3 else (4 if segment <= 8 else 3)
-    rest = count - start - easy
-    hard = round(rest * (0.1 + 0.5 * t))
-    middle = rest - hard
-    step = STORY_RING_STEP
-    return {
-        "id": segment, "name": f"Segment {segment}",
-        "startCount": start, "startCount_special": 0, "startHeight": step,
-        "startAngleMin": 20, "startAngleMax": round(40 + 15 * t),
-        "easyCount": easy, "easyCount_special": 0, "easyHeight": step,
-        "easyAngleMin": round(35 + 15 * t), "easyAngleMax": round(60 + 15 * t),
-        "middleCount": middle, "middleCount_special": 0, "middleCount_begin": 0, "middleHeight": step,
-        "middleAngleMin": round(60 + 20 * t), "middleAngleMax": round(100 + 20 * t),
-        "hardCount": hard, "hardCount_special": 0, "hardCount_easy": 0, "hardHeight": step,
-        "hardAngleMin": round(90 + 20 * t), "hardAngleMax": round(140 + 35 * t),
-        "veryHardCount": 0, "veryHardCount_special": 0, "veryHardCount_easy": 0, "veryHardHeight": step,
-        "veryHardAngleMin": 120, "veryHardAngleMax": 180,
-        "count": count, "chat01": "NULL", "chat02": "NULL", "chat03": "NULL",
-    }
+    """One difficulty segment: the tuned row of its story level, under the segment's number."""
+    row = story_row(SEGMENT_LEVELS[segment - 1], False)
+    row.update({"id": segment, "name": f"Segment {segment}", "chat01": "NULL", "chat02": "NULL",
+                "chat03": "NULL"})
+    return row
 
 
 def segment_rule(segment):
@@ -294,7 +327,7 @@ def main():
     os.makedirs(DATA, exist_ok=True)
     for name, steep, notes in [
         ("StageStory", True, "story levels (melody count and success chat); the classic curve"),
-        ("StageStory_fbg", False, "story levels the tower is built from; 8 rings at level 1 to 58"),
+        ("StageStory_fbg", False, "story levels the tower is built from, tuned for people; 8 rings to 48"),
     ]:
         rows = [story_row(level, steep) for level in range(1, 101)]
         for row in rows:
