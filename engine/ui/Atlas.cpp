@@ -165,6 +165,14 @@ const AtlasSprite* Atlas::Find(std::string_view name) const {
     return it == byName_.end() ? nullptr : &sprites_[it->second];
 }
 
+const AtlasSprite* Atlas::FindToDraw(std::string_view name) const {
+    if (const AtlasSprite* sprite = Find(name)) return sprite;
+    if (!name.empty() && reported_.emplace(name).second)
+        Log::Warning("atlas " + imagePath_ + ": no sprite '" + std::string(name) +
+                     "'; the widget draws nothing");
+    return nullptr;
+}
+
 Vector2 Atlas::Uv(const AtlasSprite& s, Vector2 part) const {
     return {(static_cast<float>(s.x) + part.x * static_cast<float>(s.width)) / static_cast<float>(width_),
             (static_cast<float>(s.y) + (1.0f - part.y) * static_cast<float>(s.height)) /

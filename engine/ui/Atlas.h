@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,6 +52,9 @@ public:
 
     // The sprite with this name, or none.
     const AtlasSprite* Find(std::string_view name) const;
+    // The same for a sprite about to be drawn: a name the atlas lacks is logged, once per name, so that a
+    // widget drawing nothing for want of its sprite shows up in the log.
+    const AtlasSprite* FindToDraw(std::string_view name) const;
     const std::vector<AtlasSprite>& sprites() const { return sprites_; }
 
     // Texture coordinate of a point of a sprite given as parts of its size, (0, 0) its bottom-left corner
@@ -65,6 +69,7 @@ private:
     float pixelsPerUnit_ = 1.0f;
     std::vector<AtlasSprite> sprites_;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName_;  // found without a copy
+    mutable std::set<std::string, std::less<>> reported_;  // missing names already logged
 };
 
 }  // namespace engine

@@ -222,9 +222,14 @@ void GameUI::ScorePass(int continuousCount) {
     if (index % perRing != 0) return;
     const int score =
         RingScore(continuousCount, GameController::CurrGameType(), PlayerPrefsManger::CURRLEVEL());
+    if (GoalLabel* previous = lastGoal_.get(); previous && previous->gameObject()->activeSelf())
+        previous->Despawn();
     if (engine::GameObject* label =
             SpawnFromUIPool(ConstantVar::ResourcePath_UI_GoalLabel, topUITrans.get())) {
-        if (auto* goal = label->GetComponent<GoalLabel>()) goal->Init(score);
+        if (auto* goal = label->GetComponent<GoalLabel>()) {
+            goal->Init(score);
+            lastGoal_ = goal;
+        }
     }
     SetCurrScore(currScore + score);
 }

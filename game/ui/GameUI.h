@@ -20,6 +20,8 @@ class Transform;
 }  // namespace engine
 class ScoreCon;
 
+class GoalLabel;
+
 class GameUI : public BaseUI {
     ENGINE_COMPONENT(GameUI)
 
@@ -129,4 +131,7 @@ private:
     bool subscribed_ = false;
     bool turnSubscribed_ = false;
     engine::RoutineHandle barRoutine_;
+    // The "+N" on screen: a ring's label takes the place of the one before, so that a streak's labels
+    // never pile up on each other.
+    engine::Ref<GoalLabel> lastGoal_;
 };

@@ -1,5 +1,7 @@
 #include "game/ui/LayoutFit.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +45,17 @@ float FitScale_Windows::GetRatio() const {
 void FitScale_Windows::Start() {
     const engine::Vector2 s = FitScreenSize(*this);
     if (s.x / s.y < kNineSixteen) transform()->SetLocalScale(transform()->localScale() * GetRatio());
+}
+
+void FitToVisibleWidth::Awake() {
+    startScale_ = transform()->localScale().x;
+}
+
+void FitToVisibleWidth::LateUpdate() {
+    const engine::Vector2 screen = FitScreenSize(*this);
+    const float visible = 800.0f * screen.x / screen.y;  // the canvas is 800 units tall on every screen
+    const float scale = startScale_ * std::min(1.0f, (visible - 2.0f * margin) / width);
+    if (transform()->localScale().x != scale) transform()->SetLocalScale({scale, scale, 1.0f});
 }
 
 void FitScaleBg::Awake() {

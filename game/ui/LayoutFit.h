@@ -27,6 +27,20 @@ class FitScale_Windows : public engine::Behaviour {
     void Start() override;
 };
 
+// Every frame: scales its object uniformly so that `width` canvas units fit the visible width less
+// `margin` on each side; never above its scale at the start. For a row laid out for 9:16 that a narrower
+// screen (a 20:9 phone) would cut at both ends, and a window the player resizes.
+class FitToVisibleWidth : public engine::Behaviour {
+    ENGINE_COMPONENT(FitToVisibleWidth)
+    float width = 480.0f;
+    float margin = 6.0f;
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    float startScale_ = 1.0f;
+};
+
 // When created: stretches its object's x scale by w / (h x 0.5625); z scale 1.
 class FitScaleBg : public engine::Behaviour {
     ENGINE_COMPONENT(FitScaleBg)

@@ -38,9 +38,11 @@ TEST(UiAtlas, RefusesDamagedIndexesWithTheReason) {
         {"zero size", R"({"image": "a.png", "width": 0, "height": 8, "sprites": []})", "must be positive"},
         {"bad scale", R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": 0, "sprites": []})",
          "\"pixelsPerUnit\" must be a number above 0"},
-        {"scale as text", R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": "2", "sprites": []})",
+        {"scale as text",
+         R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": "2", "sprites": []})",
          "\"pixelsPerUnit\" must be a number above 0"},
-        {"scale as list", R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": [2], "sprites": []})",
+        {"scale as list",
+         R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": [2], "sprites": []})",
          "\"pixelsPerUnit\" must be a number above 0"},
         {"size as text", R"({"image": "a.png", "width": "8", "height": 8, "sprites": []})", "\"width\""},
         {"size as list", R"({"image": "a.png", "width": 8, "height": [8], "sprites": []})", "\"height\""},
@@ -107,6 +109,23 @@ TEST(UiAtlas, AMissingIndexIsNotReadFromTheImageBesideIt) {
     EXPECT_EQ(Atlas::Load(resources, "UI/atlas"), nullptr);
     EXPECT_TRUE(log.Contains("UI atlas UI/atlas.json: file not found")) << log.Lines().front().text;
     EXPECT_FALSE(log.Contains("not a JSON object"));
+}
+
+// A widget whose sprite is not in the atlas draws nothing; the name is logged the first time only.
+TEST(UiAtlas, ASpriteMissingWhenDrawnIsLoggedOncePerName) {
+    std::string error;
+    auto atlas = Atlas::Parse(R"({"image": "a.png", "width": 8, "height": 8,
+                                  "sprites": [{"name": "dot", "rect": [0, 0, 2, 2]}]})",
+                              "UI/a.json", error);
+    ASSERT_TRUE(atlas) << error;
+    engine::LogCapture log;
+    EXPECT_NE(atlas->FindToDraw("dot"), nullptr);
+    EXPECT_EQ(atlas->FindToDraw("panel_round"), nullptr);
+    EXPECT_EQ(atlas->FindToDraw("panel_round"), nullptr);
+    EXPECT_EQ(atlas->FindToDraw("ribbon"), nullptr);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("no sprite 'panel_round'"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[1].text.find("no sprite 'ribbon'"), std::string::npos);
 }
 
 class CommittedAtlas : public ::testing::Test {
@@ -212,9 +231,8 @@ TEST_F(CommittedAtlas, ImageHasTheSizeTheIndexGives) {
 // Runs the generator's check against a folder; its exit code and what it printed. The log is named
 // after the process too, so test runs of two trees on one machine do not read each other's.
 int RunCheck(const fs::path& folder, std::string& output) {
-    const fs::path log =
-        fs::temp_directory_path() /
-        ("ui_atlas_check_" + folder.filename().string() + "_" + std::to_string(::getpid()) + ".txt");
+    const fs::path log = fs::temp_directory_path() / ("ui_atlas_check_" + folder.filename().string() + "_" +
+                                                      std::to_string(::getpid()) + ".txt");
     const std::string command = "python3 \"" + (kSource / "tools/atlas/generate.py").string() +
                                 "\" --check --out \"" + folder.string() + "\" > \"" + log.string() +
                                 "\" 2>&1";

@@ -117,7 +117,10 @@ TEST_F(SuccessTest, ReachingTheBestShowsTheNewBestBanner) {
         const bool newBest = stored <= 2;
         EXPECT_EQ(s.Active("UIRoot/SuccessUI/NewBest"), newBest);
         EXPECT_EQ(s.Active("UIRoot/SuccessUI/BestGroup"), !newBest);
-        EXPECT_EQ(Text(s, "UIRoot/SuccessUI/BestScoreLabel"), "最大:" + std::to_string(std::max(stored, 2)));
+        EXPECT_EQ(s.Screen<SuccessUI>("SuccessUI")->bestScoreLabel->text,
+                  "最大:" + std::to_string(std::max(stored, 2)));
+        EXPECT_FALSE(s.Active("UIRoot/SuccessUI/BestScoreLabel"))
+            << "the best shows once, not in words again";
         if (newBest) {
             EXPECT_EQ(Text(s, "UIRoot/SuccessUI/NewBest/NewBestLabel01"), "2");
         }

@@ -144,4 +144,22 @@ TEST(WindowUi, TheTipMaskLightsTheHazardAboveItsDarkMask) {
     EXPECT_GT(litPixels, 500) << "the hazard's red, undimmed";
 }
 
+// The bot's screens come in the language asked for: the same frame in English and in Chinese differs only
+// where the texts are, and the same language gives the same picture.
+TEST(WindowUi, TheBotsScreensComeInTheLanguageAskedFor) {
+    TempFolder work;
+    auto shot = [&](const std::string& lang, const std::string& file) {
+        play::RunResult r = play::RunRingfall({"bot", "--levels", "1", "--frames", "60", "--screen",
+                                               "540x960", "--lang", lang, "--screenshot", file},
+                                              work.Path(), "env -u DISPLAY");
+        EXPECT_NE(r.out.find("stopped after 60 frames"), std::string::npos) << r.out << r.err;
+        return ReadPngFile(work.Path() / file);
+    };
+    std::optional<engine::Image> en = shot("en", "en.png"), zh = shot("zh", "zh.png"),
+                                 again = shot("en", "again.png");
+    ASSERT_TRUE(en && zh && again);
+    EXPECT_EQ(en->rgba, again->rgba);
+    EXPECT_NE(en->rgba, zh->rgba);
+}
+
 }  // namespace

@@ -207,7 +207,8 @@ def main():
     parser.add_argument("--raw", default=None, help="folder for the bot reports (default OUT/curve-raw)")
     parser.add_argument("--from-raw", action="store_true", help="make the figures from the kept reports")
     parser.add_argument("--resume", action="store_true", help="play only what the kept reports lack")
-    parser.add_argument("--title", default="Difficulty curve of the story levels")
+    parser.add_argument("--title", default="Difficulty curve of the story levels",
+                        help="the plot's title and the table's first line: say the seeds and tries")
     args = parser.parse_args()
     args.models = [m for m in args.models.split(",") if m]
     if any(m not in MODELS for m in args.models):
@@ -225,8 +226,7 @@ def main():
     plot(os.path.join(args.out, "difficulty_curve.png"), table, args.models, levels, args.title)
     blocks = blocks_markdown(table, args.models, levels)
     with open(os.path.join(args.out, "difficulty_curve.md"), "w", encoding="utf-8") as f:
-        f.write(f"{args.title}: {args.seeds} seeds ({seeds_of(args, 'expert')} for the expert), up to "
-                f"{args.tries} tries a level.\n\n{blocks}\n")
+        f.write(f"{args.title}.\n\n{blocks}\n")
     print(blocks)
     for m in args.models:
         lost = sum(1 for lv in levels if table[(m, lv)]["win_rate"] < 1.0)

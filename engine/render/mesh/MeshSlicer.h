@@ -36,6 +36,10 @@ public:
     // Cuts `mesh` into `front` and `back` (both cleared first) and returns how many of them hold a part
     // (0 for an empty mesh, 1 when the plane does not cross it, 2 when it does). `normal` must not be zero.
     int Slice(const Mesh& mesh, const Vector3& point, const Vector3& normal, MeshSide& front, MeshSide& back);
+    // Takes room for cutting meshes of up to `vertices` vertices, so the first such cut allocates nothing.
+    void Reserve(size_t vertices);
+    // Room in a side for a part of a mesh of up to `vertices` vertices and `indices` indices.
+    static void Reserve(MeshSide& side, size_t vertices, size_t indices);
 
 private:
     struct Segment {
@@ -47,7 +51,7 @@ private:
         bool isFrom;
     };
 
-    void Reserve(size_t vertices, size_t triangles, MeshSide& front, MeshSide& back);
+    void ReserveForCut(size_t vertices, size_t triangles, MeshSide& front, MeshSide& back);
     void SplitTriangle(const Mesh& mesh, const uint32_t corner[3], MeshSide& front, MeshSide& back);
     void ClipTo(const Mesh& mesh, const uint32_t corner[3], bool toFront, Mesh& out);
     uint32_t Keep(const Mesh& mesh, uint32_t vertex, bool toFront, Mesh& out);

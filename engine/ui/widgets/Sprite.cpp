@@ -48,7 +48,7 @@ void Sprite::MakePixelPerfect() {
 
 void Sprite::AddDraws(UiDrawList& list, const WidgetDraw& at) const {
     const Atlas* atlas = at.root.atlas.get();
-    const AtlasSprite* entry = atlas ? atlas->Find(spriteName) : nullptr;
+    const AtlasSprite* entry = atlas ? atlas->FindToDraw(spriteName) : nullptr;
     if (!entry) return;
     SpriteQuads quads;
     BuildQuads(*this, *atlas, *entry, quads);

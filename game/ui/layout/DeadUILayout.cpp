@@ -12,10 +12,10 @@
 #include "game/ui/DeadUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISprites.h"
-#include "game/ui/layout/ScreenLayouts.h"
-#include "game/ui/layout/UIPalette.h"
 #include "game/ui/lang/Captions.h"
 #include "game/ui/lang/Lang.h"
+#include "game/ui/layout/ScreenLayouts.h"
+#include "game/ui/layout/UIPalette.h"
 
 namespace {
 
@@ -30,14 +30,17 @@ engine::Slider* ProgressBar(engine::GameObject* parent, engine::Vector2 at) {
 void BuildCenter(engine::GameObject* screen, DeadUI& ui) {
     engine::GameObject* center = UIObject(screen, "CenterUI");
     ui.centerUI = center;
-    ui.level = UILabel(center, "Level", Lang::Get(Captions::Level, 1), {0.0f, 262.0f}, 40.0f, 2, UIPalette::Text());
+    ui.level =
+        UILabel(center, "Level", Lang::Get(Captions::Level, 1), {0.0f, 262.0f}, 40.0f, 2, UIPalette::Text());
     ui.levelProcessUISlider = ProgressBar(center, {0.0f, 206.0f});
-    ui.processUILabel = UILabel(center, "Process", Lang::Get(Captions::Progress, 0), {0.0f, 172.0f}, 24.0f, 2, UIPalette::Dim());
+    ui.processUILabel = UILabel(center, "Process", Lang::Get(Captions::Progress, 0), {0.0f, 172.0f}, 24.0f, 2,
+                                UIPalette::Dim());
 
     engine::GameObject* newBest = UIObject(center, "NewBest", {0.0f, 116.0f});
     ui.newBestObj = newBest;
     ui.ts01 = UITweenScale(newBest, 0.0f, 1.0f, 0.35f);
-    engine::Label* banner = UILabel(newBest, "Text", Lang::Get(Captions::NewBest), {}, 36.0f, 4, UIPalette::Gold());
+    engine::Label* banner =
+        UILabel(newBest, "Text", Lang::Get(Captions::NewBest), {}, 36.0f, 4, UIPalette::Gold());
     banner->effect = engine::LabelEffect::Outline;
     banner->effectColor = Rgb(88, 35, 0);
     ui.ta01 = UITweenAlpha(banner->gameObject(), 0.0f, 1.0f, 0.3f);
@@ -46,7 +49,8 @@ void BuildCenter(engine::GameObject* screen, DeadUI& ui) {
     ui.ta02 = UITweenAlpha(glow->gameObject(), 0.0f, 1.0f, 0.5f, 0.2f);
 
     ui.currScoreUILabel = UILabel(center, "Score", "0", {0.0f, 44.0f}, 84.0f, 2, UIPalette::Text());
-    ui.bestScoreUILabel = UILabel(center, "Best", Lang::Get(Captions::Best, 0), {14.0f, -24.0f}, 28.0f, 2, UIPalette::Dim());
+    ui.bestScoreUILabel =
+        UILabel(center, "Best", Lang::Get(Captions::Best, 0), {14.0f, -24.0f}, 28.0f, 2, UIPalette::Dim());
     ui.bestUISprite =
         UISprite(center, "BestIcon", UISprites::Crown, {-70.0f, -24.0f}, {32.0f, 32.0f}, 2)->gameObject();
 }
@@ -61,11 +65,13 @@ void BuildButtons(engine::GameObject* screen, DeadUI& ui) {
     ring->fillDirection = engine::FillDirection::Radial360;
     ui.continueTimerSprite = ring;
     UISprite(cont->gameObject(), "Icon", UISprites::Video, {}, {64.0f, 64.0f}, 6);
-    UILabel(cont->gameObject(), "Caption", Lang::Get(Captions::Continue), {0.0f, -98.0f}, 28.0f, 5, UIPalette::Text());
+    UILabel(cont->gameObject(), "Caption", Lang::Get(Captions::Continue), {0.0f, -98.0f}, 28.0f, 5,
+            UIPalette::Text());
     ui.ContinueBtn = cont->gameObject();
 
-    engine::Button* restart = UIButton(screen, "RestartBtn", UISprites::Blue, Lang::Get(Captions::Restart), {0.0f, -296.0f},
-                                       {230.0f, 76.0f}, 4, UICall(&ui, &DeadUI::ClickRestartBtn));
+    engine::Button* restart =
+        UIButton(screen, "RestartBtn", UISprites::Blue, Lang::Get(Captions::Restart), {0.0f, -296.0f},
+                 {230.0f, 76.0f}, 4, UICall(&ui, &DeadUI::ClickRestartBtn));
     ui.restartBtn = restart->gameObject();
 
     // The strip the banner ad lies over.

@@ -9,15 +9,16 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/UiAnchor.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/LayoutFit.h"
 #include "game/ui/MelodyName.h"
 #include "game/ui/ScoreCon.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISinglePress.h"
 #include "game/ui/UISprites.h"
-#include "game/ui/layout/ScreenLayouts.h"
-#include "game/ui/layout/UIPalette.h"
 #include "game/ui/lang/Captions.h"
 #include "game/ui/lang/Lang.h"
+#include "game/ui/layout/ScreenLayouts.h"
+#include "game/ui/layout/UIPalette.h"
 
 namespace {
 
@@ -31,33 +32,41 @@ engine::Label* LevelBadge(engine::GameObject* parent, const char* name, float x,
 
 void BuildProgress(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* data = UIObject(hud, "LevelData", {0.0f, 356.0f});
+    // The bar and its badges are 378 units wide: on a screen narrower than 9:16 (a 20:9 phone shows 360
+    // units) the group shrinks with the screen, badges and all.
+    data->AddComponent<FitToVisibleWidth>()->width = kBarLength + 2.0f * (36.0f + 28.0f);
     ui.levelDataObj = data;
     UISprite(data, "Track", UISprites::BarBack, {}, {kBarLength, 20.0f}, 1)->type =
         engine::SpriteType::Sliced;
     ui.precessUISlider = UIProgressFill(UIObject(data, "ProcessBar"), kBarLength, 2);
     ui.currLevelLabel = LevelBadge(data, "CurrLevel", -kBarLength * 0.5f - 36.0f, UIPalette::Text());
     ui.nextLevelLabel = LevelBadge(data, "NextLevel", kBarLength * 0.5f + 36.0f, UIPalette::Dim());
-    ui.level = UILabel(hud, "Level", Lang::Get(Captions::Level, 1), {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
+    ui.level =
+        UILabel(hud, "Level", Lang::Get(Captions::Level, 1), {0.0f, 318.0f}, 24.0f, 1, UIPalette::Dim());
     // The run's melody, for a few seconds at its start.
     engine::Label* melody = UILabel(hud, "MelodyName", "", {0.0f, 297.0f}, 18.0f, 1, UIPalette::Gold());
     melody->gameObject()->AddComponent<MelodyName>();
 }
 
+// From the top: the level and the melody, the score, the best-score heading (before the first move
+// only) over the best line, the band where the "+N" of each ring rises and fades, below it the smash
+// text; the new-best toast lies lower still (BuildToast). No two of them meet, whatever the run does.
 void BuildScore(engine::GameObject* hud, GameUI& ui) {
-    engine::Label* heading =
-        UILabel(hud, "BestTittle", Lang::Get(Captions::BestTitle), {0.0f, 280.0f}, 24.0f, 1, UIPalette::Gold());
+    engine::Label* heading = UILabel(hud, "BestTittle", Lang::Get(Captions::BestTitle), {0.0f, 170.0f}, 24.0f,
+                                     1, UIPalette::Gold());
     ui.bestScoreTittle = heading->gameObject();
-    engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 228.0f});
+    engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 226.0f});
     auto* score = group->AddComponent<ScoreCon>();
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
     // The best score reads on from the crown: its left end stays beside the icon as the number grows.
-    score->bestLabel = UILabel(group, "Best", Lang::Get(Captions::Best, 0), {-26.0f, -56.0f}, 24.0f, 2, UIPalette::Dim());
+    score->bestLabel =
+        UILabel(group, "Best", Lang::Get(Captions::Best, 0), {-26.0f, -82.0f}, 24.0f, 2, UIPalette::Dim());
     score->bestLabel->pivot = engine::Pivot::Left;
     score->bestLabel->alignment = engine::LabelAlignment::Left;
     score->bestUISprite =
-        UISprite(group, "BestIcon", UISprites::Crown, {-46.0f, -56.0f}, {30.0f, 30.0f}, 2)->gameObject();
+        UISprite(group, "BestIcon", UISprites::Crown, {-46.0f, -82.0f}, {30.0f, 30.0f}, 2)->gameObject();
     ui.scoreCon = score;
-    ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 150.0f})->transform();
+    ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 40.0f})->transform();
 }
 
 void BuildGuide(engine::GameObject* hud, GameUI& ui) {
@@ -68,8 +77,8 @@ void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     swing->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     swing->SetEnabled(true);
     // The hint lies over the white keys below the ball: a dark outline keeps it readable there.
-    engine::Label* hint = UILabel(guide, "Hint", Lang::Get(Captions::DragHint), {0.0f, -58.0f}, 24.0f, 3,
-                                  UIPalette::Text());
+    engine::Label* hint =
+        UILabel(guide, "Hint", Lang::Get(Captions::DragHint), {0.0f, -58.0f}, 24.0f, 3, UIPalette::Text());
     hint->effect = engine::LabelEffect::Outline;
     hint->effectColor = UIPalette::Night(0.85f);
     hint->effectDistance = {2.0f, 2.0f};
@@ -107,8 +116,9 @@ void BuildButtons(engine::GameObject* hud, GameUI& ui) {
     ui.ballBtn = HudButton(bottom, "BallBtn", UISprites::Round, UISprites::Ball, {0.0f, -7.0f}, 88.0f, ui,
                            UICall(&ui, &GameUI::ClickBallBtn))
                      ->gameObject();
-    engine::Button* change = UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, Lang::Get(Captions::ModeEndless), {122.0f, -7.0f},
-                                      {150.0f, 64.0f}, 4, UICall(&ui, &GameUI::ClickChangeType));
+    engine::Button* change =
+        UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, Lang::Get(Captions::ModeEndless), {122.0f, -7.0f},
+                 {150.0f, 64.0f}, 4, UICall(&ui, &GameUI::ClickChangeType));
     ui.changeTypeBtn = change->gameObject();
     ui.changeTypeBtn->SetActive(false);
 

@@ -16,10 +16,10 @@
 #include "game/ui/TransitionUI1.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISprites.h"
-#include "game/ui/layout/ScreenLayouts.h"
-#include "game/ui/layout/UIPalette.h"
 #include "game/ui/lang/Captions.h"
 #include "game/ui/lang/Lang.h"
+#include "game/ui/layout/ScreenLayouts.h"
+#include "game/ui/layout/UIPalette.h"
 
 namespace {
 
@@ -101,11 +101,12 @@ void BuildAdOverlay(engine::GameObject& root) {
     UIMask(overlay, "Shade", Rgb(6, 8, 18, 0.94f), 0);
     engine::Sprite* card = UISprite(overlay, "Card", UISprites::Panel, {}, {380.0f, 300.0f}, 1);
     card->type = engine::SpriteType::Sliced;
-    ads->title = UILabel(overlay, "Title", Lang::Get(Captions::AdTitle), {0.0f, 90.0f}, 34.0f, 2, UIPalette::Night());
+    ads->title =
+        UILabel(overlay, "Title", Lang::Get(Captions::AdTitle), {0.0f, 90.0f}, 34.0f, 2, UIPalette::Night());
     UILabel(overlay, "Note", Lang::Get(Captions::AdNote), {0.0f, 48.0f}, 20.0f, 2, UIPalette::Ink());
     ads->countdown = UILabel(overlay, "Countdown", "", {0.0f, -6.0f}, 48.0f, 2, UIPalette::Night());
-    engine::Button* skip = UIButton(overlay, "AdSkipBtn", UISprites::Blue, Lang::Get(Captions::AdSkip), {0.0f, -96.0f},
-                                    {160.0f, 64.0f}, 2, UICall(ads, &AdOverlayUI::ClickSkip));
+    engine::Button* skip = UIButton(overlay, "AdSkipBtn", UISprites::Blue, Lang::Get(Captions::AdSkip),
+                                    {0.0f, -96.0f}, {160.0f, 64.0f}, 2, UICall(ads, &AdOverlayUI::ClickSkip));
     ads->skipBtn = skip->gameObject();
     ads->overlay = overlay;
     overlay->SetActive(false);

@@ -9,10 +9,10 @@
 #include "game/ui/RateUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISprites.h"
-#include "game/ui/layout/ScreenLayouts.h"
-#include "game/ui/layout/UIPalette.h"
 #include "game/ui/lang/Captions.h"
 #include "game/ui/lang/Lang.h"
+#include "game/ui/layout/ScreenLayouts.h"
+#include "game/ui/layout/UIPalette.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ void BuildQuitUI(engine::GameObject& root, UIManager& manager) {
     UILabel(body, "Title", Lang::Get(Captions::QuitTitle), {0.0f, 50.0f}, 34.0f, 2, UIPalette::Night());
     UIButton(body, "QuitBtn", UISprites::Yellow, Lang::Get(Captions::Quit), {-86.0f, -50.0f}, kButtonSize, 2,
              UICall(ui, &QuitUI::ClickQuitBtn));
-    UIButton(body, "QuitCloseBtn", UISprites::Green, Lang::Get(Captions::PlayOn), {86.0f, -50.0f}, kButtonSize, 2,
-             UICall(ui, &QuitUI::ClickCloseBtn));
+    UIButton(body, "QuitCloseBtn", UISprites::Green, Lang::Get(Captions::PlayOn), {86.0f, -50.0f},
+             kButtonSize, 2, UICall(ui, &QuitUI::ClickCloseBtn));
     screen->SetActive(false);
     manager.closeUI = screen;
 }
@@ -55,19 +55,19 @@ void BuildRateUI(engine::GameObject& root, UIManager& manager) {
 
     engine::GameObject* first = UIObject(body, "Page1");
     UILabel(first, "Title", Lang::Get(Captions::RateTitle), {0.0f, 60.0f}, 34.0f, 2, UIPalette::Night());
-    UIButton(first, "RateYesBtn", UISprites::Green, Lang::Get(Captions::RateYes), {-88.0f, -60.0f}, kButtonSize, 2,
-             UICall(ui, &RateUI::ClickYesBtn));
-    UIButton(first, "RateCloseBtn", UISprites::Blue, Lang::Get(Captions::RateNo), {88.0f, -60.0f}, kButtonSize, 2,
-             UICall(ui, &RateUI::ClickCloseBtn));
+    UIButton(first, "RateYesBtn", UISprites::Green, Lang::Get(Captions::RateYes), {-88.0f, -60.0f},
+             kButtonSize, 2, UICall(ui, &RateUI::ClickYesBtn));
+    UIButton(first, "RateCloseBtn", UISprites::Blue, Lang::Get(Captions::RateNo), {88.0f, -60.0f},
+             kButtonSize, 2, UICall(ui, &RateUI::ClickCloseBtn));
     ui->obj1 = first;
 
     engine::GameObject* second = UIObject(body, "Page2");
     UILabel(second, "Title", Lang::Get(Captions::RateThanks), {0.0f, 78.0f}, 34.0f, 2, UIPalette::Night());
     UILabel(second, "Ask", Lang::Get(Captions::RateAsk), {0.0f, 34.0f}, 28.0f, 2, UIPalette::Ink());
-    UIButton(second, "RateBtn", UISprites::Green, Lang::Get(Captions::RateNow), {-88.0f, -60.0f}, kButtonSize, 2,
-             UICall(ui, &RateUI::ClickRateBtn));
-    UIButton(second, "RateLaterBtn", UISprites::Blue, Lang::Get(Captions::RateLater), {88.0f, -60.0f}, kButtonSize, 2,
-             UICall(ui, &RateUI::ClickCloseBtn));
+    UIButton(second, "RateBtn", UISprites::Green, Lang::Get(Captions::RateNow), {-88.0f, -60.0f}, kButtonSize,
+             2, UICall(ui, &RateUI::ClickRateBtn));
+    UIButton(second, "RateLaterBtn", UISprites::Blue, Lang::Get(Captions::RateLater), {88.0f, -60.0f},
+             kButtonSize, 2, UICall(ui, &RateUI::ClickCloseBtn));
     ui->obj2 = second;
     second->SetActive(false);
     screen->SetActive(false);

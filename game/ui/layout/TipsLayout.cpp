@@ -14,10 +14,10 @@
 #include "game/ui/TipMask.h"
 #include "game/ui/ToastLabel.h"
 #include "game/ui/UISprites.h"
-#include "game/ui/layout/ScreenLayouts.h"
-#include "game/ui/layout/UIPalette.h"
 #include "game/ui/lang/Captions.h"
 #include "game/ui/lang/Lang.h"
+#include "game/ui/layout/ScreenLayouts.h"
+#include "game/ui/layout/UIPalette.h"
 
 void BuildToast(engine::GameObject& root) {
     engine::GameObject* holder = UIPanel(&root, "Toast", 5)->gameObject();
@@ -27,7 +27,7 @@ void BuildToast(engine::GameObject& root) {
     engine::Label* text = UILabel(toastRoot, "Text", "", {}, 46.0f, 6, UIPalette::Text());
     text->effect = engine::LabelEffect::Outline;
 
-    engine::GameObject* best = UIObject(holder, "NewBest", {0.0f, 220.0f});
+    engine::GameObject* best = UIObject(holder, "NewBest", {0.0f, -150.0f});
     auto* bestWidget = best->AddComponent<engine::Widget>();
     bestWidget->SetAlpha(0.0f);
     engine::Label* bestText =
@@ -44,7 +44,8 @@ void BuildToast(engine::GameObject& root) {
     toast->tsArr = {UITweenScale(toastRoot, 0.6f, 1.0f, 0.25f)};
     toast->taArr = {UITweenAlpha(toastRoot, 1.0f, 0.0f, 0.5f, 2.3f)};
     toast->newBestUIWidget = bestWidget;
-    toast->newBestTP = UITweenPosition(best, {0.0f, 170.0f}, {0.0f, 220.0f}, 0.4f);
+    // The new best lands under the smash text, clear of the score and the "+N" band above it.
+    toast->newBestTP = UITweenPosition(best, {0.0f, -200.0f}, {0.0f, -150.0f}, 0.4f);
     toast->newBestTS = UITweenScale(best, 0.5f, 1.0f, 0.4f);
     toast->newBestTA = UITweenAlpha(best, 1.0f, 0.0f, 0.6f, 1.6f);
     holder->SetActive(true);
@@ -57,11 +58,11 @@ void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> ha
     // Its caption turns back and sits under it.
     engine::Sprite* tip = UISprite(holder, "TipUI", UISprites::Arrow, {}, {64.0f, 48.0f}, 2);
     tip->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-    engine::Label* caption = UILabel(tip->gameObject(), "Text", Lang::Get(Captions::TipCaption), {-56.0f, 0.0f}, 28.0f,
-                                     3, UIPalette::Text());
+    engine::Label* caption = UILabel(tip->gameObject(), "Text", Lang::Get(Captions::TipCaption),
+                                     {-56.0f, 0.0f}, 28.0f, 3, UIPalette::Text());
     caption->transform()->SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
-    engine::Label* hint =
-        UILabel(holder, "ContinueTip", Lang::Get(Captions::TapToContinue), {0.0f, -300.0f}, 30.0f, 3, UIPalette::Gold());
+    engine::Label* hint = UILabel(holder, "ContinueTip", Lang::Get(Captions::TapToContinue), {0.0f, -300.0f},
+                                  30.0f, 3, UIPalette::Gold());
     auto* pulse = UITweenAlpha(hint->gameObject(), 1.0f, 0.35f, 0.7f);
     pulse->style = engine::Tweener::Style::PingPong;
     pulse->SetEnabled(true);
