@@ -131,11 +131,12 @@ void MeshSlicer::Reserve(size_t vertices) {
 }
 
 void MeshSlicer::Reserve(MeshSide& side, size_t vertices, size_t indices) {
-    // Split triangles add corners; the cap takes a share of the outline.
-    side.body.vertices.reserve(vertices + vertices / 4);
-    side.body.indices.reserve(indices + indices / 4);
-    side.cap.vertices.reserve(vertices / 4 + 16);
-    side.cap.indices.reserve(3 * (vertices / 4 + 16));
+    // The same room a cut takes (ReserveForCut), so a side made ready here does not grow at its first cut.
+    const size_t triangles = indices / 3;
+    side.body.vertices.reserve(vertices + 2 * triangles);
+    side.body.indices.reserve(6 * triangles);
+    side.cap.vertices.reserve(triangles);
+    side.cap.indices.reserve(3 * triangles);
 }
 
 uint32_t MeshSlicer::Keep(const Mesh& mesh, uint32_t vertex, bool toFront, Mesh& out) {
