@@ -21,10 +21,11 @@ class Scheduler {
 public:
     using Method = void (Behaviour::*)();
 
-    // Room for a busy scene's calls and routines from the start.
+    // Room for a busy scene's calls and routines from the start (a fast fall keeps some fifty effect
+    // timers running at once).
     Scheduler() {
         calls_.reserve(64);
-        routines_.reserve(64);
+        routines_.reserve(256);
     }
 
     // period < 0: once. period >= 0: repeating (0 fires every frame).

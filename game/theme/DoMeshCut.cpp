@@ -22,6 +22,24 @@ void DoMeshCut::Awake() {
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &DoMeshCut::OnStartGame);
 }
 
+void DoMeshCut::Start() {
+    slicer_.Reserve(MeshVertices);
+    bePartGmo.reserve(SparesAtStart);
+    piecesGmoDic.reserve(SparesAtStart);
+    spare_.reserve(2 * SparesAtStart);
+    parList.reserve(2 * SparesAtStart);
+    for (int i = 0; i < SparesAtStart; ++i) {
+        engine::GameObject* slice = MakeSlice();
+        slice->SetActive(false);
+        spare_.emplace_back(slice);
+    }
+}
+
+engine::GameObject* DoMeshCut::MakeSlice() {
+    return engine::ObjectSlicer::MakeSliceObject(scene(), "Slice" + std::to_string(++made_), piecesParent.get(),
+                                                 MeshVertices, MeshIndices);
+}
+
 void DoMeshCut::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &DoMeshCut::OnStartGame);
 }
@@ -103,7 +121,7 @@ engine::GameObject* DoMeshCut::TakeSlice() {
             if (slice) return slice.get();
         }
     }
-    return engine::ObjectSlicer::MakeSliceObject(scene(), "Slice" + std::to_string(++made_), piecesParent.get());
+    return MakeSlice();
 }
 
 void DoMeshCut::DespawnPlatform(engine::Transform* trans) {

@@ -27,6 +27,9 @@ class DoMeshCut : public MSingleton<DoMeshCut> {
     DoMeshCut(const DoMeshCut& other) : MSingleton<DoMeshCut>(other), piecesParent(other.piecesParent) {}
 
     static constexpr float RayLength = 10.0f;
+    // Room taken at start: halves in flight at once on a fast fall, and the size of the largest key mesh.
+    static constexpr int SparesAtStart = 32;
+    static constexpr size_t MeshVertices = 768, MeshIndices = 2304;
     static constexpr int PlatformLayer = 8;
     using Slices = std::array<engine::Ref<engine::GameObject>, 2>;
 
@@ -36,6 +39,7 @@ class DoMeshCut : public MSingleton<DoMeshCut> {
     std::vector<engine::Ref<engine::GameObject>> parList;  // hidden slices, waiting for the next run
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void Cut(PlatformEntity* pe);
@@ -46,6 +50,7 @@ private:
     engine::Transform* ChoosePiece(PlatformEntity& pe);
     void CutMesh(engine::Transform* ring, engine::Transform* piece, bool isTrigger);
     engine::GameObject* TakeSlice();
+    engine::GameObject* MakeSlice();
 
     engine::ObjectSlicer slicer_;
     std::vector<engine::Ref<engine::GameObject>> spare_;  // slices free to be cut into again

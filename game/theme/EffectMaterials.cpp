@@ -16,7 +16,7 @@ void DefineEffectMaterials(engine::MaterialLibrary& library) {
     // A key's light on a bounce: its colour part steps "_ReflectColor" through the ring's three colours.
     auto keyLight = library.Create("Piano_KeyLight", "ReflectGlow");
     keyLight->SetColor("_ReflectColor", {0, 160.0f / 255.0f, 1, 1});
-    keyLight->SetFloat("_Strength", 0.6f);
+    keyLight->SetFloat("_Strength", 0.35f);
 
     auto decal = library.Create("Effect_Decal", "UnlitTransparent");
     decal->SetColor("_Color", {1, 1, 1, 1});

@@ -17,8 +17,13 @@
 void ParticleSystemController::Start() {
     const engine::Resources* resources = scene().services().resources;
     PoolController* pools = PoolController::InstanceOrNull();
-    if (pools && resources && resources->Exists(CutEffectPath))
+    if (!pools || !resources) return;
+    if (resources->Exists(CutEffectPath)) {
         pools->PreLoad(CutEffectPath, ConstantVar::Pool_Particle, 3);
+        pools->Reserve(CutEffectPath, ConstantVar::Pool_Particle, CutEffectsAtStart);
+    }
+    if (resources->Exists(ConstantVar::ResourcePath_Particle_ShockEffect))
+        pools->Reserve(ConstantVar::ResourcePath_Particle_ShockEffect, ConstantVar::Pool_Particle, ShockEffectsAtStart);
 }
 
 void ParticleSystemController::ShowShockEffect(int count) {

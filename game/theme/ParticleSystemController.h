@@ -17,6 +17,10 @@ class ParticleSystemController : public MSingleton<ParticleSystemController> {
     static constexpr float ShockSeconds = 3.0f;
     static constexpr float CutSeconds = 3.0f;
     static constexpr float GoalSeconds = 1.5f;
+    // Flashes alive at once on the fastest falls (a flash lives 3 s and every entry passed shows one), and
+    // smash bursts: made at start, so play creates none.
+    static constexpr int CutEffectsAtStart = 48;
+    static constexpr int ShockEffectsAtStart = 2;
 
     void Start() override;
 

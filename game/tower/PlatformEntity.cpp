@@ -32,6 +32,7 @@ void PlatformEntity::Init() {
     if (isInit) return;
     engine::Transform* root = transform();
     for (engine::Transform* part : root->children()) {
+        part->ReserveChildren(part->childCount() + 4);  // the marks of bounces are laid on the parts
         auto* body = part->gameObject()->GetComponent<engine::Rigidbody>();
         if (!body) body = part->gameObject()->AddComponent<engine::Rigidbody>();
         body->isKinematic = true;

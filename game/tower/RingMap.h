@@ -51,6 +51,8 @@ public:
         for (size_t i = 0; i < size_; ++i) Empty(slots_[i].second);
         size_ = 0;
     }
+    // Room for `count` entries at a time.
+    void reserve(size_t count) { slots_.reserve(count); }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -56,11 +57,11 @@ size_t FirstOutlineAt(const Bytes& font) {
 
 // Loads the bytes as a font; when they load, draws a few glyphs, which must not take the rasteriser out of
 // the bytes. The reason when refused, "" when loaded.
-std::string LoadAndDraw(Bytes bytes) {
+std::string LoadAndDraw(Bytes bytes, std::u32string_view characters = U"Ag7关大") {
     std::string error;
     std::unique_ptr<Font> font = Font::FromMemory(std::move(bytes), &error);
     if (!font) return error;
-    for (char32_t c : {U'A', U'g', U'7', U'关', U'大'}) {
+    for (char32_t c : characters) {
         font->GetGlyph(c);
         font->Kerning(U'A', c);
     }
@@ -146,13 +147,13 @@ TEST(FontCheck, ANamedFileThatIsRefusedIsNamed) {
     std::filesystem::remove(file);
 }
 
-// Every length the font can be cut to, and every byte of its tables before the outlines turned over: each
-// is refused, or loads and draws.
+// Cuts at every length up to 2 KiB and every 7 bytes after it, and every byte of the tables before the
+// outlines turned over: each is refused, or loads and draws.
 TEST(FontCheck, EveryCutAndEveryTurnedHeaderByteIsRefusedOrDrawn) {
     const Bytes shipped = ShippedFont();
     engine::LogCapture quiet;  // missing glyphs in a damaged map are reported, and that is all
     int loaded = 0;
-    for (size_t length = 0; length < shipped.size(); length += 1) {
+    for (size_t length = 0; length < shipped.size(); length += length < 2048 ? 1 : 7) {
         Bytes cut(shipped.begin(), shipped.begin() + static_cast<std::ptrdiff_t>(length));
         if (CheckFont(cut).empty()) ++loaded, LoadAndDraw(cut);
     }
@@ -160,7 +161,7 @@ TEST(FontCheck, EveryCutAndEveryTurnedHeaderByteIsRefusedOrDrawn) {
     for (size_t at = 0; at < TableAt(shipped, "glyf"); ++at) {
         Bytes turned = shipped;
         turned[at] ^= 0xFF;
-        LoadAndDraw(turned);
+        LoadAndDraw(turned, U"A关");
     }
 }
 

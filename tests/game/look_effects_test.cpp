@@ -192,10 +192,11 @@ TEST(Effects, ARingCutHidesThePieceSendsTwoHalvesFlyingAndTheRestoreBringsItBack
     EXPECT_EQ(cut->parList.size(), 2u);
     EXPECT_EQ(cut->bePartGmo.size(), 0u);
 
-    // A later cut takes the hidden halves again instead of making new ones.
+    // A later cut takes kept halves again instead of making new ones.
+    const int kept = cut->piecesParent->childCount();
     cut->Cut(ring);
-    const DoMeshCut::Slices again = *cut->piecesGmoDic.Find(r);
-    EXPECT_TRUE((again[0] == slices[0] || again[0] == slices[1]) && (again[1] == slices[0] || again[1] == slices[1]));
+    EXPECT_TRUE(cut->piecesGmoDic.count(r));
+    EXPECT_EQ(cut->piecesParent->childCount(), kept);
 }
 
 TEST(Effects, ADecalFadesAfterTenSecondsAndDisabledDuringItsFadeComesBackAtFullAlpha) {

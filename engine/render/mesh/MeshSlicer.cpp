@@ -92,6 +92,30 @@ int MeshSlicer::Slice(const Mesh& mesh, const Vector3& point, const Vector3& nor
     return sides;
 }
 
+void MeshSlicer::Reserve(size_t vertices) {
+    // A cut outline crosses a small share of the triangles; a quarter of the vertices is plenty.
+    const size_t outline = vertices / 4 + 16;
+    distance_.reserve(vertices);
+    frontIndex_.reserve(vertices);
+    backIndex_.reserve(vertices);
+    segments_.reserve(outline);
+    endpoints_.reserve(2 * outline);
+    next_.reserve(outline);
+    used_.reserve(outline);
+    loop_.reserve(outline);
+    flat_.reserve(outline);
+    remaining_.reserve(outline);
+    triangles_.reserve(3 * outline);
+}
+
+void MeshSlicer::Reserve(MeshSide& side, size_t vertices, size_t indices) {
+    // Split triangles add corners; the cap takes a share of the outline.
+    side.body.vertices.reserve(vertices + vertices / 4);
+    side.body.indices.reserve(indices + indices / 4);
+    side.cap.vertices.reserve(vertices / 4 + 16);
+    side.cap.indices.reserve(3 * (vertices / 4 + 16));
+}
+
 uint32_t MeshSlicer::Keep(const Mesh& mesh, uint32_t vertex, bool toFront, Mesh& out) {
     int64_t& kept = (toFront ? frontIndex_ : backIndex_)[vertex];
     if (kept < 0) {

@@ -34,6 +34,10 @@ public:
     // Cuts `mesh` into `front` and `back` (both cleared first) and returns how many of them hold a part
     // (0 for an empty mesh, 1 when the plane does not cross it, 2 when it does). `normal` must not be zero.
     int Slice(const Mesh& mesh, const Vector3& point, const Vector3& normal, MeshSide& front, MeshSide& back);
+    // Takes room for cutting meshes of up to `vertices` vertices, so the first such cut allocates nothing.
+    void Reserve(size_t vertices);
+    // Room in a side for a part of a mesh of up to `vertices` vertices and `indices` indices.
+    static void Reserve(MeshSide& side, size_t vertices, size_t indices);
 
 private:
     struct Segment {

@@ -27,10 +27,12 @@ void Dress(GameObject& target, const GameObject& source, const MeshRenderer& loo
 
 }  // namespace
 
-GameObject* ObjectSlicer::MakeSliceObject(Scene& scene, std::string name, Transform* parent) {
+GameObject* ObjectSlicer::MakeSliceObject(Scene& scene, std::string name, Transform* parent, size_t vertices,
+                                          size_t indices) {
     GameObject* object = scene.CreateGameObject(std::move(name), parent);
     auto* part = object->AddComponent<SlicedPart>();
     const std::shared_ptr<MeshSide>& side = part->side;
+    MeshSlicer::Reserve(*side, vertices, indices);
     // The renderers share the part's meshes (aliasing the part's ownership), so a new cut shows at once.
     object->AddComponent<MeshRenderer>()->SetMesh(std::shared_ptr<const Mesh>(side, &side->body));
     GameObject* cap = scene.CreateGameObject("Cap", object->transform());

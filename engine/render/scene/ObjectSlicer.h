@@ -33,8 +33,12 @@ class SlicedPart : public Component {
 
 class ObjectSlicer {
 public:
-    // An object ready to take a side of a cut: a renderer over a mesh of its own, and its cap child.
-    static GameObject* MakeSliceObject(Scene& scene, std::string name, Transform* parent);
+    // An object ready to take a side of a cut: a renderer over a mesh of its own, and its cap child, with
+    // room for a part of a mesh of up to `vertices` vertices and `indices` indices.
+    static GameObject* MakeSliceObject(Scene& scene, std::string name, Transform* parent, size_t vertices = 0,
+                                       size_t indices = 0);
+    // Room to cut meshes of up to `vertices` vertices without allocating.
+    void Reserve(size_t vertices) { slicer_.Reserve(vertices); }
 
     // Cuts the mesh `source` draws into `front` (the side the normal points to) and `back`, both made by
     // MakeSliceObject. Returns how many sides hold a part (0 when the source draws no mesh); a side
