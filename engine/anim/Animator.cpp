@@ -47,11 +47,11 @@ bool Animator::IsPlaying(std::string_view stateName) const {
 }
 
 void Animator::Play(std::string_view stateName) {
-    Start(stateName, 0.0f);
+    StartState(stateName, 0.0f);
 }
 
 void Animator::CrossFade(std::string_view stateName, float fadeSeconds) {
-    Start(stateName, fadeSeconds);
+    StartState(stateName, fadeSeconds);
 }
 
 void Animator::Stop() {
@@ -68,7 +68,7 @@ bool Animator::SetSpeed(std::string_view stateName, float speed) {
     return true;
 }
 
-bool Animator::Start(std::string_view stateName, float fadeSeconds) {
+bool Animator::StartState(std::string_view stateName, float fadeSeconds) {
     const int index = FindState(stateName);
     if (index < 0) {
         if (std::find(warned_.begin(), warned_.end(), stateName) == warned_.end()) {

@@ -54,7 +54,7 @@ private:
     };
 
     int FindState(std::string_view name) const;
-    bool Start(std::string_view name, float fadeSeconds);
+    bool StartState(std::string_view name, float fadeSeconds);
     void Advance(Layer& layer, float dt);
     void ApplyPose(const Layer& layer);
     Layer* LayerOf(int state);

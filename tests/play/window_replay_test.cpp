@@ -61,7 +61,9 @@ TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     const std::string window = play::ReadFile(work.Path() / "window.jsonl");
     const std::string replay = play::ReadFile(work.Path() / "replay.jsonl");
-    EXPECT_GT(CountLines(window, "Messenger_PassPlatform\""), 3) << "the run went some way down";
+    // How far down the drags take the ball depends on how long the window's frames happened to last
+    // (a loaded machine plays fewer seconds in 420 frames); bounces come whatever the frames.
+    EXPECT_GT(CountLines(window, "Messenger_BallHitPlatform\""), 3) << "the run played on";
     EXPECT_GT(CountLines(window, "PlayerPrefs_VolumeBg"), 0) << "the hand's M switched the sound";
     EXPECT_EQ(replay, window);
 }

@@ -8,8 +8,9 @@
 
 const { decodePng } = require('./png.js');
 
-// The first ring's two sides, left and right of the column. The ball bounces in front of the column and
-// the key it lands on lights up there, so these show the tower's turn and nothing else.
+// The first ring's two sides, left and right of the column. The ball bounces in front of the column, so
+// these show the tower's turn and its keys lighting up as the ball bounces (shapeChangedShare looks
+// through the lights).
 const TOWER_SIDES = [
   { x0: 0.02, x1: 0.32, y0: 0.34, y1: 0.58 },
   { x0: 0.68, x1: 0.98, y0: 0.34, y1: 0.58 },
@@ -89,4 +90,46 @@ function shareUnlikeBackground(image, boxes, distance = 40) {
   return unlike / all;
 }
 
-module.exports = { TOWER_SIDES, BALL_PATH, COLUMN_EDGES, canvasShot, changedShare, shareUnlikeBackground };
+// Whether (x, y) shows something in front of the background: a colour far from the background's at the
+// canvas's left edge in the same row.
+function inFront(image, x, y, distance = 40) {
+  return colourDistance(image, (y * image.width + x) * 4, image, y * image.width * 4) > distance;
+}
+
+// Whether `b` has a pixel within REACH of (x, y) that is in front of the background as (x, y) is in `a`.
+function sameShapeNear(a, b, x, y) {
+  const front = inFront(a, x, y);
+  for (let dy = -REACH; dy <= REACH; ++dy) {
+    for (let dx = -REACH; dx <= REACH; ++dx) {
+      const bx = x + dx;
+      const by = y + dy;
+      if (bx < 0 || by < 0 || bx >= b.width || by >= b.height) continue;
+      if (inFront(b, bx, by) === front) return true;
+    }
+  }
+  return false;
+}
+
+// As changedShare, but of the shapes in front of the background, whatever their colours: the tower's
+// keys light up in changing colours as the ball bounces, while its outline, gaps and all, moves only
+// when it turns.
+function shapeChangedShare(a, b, boxes) {
+  if (a.width !== b.width || a.height !== b.height) throw new Error('screenshots of different sizes');
+  let changed = 0;
+  let all = 0;
+  for (const [x, y] of pixelsOf(a, boxes)) {
+    ++all;
+    if (!sameShapeNear(a, b, x, y) || !sameShapeNear(b, a, x, y)) ++changed;
+  }
+  return changed / all;
+}
+
+module.exports = {
+  TOWER_SIDES,
+  BALL_PATH,
+  COLUMN_EDGES,
+  canvasShot,
+  changedShare,
+  shapeChangedShare,
+  shareUnlikeBackground,
+};

@@ -5,8 +5,8 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openGame, nextFrames, coverGone, stats, gameUrl } = require('./browser.js');
-const { TOWER_SIDES, BALL_PATH, canvasShot, changedShare } = require('./pixels.js');
+const { launch, openGame, nextFrames, waitForFrames, coverGone, stats, gameUrl } = require('./browser.js');
+const { TOWER_SIDES, BALL_PATH, canvasShot, changedShare, shapeChangedShare } = require('./pixels.js');
 
 const SIZE = { width: 450, height: 800 };
 // A drag turns the tower 50 degrees per canvas width; these steps cover four fifths of it, 40 degrees,
@@ -23,8 +23,31 @@ const STILL = 0.01;
 
 const percent = (share) => (100 * share).toFixed(2) + '%';
 const frameCount = (page) => page.evaluate(() => window.ringfallFrames);
-const bounces = (page) =>
-  page.evaluate(() => window.ringfallTrace().filter((line) => line.name === 'Messenger_BallHitPlatform').length);
+const bounceFrames = (page) =>
+  page.evaluate(() =>
+    window.ringfallTrace()
+      .filter((line) => line.name === 'Messenger_BallHitPlatform')
+      .map((line) => line.frame),
+  );
+const bounces = async (page) => (await bounceFrames(page)).length;
+
+// Every bounce lights the white keys of the ring for 0.4 s in the ring's next colour, one of three in
+// turn, so the ring's look changes with the bounces even while the tower stands still. Screenshots
+// meant to show the tower alone are taken at the same point of a bounce (AFTER_BOUNCE frames after it)
+// and of the colour turn (a multiple of three bounces apart); `bounceShot` also returns the bounce it was taken after.
+const AFTER_BOUNCE = 8;
+async function bounceShot(page, sameTurnAs = null) {
+  let target = (await bounces(page)) + 1;
+  if (sameTurnAs !== null) while ((target - sameTurnAs) % 3 !== 0) ++target;
+  await page.waitForFunction(
+    (n) => window.ringfallTrace().filter((line) => line.name === 'Messenger_BallHitPlatform').length >= n,
+    target,
+    { polling: 50 },
+  );
+  const frame = (await bounceFrames(page))[target - 1];
+  await waitForFrames(page, frame + AFTER_BOUNCE);
+  return { shot: await canvasShot(page), bounce: target };
+}
 
 // A first visit of the day opens with the daily bonus over the game; it is closed as a player would,
 // with Backspace, and the tests go on once its closing has ended.
@@ -46,6 +69,7 @@ async function closeDailyBonus(page) {
     null,
     { polling: 100 },
   );
+  await nextFrames(page, 60); // the shade behind it fades out after the dialog's own closing
 }
 
 // The game on a fixed seed (the same tower every time), once its first run is under way and the camera
@@ -106,15 +130,16 @@ test('a drag across the canvas turns the tower on screen, by mouse and by touch;
     try {
       const { page } = browser;
       const pointer = await pointers[kind](browser);
+      const first = await bounceShot(page);
+      const before = first.shot;
       const startFrame = await frameCount(page);
-      const before = await canvasShot(page);
       await dragAcross(page, pointer);
-      const after = await canvasShot(page);
+      const after = (await bounceShot(page, first.bounce)).shot;
       longest = Math.max(longest, (await frameCount(page)) - startFrame);
 
       const phases = (await stats(page)).touches.map((t) => t.phase);
       assert.deepEqual([phases[0], phases.at(-1)], ['Began', 'Ended'], `${kind}: the game saw the whole drag`);
-      const share = changedShare(before, after, TOWER_SIDES);
+      const share = shapeChangedShare(before, after, TOWER_SIDES);
       assert.ok(share > TURNED, `${kind}: only ${percent(share)} of the tower's sides changed`);
       assert.deepEqual(browser.errors, [], kind);
     } finally {
@@ -126,11 +151,12 @@ test('a drag across the canvas turns the tower on screen, by mouse and by touch;
   const browser = await openPlaying();
   try {
     const { page } = browser;
+    const first = await bounceShot(page);
+    const before = first.shot;
     const bouncesBefore = await bounces(page);
-    const before = await canvasShot(page);
     await nextFrames(page, longest);
-    const after = await canvasShot(page);
-    const share = changedShare(before, after, TOWER_SIDES);
+    const after = (await bounceShot(page, first.bounce)).shot;
+    const share = shapeChangedShare(before, after, TOWER_SIDES);
     assert.ok(share < STILL, `without a drag ${percent(share)} of the tower's sides changed`);
     assert.ok((await bounces(page)) > bouncesBefore, 'the ball bounced meanwhile');
     assert.deepEqual((await stats(page)).touches, []);
@@ -143,23 +169,22 @@ test('the ball keeps bouncing on the first ring: on screen, in the game, and the
   const browser = await openPlaying();
   try {
     const { page } = browser;
-    const first = await bounces(page);
-    // Screenshots a few frames apart until the ball has landed twice more: the ball's path changes
-    // between them (it rises and falls), the tower beside it does not.
-    let previous = await canvasShot(page);
+    // Shots at the same point of a bounce, three bounces apart, and one a few frames after each: the
+    // ball's path changes between the two (it rises and comes down again), the tower beside it does not
+    // from one shot at the same point to the next.
+    const first = await bounceShot(page);
+    let previous = first.shot;
     let moved = 0;
-    let shots = 0;
-    while ((await bounces(page)) < first + 2 || shots < 4) {
-      await nextFrames(page, 4);
-      const shot = await canvasShot(page);
-      if (changedShare(previous, shot, BALL_PATH) > 0.02) ++moved;
-      const sides = changedShare(previous, shot, TOWER_SIDES);
-      assert.ok(sides < STILL, `the tower's sides changed by ${percent(sides)} between two screenshots`);
+    const pairs = 4;
+    for (let pair = 0; pair < pairs; ++pair) {
+      await nextFrames(page, 6);
+      if (changedShare(previous, await canvasShot(page), BALL_PATH) > 0.02) ++moved;
+      const { shot } = await bounceShot(page, first.bounce);
+      const sides = shapeChangedShare(previous, shot, TOWER_SIDES);
+      assert.ok(sides < STILL, `the tower's sides changed by ${percent(sides)} from one bounce to the next`);
       previous = shot;
-      ++shots;
-      assert.ok(shots < 60, 'the ball stopped landing');
     }
-    assert.ok(moved >= 2, `the ball's path changed between ${moved} of ${shots} pairs of screenshots`);
+    assert.ok(moved >= 2, `the ball's path changed between ${moved} of ${pairs} pairs of screenshots`);
     const names = (await page.evaluate(() => window.ringfallTrace())).map((line) => line.name);
     assert.ok(!names.includes('Messenger_GameFail'), 'the ball died on the first ring');
     assert.ok(!names.includes('Messenger_PassPlatform'), 'the ball fell through the first ring untouched');
