@@ -155,29 +155,6 @@ TEST(MeshSlicer, CutEdgesBlendTheCornersAndAnEmptyMeshGivesNothing) {
     EXPECT_TRUE(back.IsEmpty());
 }
 
-// A side that has held a cut of a mesh takes any other cut of it (either side, another plane) in the
-// storage it has: no list of it moves, so the cuts a ring's pieces take in play allocate nothing there.
-TEST(MeshSlicer, ASideTakesAnotherCutOfTheSameMeshInItsOwnStorage) {
-    const Mesh key = BuildRingSector(4.0f, 13.0f, 30.0f, 1.2f, 0.08f);
-    MeshSlicer slicer;
-    MeshSide a, b;
-    ASSERT_EQ(slicer.Slice(key, {0.5f, 0, 0}, {-1, 0, 0}, a, b), 2);
-    const auto storage = [](const MeshSide& side) {
-        return std::vector<const void*>{side.body.vertices.data(), side.body.indices.data(),
-                                        side.cap.vertices.data(), side.cap.indices.data()};
-    };
-    const std::vector<const void*> before[] = {storage(a), storage(b)};
-    // The sides swapped and the plane moved, so each side now takes a part of another size.
-    const Vector3 points[] = {{-1.5f, 0, 0}, {2.0f, 0, 0}, {0.0f, 0, 0}};
-    for (const Vector3& point : points) {
-        SCOPED_TRACE(point.x);
-        ASSERT_EQ(slicer.Slice(key, point, {1, 0, 0}, b, a), 2);
-        EXPECT_FALSE(a.cap.indices.empty());
-        EXPECT_EQ(storage(a), before[0]);
-        EXPECT_EQ(storage(b), before[1]);
-    }
-}
-
 TEST(ObjectSlicer, CutsAnObjectByAWorldPlaneIntoTwoNewObjects) {
     Scene scene;
     GameObject* source = scene.CreateGameObject("key");

@@ -73,7 +73,6 @@ int MeshSlicer::Slice(const Mesh& mesh, const Vector3& point, const Vector3& nor
         frontIndex_.assign(count, -1);
         backIndex_.assign(count, -1);
         segments_.clear();
-        ReserveForCut(count, mesh.indices.size() / 3, front, back);
         for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
             const uint32_t corner[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
             const int inFront = (distance_[corner[0]] >= 0.0f) + (distance_[corner[1]] >= 0.0f) +
@@ -93,27 +92,6 @@ int MeshSlicer::Slice(const Mesh& mesh, const Vector3& point, const Vector3& nor
     return sides;
 }
 
-// Room for the most a cut of a mesh this size can give (every triangle split, its larger part a quad,
-// each split adding one outline segment, a loop of n points n - 2 cap triangles), so a side that has
-// held a cut of the mesh, whichever side and plane it was, takes another without growing, and so do the
-// working lists.
-void MeshSlicer::ReserveForCut(size_t vertices, size_t triangles, MeshSide& front, MeshSide& back) {
-    segments_.reserve(triangles);
-    endpoints_.reserve(2 * triangles);
-    next_.reserve(triangles);
-    used_.reserve(triangles);
-    loop_.reserve(triangles);
-    flat_.reserve(triangles);
-    remaining_.reserve(triangles);
-    triangles_.reserve(3 * triangles);
-    for (MeshSide* side : {&front, &back}) {
-        side->body.vertices.reserve(vertices + 2 * triangles);
-        side->body.indices.reserve(6 * triangles);
-        side->cap.vertices.reserve(triangles);
-        side->cap.indices.reserve(3 * triangles);
-    }
-}
-
 void MeshSlicer::Reserve(size_t vertices) {
     // A cut outline crosses a small share of the triangles; a quarter of the vertices is plenty.
     const size_t outline = vertices / 4 + 16;
@@ -131,12 +109,11 @@ void MeshSlicer::Reserve(size_t vertices) {
 }
 
 void MeshSlicer::Reserve(MeshSide& side, size_t vertices, size_t indices) {
-    // The same room a cut takes (ReserveForCut), so a side made ready here does not grow at its first cut.
-    const size_t triangles = indices / 3;
-    side.body.vertices.reserve(vertices + 2 * triangles);
-    side.body.indices.reserve(6 * triangles);
-    side.cap.vertices.reserve(triangles);
-    side.cap.indices.reserve(3 * triangles);
+    // Split triangles add corners; the cap takes a share of the outline.
+    side.body.vertices.reserve(vertices + vertices / 4);
+    side.body.indices.reserve(indices + indices / 4);
+    side.cap.vertices.reserve(vertices / 4 + 16);
+    side.cap.indices.reserve(3 * (vertices / 4 + 16));
 }
 
 uint32_t MeshSlicer::Keep(const Mesh& mesh, uint32_t vertex, bool toFront, Mesh& out) {

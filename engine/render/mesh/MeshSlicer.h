@@ -13,9 +13,7 @@
 // only loops that turn the way the outer outline does are capped. Open meshes cap only the loops that close.
 //
 // A slicer keeps its working lists and the sides keep their storage, so cutting again with the same
-// slicer into the same sides allocates nothing once they have grown to the size of the mesh: the first
-// cut of a mesh into a side reserves room for any cut of it (either side, any plane).
-#include <cstddef>
+// slicer into the same sides allocates nothing once they have grown to the size of the mesh.
 #include <cstdint>
 #include <vector>
 
@@ -51,7 +49,6 @@ private:
         bool isFrom;
     };
 
-    void ReserveForCut(size_t vertices, size_t triangles, MeshSide& front, MeshSide& back);
     void SplitTriangle(const Mesh& mesh, const uint32_t corner[3], MeshSide& front, MeshSide& back);
     void ClipTo(const Mesh& mesh, const uint32_t corner[3], bool toFront, Mesh& out);
     uint32_t Keep(const Mesh& mesh, uint32_t vertex, bool toFront, Mesh& out);
