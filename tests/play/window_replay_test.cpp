@@ -42,10 +42,13 @@ TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
         "xdotool keyup --window $w Right key --window $w m) >/dev/null 2>&1 &";
     ASSERT_EQ(std::system(("cd " + play::Quote(work.Path().string()) + " && " + hand).c_str()), 0);
     const std::string frames = "420";
+    // In a sanitizer build the leak check at the window's exit stops the GL driver's threads (llvmpipe
+    // under Xvfb) and now and then crashes on them ("Tracer caught signal 11"): it is left to the
+    // headless replay below, which runs the same game code.
     play::RunResult played =
         play::RunRingfall({"--frames", frames, "--data-dir", "window-data", "--input", "drags.txt", "--record",
                            "run.txt", "--trace", "window.jsonl"},
-                          work.Path());
+                          work.Path(), "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"");
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const std::string recording = play::ReadFile(work.Path() / "run.txt");
     EXPECT_EQ(recording.find("seed 1\nclock "), recording.find('\n') + 1) << recording.substr(0, 200);
