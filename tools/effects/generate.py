@@ -27,6 +27,7 @@ HERE = Path(__file__).resolve().parent
 sys.dont_write_bytecode = True  # leave no cache beside the tool
 sys.path.insert(0, str(HERE.parent / "pieces"))
 
+import generated  # noqa: E402
 import jsonfmt  # noqa: E402
 
 PIANO = "PoolManager/5 Effect_Piano/"
@@ -185,36 +186,12 @@ def stale(files, assets):
 
 
 def write(files, assets):
-    for rel in stale(files, assets):
-        (assets / rel).unlink()
-        print(f"removed {rel}")
-    changed = 0
-    for rel, text in sorted(files.items()):
-        target = assets / rel
-        if target.exists() and target.read_text(encoding="utf-8") == text:
-            continue
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_text(text, encoding="utf-8")
-        changed += 1
-    print(f"{len(files)} effects in {len(owned_folders(files))} folders, {changed} written")
+    generated.write(files, assets, stale(files, assets),
+                    lambda changed: f"{len(files)} effects in {len(owned_folders(files))} folders, {changed} written")
 
 
 def check(files, assets):
-    problems = []
-    for rel, text in sorted(files.items()):
-        target = assets / rel
-        if not target.exists():
-            problems.append(f"missing {rel}")
-        elif target.read_text(encoding="utf-8") != text:
-            problems.append(f"differs {rel}")
-    problems += [f"not generated {rel}" for rel in stale(files, assets)]
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"{len(problems)} problems: run tools/effects/generate.py and commit the result")
-        return 1
-    print(f"{len(files)} effects match the generator")
-    return 0
+    return generated.check(files, assets, stale(files, assets), "tools/effects/generate.py", "effects")
 
 
 def main():

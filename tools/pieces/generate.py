@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # leave no cache beside the tool
 sys.path.insert(0, str(HERE))
 
 import catalogue  # noqa: E402
+import generated  # noqa: E402
 import jsonfmt  # noqa: E402
 from designs import FIRST_RING  # noqa: E402
 from geometry import BALL_HALF_ANGLE, BALL_YAW, MIN_GAP, covered  # noqa: E402
@@ -71,36 +72,12 @@ def stale(files, assets):
 
 
 def write(files, assets):
-    for rel in stale(files, assets):
-        (assets / rel).unlink()
-        print(f"removed {rel}")
-    changed = 0
-    for rel, text in sorted(files.items()):
-        target = assets / rel
-        if target.exists() and target.read_text(encoding="utf-8") == text:
-            continue
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_text(text, encoding="utf-8")
-        changed += 1
-    print(f"{len(files)} assets in {len(owned_folders(files))} folders, {changed} written")
+    generated.write(files, assets, stale(files, assets),
+                    lambda changed: f"{len(files)} assets in {len(owned_folders(files))} folders, {changed} written")
 
 
 def check(files, assets):
-    problems = []
-    for rel, text in sorted(files.items()):
-        target = assets / rel
-        if not target.exists():
-            problems.append(f"missing {rel}")
-        elif target.read_text(encoding="utf-8") != text:
-            problems.append(f"differs {rel}")
-    problems += [f"not generated {rel}" for rel in stale(files, assets)]
-    for p in problems:
-        print(p)
-    if problems:
-        print(f"{len(problems)} problems: run tools/pieces/generate.py and commit the result")
-        return 1
-    print(f"{len(files)} assets match the generator")
-    return 0
+    return generated.check(files, assets, stale(files, assets), "tools/pieces/generate.py", "assets")
 
 
 def main():
