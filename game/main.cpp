@@ -36,6 +36,7 @@
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "game/ui/lang/Language.h"
 
 namespace {
@@ -64,6 +65,24 @@ bool ResolveSwitches(const AppOptions& options, SwitchSettings& out, std::string
             return false;
         }
     }
+    return true;
+}
+
+// What the command line chose for the game scene: its feature switches and its theme.
+struct SceneChoice {
+    SwitchSettings switches;
+    ThemeType theme = ThemeType::piano;
+};
+
+// The theme of the command line by name; false (with the message listing the names) for one the game lacks.
+bool ResolveTheme(const AppOptions& options, ThemeType& out, std::string& error) {
+    if (!options.theme) return true;
+    std::optional<ThemeType> theme = ThemeTypeByName(*options.theme);
+    if (!theme) {
+        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() + ")";
+        return false;
+    }
+    out = *theme;
     return true;
 }
 
@@ -130,7 +149,7 @@ uint64_t ChooseSeed(const AppOptions& options, const engine::ScriptedInput* scri
     return options.seed;
 }
 
-int RunGame(const AppOptions& options, const SwitchSettings& switches, const char* argv0) {
+int RunGame(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
     const std::optional<fs::path>& record = options.record;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -191,7 +210,8 @@ int RunGame(const AppOptions& options, const SwitchSettings& switches, const cha
     services.calendarStart = calendarStart;
     services.seed = seed;
     services.language = ChooseLanguage(options);
-    services.switches = switches;
+    services.switches = choice.switches;
+    services.theme = choice.theme;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
     int code = 0;
@@ -215,7 +235,7 @@ int RunGame(const AppOptions& options, const SwitchSettings& switches, const cha
     return code;
 }
 
-int RunBotCommand(const AppOptions& options, const SwitchSettings& switches, const char* argv0) {
+int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
     BotOptions bot = options.bot;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -231,7 +251,8 @@ int RunBotCommand(const AppOptions& options, const SwitchSettings& switches, con
             return WriteOffscreenShot(scene, input, file);
         };
     }
-    bot.switches = switches;
+    bot.switches = choice.switches;
+    bot.theme = choice.theme;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
@@ -243,13 +264,14 @@ int RunBotCommand(const AppOptions& options, const SwitchSettings& switches, con
     return RunBot(bot, std::cout);
 }
 
-int RunBenchCommand(const AppOptions& options, const SwitchSettings& switches, const char* argv0) {
+int RunBenchCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
     GameBenchOptions bench = options.bench;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
-    bench.switches = switches;
+    bench.switches = choice.switches;
+    bench.theme = choice.theme;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
     return RunGameBench(bench, std::cout);
 }
@@ -268,17 +290,17 @@ int main(int argc, char** argv) {
         std::cout << CommandLineHelp();
         return 0;
     }
-    SwitchSettings switches;
-    if (!ResolveSwitches(*options, switches, error)) {
+    SceneChoice choice;
+    if (!ResolveSwitches(*options, choice.switches, error) || !ResolveTheme(*options, choice.theme, error)) {
         std::cerr << "ringfall: " << error << "\n";
         return 2;
     }
     if (options->command == AppCommand::Bot)
-        return RunBotCommand(*options, switches, argv[0]);
+        return RunBotCommand(*options, choice, argv[0]);
     if (options->command == AppCommand::Bench)
-        return RunBenchCommand(*options, switches, argv[0]);
+        return RunBenchCommand(*options, choice, argv[0]);
     if (options->command != AppCommand::Play)
         return Fail(std::string("'ringfall ") + AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, switches, argv[0]);
+    return RunGame(*options, choice, argv[0]);
 }

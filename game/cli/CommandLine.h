@@ -43,6 +43,8 @@ struct AppOptions {
     std::optional<std::string> language;  // one of kLanguageCodes; none: the system's
     // `--switch NAME=true|false`, in the order given; ResolveSwitches checks them against the game's.
     std::vector<SwitchText> switches;
+    // `--theme NAME`: the look of the game scene; the program knows which names exist. None: its default.
+    std::optional<std::string> theme;
 
     std::optional<std::filesystem::path> record;  // play: --record FILE
     BotOptions bot;                               // bot: its own options (the common ones are copied in later)
