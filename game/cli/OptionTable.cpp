@@ -44,7 +44,12 @@ std::string OptionTable::MismatchError(std::span<const std::string_view> args) c
             if (o.name != name) continue;
             if (o.valueName.empty() && joined) return "option " + o.name + " takes no value";
             const bool last = i + 1 == args.size();
-            if (!o.valueName.empty() && (joined ? args[i].size() == name.size() + 1 : last))
+            if (o.valueName.empty()) continue;
+            // "--frames=" gives the empty value, which the setter judges, as any other.
+            std::string why;
+            if (joined && args[i].size() == name.size() + 1 && !o.setValue("", why))
+                return "option " + o.name + ": '' " + why;
+            if (joined ? args[i].size() == name.size() + 1 : last)
                 return "option " + o.name + " needs a value: " + o.name + " " + o.valueName;
         }
     }
