@@ -2,23 +2,16 @@
 // parents, finding children by path, and sibling order.
 #include <gtest/gtest.h>
 
+#include "tests/engine/math_expect.h"
+
 #include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
-
-void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
-    for (Vector3 axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)})
-        ExpectNear(a * axis, b * axis);
-}
+using math_test::ExpectNear;
+using math_test::ExpectSameRotation;
+using math_test::kTolerance;
 
 struct Pose {
     Vector3 position{0, 0, 0};

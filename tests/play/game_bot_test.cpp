@@ -2,6 +2,7 @@
 // the screens through taps on their buttons.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,26 @@ TEST(GameBot, PlaysAsAPersonReproduciblyWithTries) {
     EXPECT_EQ(expert.exitCode, 0) << expert.out;
     EXPECT_EQ(expert.out.find(" tries"), std::string::npos) << expert.out;
     EXPECT_NE(expert.out.find("(seed 4, a fresh data folder per level)"), std::string::npos) << expert.out;
+}
+
+// FNV-1a, 64 bits, of a file's bytes.
+uint64_t FileHash(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
+    return hash;
+}
+
+// The whole trace of the bot's play of level 2, pinned: any change to what the game does in a level
+// (a message, a spawn, a score, a frame earlier or later) changes it. When the game changes on purpose,
+// check the new trace and put its hash (the failure prints it) here.
+constexpr uint64_t kLevel2TraceHash = 0x2339dde7c96c5fa6ull;
+
+TEST(GameBot, PlaysLevel2ToThePinnedTrace) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall({"bot", "--levels", "2", "--seed", "1", "--trace", "t.jsonl"}, work.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const uint64_t hash = FileHash(play::ReadFile(work.Path() / "t.jsonl"));
+    EXPECT_EQ(hash, kLevel2TraceHash) << "the trace of level 2 changed; its hash is now 0x" << std::hex << hash;
 }
 
 TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
