@@ -180,6 +180,19 @@ TEST(GameBench, ReportsItsFigures) {
     }
 }
 
+// The second play of a level, after the next-level button, on warm pools: the game allocates nothing on the
+// heap in all of it (the count leaves out the bot's own thinking). An exact count, so one new allocation a
+// play shows.
+TEST(GameBench, ASecondPlayOfALevelAllocatesNothing) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall({"bench", "--level", "10"}, work.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string figure = "heap allocations of the game in all of its play: ";
+    const size_t at = r.out.find(figure);
+    ASSERT_NE(at, std::string::npos) << "the program does not count its allocations:\n" << r.out;
+    EXPECT_EQ(std::stoll(r.out.substr(at + figure.size())), 0) << r.out.substr(at, 200);
+}
+
 // One endless run, entered through the HUD's game-type switch, with speed-up pick-ups on: the bot passes
 // the rings asked for and the report says so.
 TEST(GameBot, PlaysAnEndlessRunToTheRingsAskedFor) {
