@@ -47,7 +47,7 @@ constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEf
 void BuildTower(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject* root = scene.CreateGameObject("Platforms");
     auto* tower = root->AddComponent<PlatformManager>();
-    tower->____TriggerPlatformParent =
+    tower->triggerPlatformParent =
         scene.CreateGameObject("TriggerPlatforms", root->transform())->transform();
     tower->cylindersParent = scene.CreateGameObject("Cylinders", root->transform())->transform();
     engine::MaterialLibrary& materials = assets.materials();
