@@ -79,7 +79,8 @@ bool ResolveTheme(const engine::AppOptions& options, ThemeType& out, std::string
     if (!options.theme) return true;
     std::optional<ThemeType> theme = ThemeTypeByName(*options.theme);
     if (!theme) {
-        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() + ")";
+        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() +
+                ")";
         return false;
     }
     out = *theme;
