@@ -1,23 +1,19 @@
-// AppOptions: the ringfall command line, valid and not.
+// The ringfall command line, valid and not.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/app/AppOptions.h"
+#include "game/cli/CommandLine.h"
 
 namespace {
 
-using engine::AppCommand;
-using engine::AppOptions;
-
-std::optional<AppOptions> Parse(const std::vector<std::string_view>& args, std::string& error,
-                                const engine::CommandOptionsHook& extra = {}) {
-    return engine::ParseAppOptions(args, error, extra);
+std::optional<AppOptions> Parse(const std::vector<std::string_view>& args, std::string& error) {
+    return ParseCommandLine(args, error);
 }
 
-TEST(AppOptions, NothingGivenMeansPlayInAWindowWithDefaults) {
+TEST(CommandLine, NothingGivenMeansPlayInAWindowWithDefaults) {
     std::string error;
     auto o = Parse({}, error);
     ASSERT_TRUE(o) << error;
@@ -27,10 +23,10 @@ TEST(AppOptions, NothingGivenMeansPlayInAWindowWithDefaults) {
     EXPECT_FALSE(o->frames);
     EXPECT_EQ(o->seed, 1u);
     EXPECT_FALSE(o->assets || o->dataDir || o->input || o->trace || o->screenshot || o->ab);
-    EXPECT_EQ(o->host, engine::HostChoice::None);
+    EXPECT_EQ(o->host, HostChoice::None);
 }
 
-TEST(AppOptions, ValidCommandLines) {
+TEST(CommandLine, ValidCommandLines) {
     struct Case {
         std::vector<std::string_view> args;
         std::function<bool(const AppOptions&)> check;
@@ -61,10 +57,10 @@ TEST(AppOptions, ValidCommandLines) {
          },
          "paths"},
         {{"--host", "dev", "--ab", "B"},
-         [](const AppOptions& o) { return o.host == engine::HostChoice::Dev && o.ab == engine::AbGroup::B; },
+         [](const AppOptions& o) { return o.host == HostChoice::Dev && o.ab == AbGroup::B; },
          "host and group"},
         {{"--host=none", "--ab=A"},
-         [](const AppOptions& o) { return o.host == engine::HostChoice::None && o.ab == engine::AbGroup::A; },
+         [](const AppOptions& o) { return o.host == HostChoice::None && o.ab == AbGroup::A; },
          "host none"},
         {{"bot", "--seed", "7"},
          [](const AppOptions& o) { return o.command == AppCommand::Bot && o.seed == 7; },
@@ -81,7 +77,7 @@ TEST(AppOptions, ValidCommandLines) {
     }
 }
 
-TEST(AppOptions, UsageErrorsNameTheArgument) {
+TEST(CommandLine, UsageErrorsNameTheArgument) {
     struct Case {
         std::vector<std::string_view> args;
         const char* expected;
@@ -106,6 +102,12 @@ TEST(AppOptions, UsageErrorsNameTheArgument) {
         {{"--frames", "ten"}, "option --frames: 'ten' is not a whole number"},
         {{"--frames", "10x"}, "option --frames: '10x' is not a whole number"},
         {{"--frames="}, "option --frames: '' is not a whole number"},
+        {{"--frames", "1", "2"}, "unexpected argument '2'"},
+        {{"--frames", "1", "--frames"}, "option --frames needs a value: --frames N"},
+        {{"--"}, "unexpected argument '--'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"--headless", "--headless"}, "option --headless is given twice"},
+        {{"--frobnicate", "--frames", "0"}, "unknown option '--frobnicate'"},
         {{"--seed", "-1"}, "option --seed: '-1' is not a whole number from 0 to 18446744073709551615"},
         {{"--seed", "18446744073709551616"},
          "option --seed: '18446744073709551616' is out of range (0 to "
@@ -113,6 +115,7 @@ TEST(AppOptions, UsageErrorsNameTheArgument) {
         {{"--host", "phone"}, "option --host: 'phone' is not one of none or dev"},
         {{"--ab", "a"}, "option --ab: 'a' is not one of A or B"},
         {{"--trace="}, "option --trace: '' is not a path"},
+        {{"--trace", ""}, "option --trace: '' is not a path"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--seed", "1", "--seed", "2"}, "option --seed is given twice"},
     };
@@ -123,33 +126,62 @@ TEST(AppOptions, UsageErrorsNameTheArgument) {
     }
 }
 
-TEST(AppOptions, ACommandCanAddItsOwnOptions) {
-    int games = 0;
-    engine::CommandOptionsHook extra = [&games](AppCommand command, engine::OptionParser& parser) {
-        if (command != AppCommand::Bot) return;
-        parser.AddValue("--games", "N", "games the bot plays",
-                        [&games](std::string_view v, std::string& error) {
-                            int64_t n = 0;
-                            if (!engine::ParseWholeNumber(v, 1, 1000, n, error)) return false;
-                            games = static_cast<int>(n);
-                            return true;
-                        });
-    };
+TEST(CommandLine, EachCommandHasItsOwnOptions) {
     std::string error;
-    ASSERT_TRUE(Parse({"bot", "--games", "12", "--seed", "3"}, error, extra)) << error;
-    EXPECT_EQ(games, 12);
-    EXPECT_FALSE(Parse({"--games", "12"}, error, extra));
-    EXPECT_EQ(error, "unknown option '--games'");
-    EXPECT_FALSE(Parse({"bench", "--games", "12"}, error, extra));
-    EXPECT_EQ(error, "unknown option '--games'");
+    auto bot = Parse({"bot", "--levels", "3-12", "--fresh", "--skill=novice", "--tries", "5", "--seed", "3",
+                      "--screen", "1080x2400", "--continue", "never", "--mistakes=2"},
+                     error);
+    ASSERT_TRUE(bot) << error;
+    EXPECT_EQ(bot->bot.firstLevel, 3);
+    EXPECT_EQ(bot->bot.lastLevel, 12);
+    EXPECT_TRUE(bot->bot.fresh);
+    EXPECT_EQ(bot->bot.skill, PlayerSkill::Level::Novice);
+    EXPECT_EQ(bot->bot.tries, 5);
+    EXPECT_EQ(bot->bot.screenHeight, 2400);
+    EXPECT_EQ(bot->bot.continues, BotOptions::Continue::Never);
+    EXPECT_EQ(bot->bot.mistakes, 2);
+    EXPECT_EQ(bot->seed, 3u);
 
-    std::string help = engine::AppHelpText(extra);
-    EXPECT_NE(help.find("Options of bot:\n  --games N"), std::string::npos) << help;
-    EXPECT_EQ(help.find("Options of bench"), std::string::npos) << help;
+    auto bench = Parse({"bench", "--level", "7"}, error);
+    ASSERT_TRUE(bench) << error;
+    EXPECT_EQ(bench->bench.level, 7);
+    auto play = Parse({"--record", "run.txt"}, error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_EQ(play->record, "run.txt");
+
+    // Another command's option is unknown here.
+    const std::vector<std::string_view> refused[] = {{"--levels", "12"}, {"bench", "--fresh"}, {"bot", "--record", "r"}};
+    const char* expected[] = {"unknown option '--levels'", "unknown option '--fresh'", "unknown option '--record'"};
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        EXPECT_FALSE(Parse(refused[i], error));
+        EXPECT_EQ(error, expected[i]);
+    }
+    EXPECT_FALSE(Parse({"bot", "--fresh", "--fresh"}, error));
+    EXPECT_EQ(error, "option --fresh is given twice");
+    EXPECT_FALSE(Parse({"bot", "--screen", "1080"}, error));
+    EXPECT_EQ(error, "option --screen: '1080' is not a screen size like 1080x2400 (each side 1 to 16384)");
+
+    std::string help = CommandLineHelp();
+    EXPECT_NE(help.find("Options of bot:\n  --levels A-B"), std::string::npos) << help;
+    EXPECT_NE(help.find("Options of bench:\n  --level N"), std::string::npos) << help;
+    EXPECT_NE(help.find("Options of play:\n  --record FILE"), std::string::npos) << help;
 }
 
-TEST(AppOptions, HelpListsEveryCommandAndOption) {
-    std::string help = engine::AppHelpText();
+TEST(CommandLine, SwitchesAreReadInTheOrderGivenAndMayRepeat) {
+    std::string error;
+    auto o = Parse({"--switch", "IsShowStave=true", "--switch=IsEndlessEnable:false"}, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->switches.size(), 2u);
+    EXPECT_EQ(o->switches[0].name, "IsShowStave");
+    EXPECT_TRUE(o->switches[0].value);
+    EXPECT_EQ(o->switches[1].name, "IsEndlessEnable");
+    EXPECT_FALSE(o->switches[1].value);
+    EXPECT_FALSE(Parse({"--switch", "IsShowStave=yes"}, error));
+    EXPECT_EQ(error, "option --switch: 'IsShowStave=yes' is not NAME=true or NAME=false");
+}
+
+TEST(CommandLine, HelpListsEveryCommandAndOption) {
+    std::string help = CommandLineHelp();
     for (const char* word : {"ringfall bot", "ringfall bench", "--help", "--headless", "--frames N",
                              "--seed N", "--assets DIR", "--data-dir DIR", "--input FILE", "--trace FILE",
                              "--screenshot FILE", "--host none|dev", "--ab A|B", "Exit status"}) {

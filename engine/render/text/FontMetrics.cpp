@@ -1,4 +1,4 @@
-#include "engine/ui/text/FontMetrics.h"
+#include "engine/render/text/FontMetrics.h"
 
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextMesh.h"
@@ -14,6 +14,11 @@ Vector2 FontMetrics::Measure(std::string_view text, float fontSize, float lineSp
     style.lineSpacing = lineSpacing;
     const TextLayout layout = BuildTextMesh(*font_, text, style, scratch_);
     return layout.size;
+}
+
+void SetUiFont(UiRoot& root, std::shared_ptr<Font> font) {
+    root.textMetrics = font ? std::make_shared<FontMetrics>(font) : nullptr;
+    root.font = std::move(font);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-#include "engine/render/text/ColorMarkup.h"
+#include "engine/ui/text/ColorMarkup.h"
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
-// The synthesised sounds, checked by listening with a spectrum: levels, lengths, pitch, timbre and shape.
-#include "audio_analysis.h"
-#include "engine/audio/ClipSynth.h"
+// The game's synthesised sounds, checked by listening with a spectrum: levels, lengths, pitch, timbre and shape.
+#include "game/audio/ClipSynth.h"
+#include "tests/engine/audio_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,6 @@ constexpr double kScaleHz[] = {523.251, 587.330, 659.255, 698.456, 783.991, 880.
 
 double Db(double ratio) {
     return 20.0 * std::log10(ratio);
-}
-
-TEST(AudioAnalysis, FindsAPureToneBetweenBins) {
-    AudioClip tone;
-    tone.samples.resize(22050);
-    for (size_t i = 0; i < tone.samples.size(); ++i)
-        tone.samples[i] = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 1234.5 * i / 44100.0));
-    auto spectrum = Analyse(tone.samples, 44100);
-    EXPECT_NEAR(spectrum.StrongestIn(100.0, 5000.0), 1234.5, 0.5);
-    EXPECT_NEAR(Rms(tone.samples), 0.5 / std::sqrt(2.0), 1e-3);
 }
 
 struct Expected {

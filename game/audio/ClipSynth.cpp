@@ -1,4 +1,4 @@
-#include "engine/audio/ClipSynth.h"
+#include "game/audio/ClipSynth.h"
 
 #include "engine/audio/SynthKit.h"
 
@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <span>
 
-namespace engine::ClipSynth {
+namespace ClipSynth {
 namespace {
 
-using synth::AddGlide;
-using synth::AddNoiseBurst;
-using synth::AddPartials;
-using synth::Partial;
+using engine::AudioClip;
+
+using engine::synth::AddGlide;
+using engine::synth::AddNoiseBurst;
+using engine::synth::AddPartials;
+using engine::synth::Partial;
 
 constexpr double kC5 = 523.251;
 
@@ -26,8 +28,8 @@ AudioClip Blank(const char* name, int sampleRate, double seconds) {
 }
 
 void Finish(AudioClip& clip, double fadeSeconds, float peak) {
-    synth::FadeOut(clip.samples, clip.sampleRate, fadeSeconds);
-    synth::NormalizePeak(clip.samples, peak);
+    engine::synth::FadeOut(clip.samples, clip.sampleRate, fadeSeconds);
+    engine::synth::NormalizePeak(clip.samples, peak);
 }
 
 // One struck string: partials n * f0 * sqrt(1 + B n^2) (normalised so partial 1 is exactly f0), each made
@@ -152,7 +154,7 @@ AudioClip Crush(int sampleRate) {
                    .fromCutoffHz = 8000.0,
                    .toCutoffHz = 400.0,
                    .seed = 17});
-    synth::Noise random(23);
+    engine::synth::Noise random(23);
     for (int shard = 0; shard < 10; ++shard) {
         double start = 0.01 + random.Range(0.0, 0.28);
         double frequency = random.Range(2200.0, 5200.0);
@@ -247,4 +249,4 @@ std::vector<AudioClip> AllClips(int sampleRate) {
     return clips;
 }
 
-}  // namespace engine::ClipSynth
+}  // namespace ClipSynth

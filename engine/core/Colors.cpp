@@ -1,4 +1,4 @@
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 namespace {

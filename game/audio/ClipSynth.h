@@ -1,6 +1,6 @@
 #pragma once
-// ClipSynth: the game's sounds, synthesised at start-up so the game ships no recorded audio. Pure
-// functions: the same arguments always give the same samples.
+// ClipSynth: the game's sound recipes, made from the engine's SynthKit at start-up, so the game ships no
+// recorded audio. Pure functions: the same arguments always give the same samples.
 //
 // Piano notes are scale degrees 1..7 (do re mi fa sol la ti) of C major from C5: a struck, decaying tone
 // with a dozen slightly stretched harmonics (string stiffness), a two-stage decay with a faint beat between
@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace engine::ClipSynth {
+namespace ClipSynth {
 
 constexpr int kDefaultSampleRate = 44100;
 constexpr int kPianoNoteCount = 7;
@@ -24,15 +24,15 @@ double PianoNoteFrequency(int degree);
 
 // Sample rates outside 8000..192000 are clamped into that range.
 // A degree outside 1..7 gives an empty clip (nothing to play).
-AudioClip PianoNote(int degree, int sampleRate = kDefaultSampleRate);  // "piano_01".."piano_07"
-AudioClip Bounce(int sampleRate = kDefaultSampleRate);                 // "bounce"
-AudioClip Pass(int sampleRate = kDefaultSampleRate);                   // "pass"
-AudioClip Crush(int sampleRate = kDefaultSampleRate);                  // "crush"
-AudioClip Death(int sampleRate = kDefaultSampleRate);                  // "death"
-AudioClip Win(int sampleRate = kDefaultSampleRate);                    // "win"
-AudioClip ButtonClick(int sampleRate = kDefaultSampleRate);            // "button"
+engine::AudioClip PianoNote(int degree, int sampleRate = kDefaultSampleRate);  // "piano_01".."piano_07"
+engine::AudioClip Bounce(int sampleRate = kDefaultSampleRate);                 // "bounce"
+engine::AudioClip Pass(int sampleRate = kDefaultSampleRate);                   // "pass"
+engine::AudioClip Crush(int sampleRate = kDefaultSampleRate);                  // "crush"
+engine::AudioClip Death(int sampleRate = kDefaultSampleRate);                  // "death"
+engine::AudioClip Win(int sampleRate = kDefaultSampleRate);                    // "win"
+engine::AudioClip ButtonClick(int sampleRate = kDefaultSampleRate);            // "button"
 
 // Every clip above: the seven piano notes first, then bounce, pass, crush, death, win, button.
-std::vector<AudioClip> AllClips(int sampleRate = kDefaultSampleRate);
+std::vector<engine::AudioClip> AllClips(int sampleRate = kDefaultSampleRate);
 
-}  // namespace engine::ClipSynth
+}  // namespace ClipSynth

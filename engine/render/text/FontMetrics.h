@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/mesh/Mesh.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/text/TextMetrics.h"
 
 namespace engine {
@@ -19,5 +20,9 @@ private:
     std::shared_ptr<Font> font_;
     mutable Mesh scratch_;  // the layout is built into it and thrown away
 };
+
+// Gives the canvas `font` to print its labels in and metrics from the same font, so labels are as large
+// as they print (none: labels take room but are not drawn).
+void SetUiFont(UiRoot& root, std::shared_ptr<Font> font);
 
 }  // namespace engine
