@@ -65,7 +65,7 @@ void BuildTower(engine::Scene& scene, GameAssets& assets, const ThemeLook* look)
         tower->normalPlatformMat = materials.Find(look->normalMat);
         tower->failPlatformMat = materials.Find(look->failMat);
         tower->beShockPlatformMat = materials.Find(look->shockMat);
-        tower->isFixedHeightCylinderNew = false;
+        tower->column.isFixedHeightCylinderNew = false;
     } else {
         scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
     }
