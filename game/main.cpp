@@ -79,7 +79,8 @@ bool ResolveTheme(const AppOptions& options, ThemeType& out, std::string& error)
     if (!options.theme) return true;
     std::optional<ThemeType> theme = ThemeTypeByName(*options.theme);
     if (!theme) {
-        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() + ")";
+        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() +
+                ")";
         return false;
     }
     out = *theme;
