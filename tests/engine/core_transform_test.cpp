@@ -4,6 +4,7 @@
 
 #include "tests/engine/math_expect.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -117,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{4, -3, 2}, {5, 5, 5}, {1, 1, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A loop is refused in every build; where checks are on, each attempt is reported too (core_check_test).
 TEST(Transform, RefusesToMakeALoop) {
+    CheckCapture checks;
     Scene scene;
     Transform* a = scene.CreateGameObject("a")->transform();
     Transform* b = scene.CreateGameObject("b", a)->transform();
@@ -125,6 +128,7 @@ TEST(Transform, RefusesToMakeALoop) {
     a->SetParent(a);
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(checks.Messages().size(), kChecksOn ? 2u : 0u);
 }
 
 TEST(Transform, NewChildGoesLastAndSiblingIndexMovesIt) {
