@@ -28,6 +28,7 @@
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
+#include "game/theme/SportThemeScene.h"
 #include "game/theme/PlatformBreakEffect.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
@@ -195,6 +196,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets, ThemeType theme) {
     // After the tower builder exists (the theme writes its column height) and before the first run.
     BuildPianoLook(scene, assets, camera, theme);
     BuildEffects(scene, assets, camera);
+    AddSportThemeObjects({scene, assets.materials(), assets.meshes()}, theme, camera);
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win
     // has moved on).
