@@ -15,6 +15,7 @@
 #include "game/camera/FollowBallNpc.h"
 #include "game/theme/BacketBallNet.h"
 #include "game/theme/NetRow.h"
+#include "game/theme/ThemeBallModel.h"
 
 namespace {
 
@@ -116,7 +117,17 @@ BacketBallNet* AddNet(const SportThemeScene& where, int index) {
     return root->AddComponent<BacketBallNet>(prototype);
 }
 
+constexpr int kOrangeSkin = 2;
+constexpr int kFootballSkin = 26;
+
+void AddThemeBall(const SportThemeScene& where, int skinId) {
+    ThemeBallModel prototype;
+    prototype.skinId = skinId;
+    where.scene.CreateGameObject("ThemeBallModel")->AddComponent<ThemeBallModel>(prototype);
+}
+
 void AddBasketball(const SportThemeScene& where) {
+    AddThemeBall(where, kOrangeSkin);
     NetRow prototype;
     for (int i = 0; i < kNets; ++i) prototype.nets.emplace_back(AddNet(where, i));
     prototype.laneZ = Ball::StartLocalPos.z;
@@ -144,6 +155,7 @@ engine::GameObject* AddKeeper(const SportThemeScene& where, engine::Transform* p
 // The keeper stands in front of the tower, low on the left of the screen, a little below the ball: the
 // figure's home, taken in a frame that follows the camera but stays upright.
 void AddFootball(const SportThemeScene& where, engine::Transform* camera) {
+    AddThemeBall(where, kFootballSkin);
     if (Ball* ball = Ball::InstanceOrNull()) {
         ball->isPassFootball = true;
         ball->passDrag = kFootballPassDrag;

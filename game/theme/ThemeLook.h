@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "game/theme/ThemeType.h"
 
 namespace engine {
