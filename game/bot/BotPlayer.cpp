@@ -150,7 +150,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     const bool endless = GameController::CurrGameType() == GameType::Endless;
     PlatformManager* tower = PlatformManager::InstanceOrNull();
     // The football's drag does not follow the level.
-    const StageStory* row = tower && !endless && !ball->isPassFootball ? tower->currStageStory : nullptr;
+    const StageStory* row = tower && !endless && !ball->isPassFootball ? tower->story.currStageStory : nullptr;
     if (row)
         s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
     if (tower && endless && !ball->isPassFootball && tower->GetProcess() < 1.0f)
