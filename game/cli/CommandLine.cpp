@@ -89,6 +89,15 @@ void AddCommonOptions(OptionTable& table, AppOptions& o) {
                        o.theme = std::string(v);
                        return true;
                    });
+    table.AddValue("--scene", "game|change",
+                   "the scene to start in: the game (default) or the theme pick, which goes on to the game",
+                   [&o](std::string_view v, std::string& error) {
+                       static constexpr std::string_view kChoices[] = {"game", "change"};
+                       int i = 0;
+                       if (!ParseChoice(v, kChoices, i, error)) return false;
+                       o.themePick = i == 1;
+                       return true;
+                   });
     table.AddRepeatedValue("--switch", "NAME=true|false",
                            "set a feature switch for this run (repeatable; the names are in the README)",
                            [&o](std::string_view v, std::string& error) {
