@@ -51,7 +51,7 @@ constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEf
 void BuildTower(engine::Scene& scene, GameAssets& assets, const ThemeLook* look) {
     engine::GameObject* root = scene.CreateGameObject("Platforms");
     auto* tower = root->AddComponent<PlatformManager>();
-    tower->____TriggerPlatformParent =
+    tower->triggerPlatformParent =
         scene.CreateGameObject("TriggerPlatforms", root->transform())->transform();
     tower->cylindersParent = scene.CreateGameObject("Cylinders", root->transform())->transform();
     engine::MaterialLibrary& materials = assets.materials();
@@ -65,7 +65,7 @@ void BuildTower(engine::Scene& scene, GameAssets& assets, const ThemeLook* look)
         tower->normalPlatformMat = materials.Find(look->normalMat);
         tower->failPlatformMat = materials.Find(look->failMat);
         tower->beShockPlatformMat = materials.Find(look->shockMat);
-        tower->isFixedHeightCylinderNew = false;
+        tower->column.isFixedHeightCylinderNew = false;
     } else {
         scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
     }
