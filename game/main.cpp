@@ -168,7 +168,8 @@ int RunScene(engine::Scene& scene, const SceneRun& run) {
         engine::HeadlessApp app(scene, run.script);
         code = app.Run(*run.frames);
         if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
-        if (run.options.screenshot && !WriteOffscreenShot(scene, run.input, *run.options.screenshot)) code = 1;
+        if (run.options.screenshot && !WriteOffscreenShot(scene, run.input, *run.options.screenshot))
+            code = 1;
         return code;
     }
     engine::WindowRunOptions window;
@@ -207,7 +208,8 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     const bool simulatedCalendar = options.headless || record || (script && script->clock());
     int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
     if (!calendarStart && record)
-        calendarStart = options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
+        calendarStart =
+            options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
     std::unique_ptr<engine::InputRecorder> recorder;
     if (record) {
         recorder = engine::InputRecorder::Open(*record, {seed, calendarStart}, error);
@@ -328,10 +330,8 @@ int main(int argc, char** argv) {
         std::cerr << "ringfall: " << error << "\n";
         return 2;
     }
-    if (options->command == AppCommand::Bot)
-        return RunBotCommand(*options, choice, argv[0]);
-    if (options->command == AppCommand::Bench)
-        return RunBenchCommand(*options, choice, argv[0]);
+    if (options->command == AppCommand::Bot) return RunBotCommand(*options, choice, argv[0]);
+    if (options->command == AppCommand::Bench) return RunBenchCommand(*options, choice, argv[0]);
     if (options->command != AppCommand::Play)
         return Fail(std::string("'ringfall ") + AppCommandName(options->command) +
                     "' is not available in this build yet");
