@@ -30,7 +30,8 @@ engine::Wait FollowBallNpc::GlideHome() {
     const engine::Vector3 way = oriLocalPos - at;
     const float length = glm::length(way);
     const float step = GlideSpeed * dt;
-    transform()->SetLocalPosition(length <= step || length == 0.0f ? oriLocalPos : at + way * (step / length));
+    transform()->SetLocalPosition(length <= step || length == 0.0f ? oriLocalPos
+                                                                   : at + way * (step / length));
     if (timer_ <= GlideSeconds) return engine::Wait::NextFrame();
     transform()->SetLocalPosition(oriLocalPos);
     isMoveToOri = false;

@@ -25,7 +25,8 @@ void BacketBallNet::Awake() {
     anima_ = FindAnimator(*gameObject());
     // The swish plays over the turn clips and the idle sway: it is on the animator's top layer.
     if (anima_) {
-        if (engine::AnimationState* pass = anima_->State(passClipName)) pass->layer = engine::Animator::kLayers - 1;
+        if (engine::AnimationState* pass = anima_->State(passClipName))
+            pass->layer = engine::Animator::kLayers - 1;
     }
 }
 

@@ -77,13 +77,16 @@ engine::AnimationState State(const std::string& name, float length, engine::Anim
 std::vector<engine::AnimationState> NetClips(const BacketBallNet& net) {
     std::vector<engine::AnimationState> clips;
     clips.push_back(State(net.passClipName, 0.6f,
-                          ScaleTrack({{0.0f, {1, 1, 1}}, {0.12f, {0.82f, 1.5f, 0.82f}},
-                                      {0.32f, {1.06f, 0.88f, 1.06f}}, {0.6f, {1, 1, 1}}})));
+                          ScaleTrack({{0.0f, {1, 1, 1}},
+                                      {0.12f, {0.82f, 1.5f, 0.82f}},
+                                      {0.32f, {1.06f, 0.88f, 1.06f}},
+                                      {0.6f, {1, 1, 1}}})));
     for (auto [name, lean] : {std::pair{net.cwClipName, 9.0f}, std::pair{net.ccwClipName, -9.0f}}) {
-        clips.push_back(State(name, 0.4f,
-                              engine::AnimationTrack(engine::AnimatedProperty::LocalEulerAngles,
-                                                     {{0.0f, {0, 0, 0}}, {0.15f, {0, 0, lean}}, {0.4f, {0, 0, 0}}},
-                                                     engine::Interpolation::Smooth, "cords")));
+        clips.push_back(
+            State(name, 0.4f,
+                  engine::AnimationTrack(engine::AnimatedProperty::LocalEulerAngles,
+                                         {{0.0f, {0, 0, 0}}, {0.15f, {0, 0, lean}}, {0.4f, {0, 0, 0}}},
+                                         engine::Interpolation::Smooth, "cords")));
     }
     clips.push_back(State(net.idleClipName, 0.1f, ScaleTrack({{0.0f, {1, 1, 1}}})));
     return clips;
@@ -103,8 +106,8 @@ BacketBallNet* AddNet(const SportThemeScene& where, int index) {
         const float yaw = 360.0f * static_cast<float>(k) / kCords;
         engine::Transform* arm = where.scene.CreateGameObject("cord", cords)->transform();
         arm->SetLocalEulerAngles({0.0f, yaw, 0.0f});
-        engine::Transform* cord = Part(where, arm, "strand", Box(0.07f, kNetDepth, 0.07f), "BasketBall01_NetCord")
-                                      ->transform();
+        engine::Transform* cord =
+            Part(where, arm, "strand", Box(0.07f, kNetDepth, 0.07f), "BasketBall01_NetCord")->transform();
         cord->SetLocalPosition({0.0f, -kNetDepth * 0.5f, kRimRadius - 0.55f});
         cord->SetLocalEulerAngles({-lean, 0.0f, 0.0f});
     }
@@ -138,16 +141,24 @@ void AddBasketball(const SportThemeScene& where) {
 engine::GameObject* AddKeeper(const SportThemeScene& where, engine::Transform* parent) {
     engine::GameObject* root = where.scene.CreateGameObject("Keeper", parent);
     engine::Transform* t = root->transform();
-    Part(where, t, "Body", Box(1.3f, 1.5f, 0.7f), "Football01_Shirt")->transform()->SetLocalPosition({0, 2.05f, 0});
-    Part(where, t, "Shorts", Box(1.32f, 0.6f, 0.72f), "Football01_Shorts")->transform()->SetLocalPosition({0, 1.05f, 0});
+    Part(where, t, "Body", Box(1.3f, 1.5f, 0.7f), "Football01_Shirt")
+        ->transform()
+        ->SetLocalPosition({0, 2.05f, 0});
+    Part(where, t, "Shorts", Box(1.32f, 0.6f, 0.72f), "Football01_Shorts")
+        ->transform()
+        ->SetLocalPosition({0, 1.05f, 0});
     Part(where, t, "Head", Sphere(0.45f), "Football01_Skin")->transform()->SetLocalPosition({0, 3.25f, 0});
     for (float side : {-1.0f, 1.0f}) {
-        engine::Transform* leg = Part(where, t, "Leg", Box(0.4f, 1.0f, 0.42f), "Football01_Skin")->transform();
+        engine::Transform* leg =
+            Part(where, t, "Leg", Box(0.4f, 1.0f, 0.42f), "Football01_Skin")->transform();
         leg->SetLocalPosition({0.34f * side, 0.4f, 0});
-        engine::Transform* arm = Part(where, t, "Arm", Box(0.32f, 1.2f, 0.34f), "Football01_Shirt")->transform();
+        engine::Transform* arm =
+            Part(where, t, "Arm", Box(0.32f, 1.2f, 0.34f), "Football01_Shirt")->transform();
         arm->SetLocalPosition({0.95f * side, 3.0f, 0});
         arm->SetLocalEulerAngles({0, 0, -28.0f * side});
-        Part(where, t, "Glove", Sphere(0.26f), "Football01_Gloves")->transform()->SetLocalPosition({1.25f * side, 3.6f, 0});
+        Part(where, t, "Glove", Sphere(0.26f), "Football01_Gloves")
+            ->transform()
+            ->SetLocalPosition({1.25f * side, 3.6f, 0});
     }
     return root;
 }

@@ -68,7 +68,8 @@ public:
         if (!row) return nullptr;
         const float y = ring.transform()->position().y - NetRow::HangBelow;
         for (const auto& net : row->nets) {
-            if (net && net->gameObject()->activeSelf() && std::abs(net->transform()->position().y - y) < 1e-3f)
+            if (net && net->gameObject()->activeSelf() &&
+                std::abs(net->transform()->position().y - y) < 1e-3f)
                 return net.get();
         }
         return nullptr;
