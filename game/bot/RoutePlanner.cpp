@@ -47,7 +47,7 @@ public:
 private:
     // How far the tower can turn between two meetings: it starts late by the input's latency and stands
     // still before the second.
-    YawSet::Turns Leg(float from, float to) const {
+    const YawSet::Turns& Leg(float from, float to) const {
         return planner_.LaterTurns(sit_, to - from - cfg_.latencyFrames - cfg_.settleFrames);
     }
 
@@ -168,6 +168,7 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
 bool RoutePlanner::MayCentreFinger(const Situation& situation, const Plan& plan) const {
     Situation centred = situation;
     centred.roomDown = centred.roomUp = settings.swipeDegrees / 2.0f;
+    centred.lastSteps = {};  // a new swipe
     std::optional<Plan> there = Best(centred);
     return there && there->rings >= plan.rings;
 }
@@ -184,49 +185,118 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
     return m;
 }
 
-float RoutePlanner::Swiped(float room, float frames, bool lastBits) const {
+RoutePlanner::SwipeReach RoutePlanner::Swipe(float room, float frames, bool lastBits,
+                                              const StepHistory& made) const {
     constexpr float kAtSide = 0.05f;  // degrees of room that are no drag
-    float turned = 0.0f;
-    int steps = 0;  // whole steps of this swipe, counted from now
+    // What the turning input remembers, newest last; a foreseen bit up to the side is not counted on.
+    StepHistory history{};
+    for (size_t i = 0; i < history.size(); ++i) history[i] = std::min(made[i], settings.degreesPerFrame);
+    auto remember = [&](float step) {
+        for (size_t i = 0; i + 1 < history.size(); ++i) history[i] = history[i + 1];
+        history.back() = step;
+    };
+    SwipeReach reach;
+    float& turned = reach.turned;
+    int counted = 0;  // whole steps counted on this swipe
     for (float f = 0.0f; f < frames - 0.5f; f += 1.0f) {
         if (room >= settings.degreesPerFrame) {
             turned += settings.degreesPerFrame;
             room -= settings.degreesPerFrame;
-            ++steps;
+            remember(settings.degreesPerFrame);
+            ++counted;
             continue;
         }
-        // The rest of the swipe up to the side takes a frame, unless the finger is there already.
+        // The rest of the swipe up to the side takes a frame, unless the finger is there already. The
+        // finger's whole steps are a little longer than counted, so after some the bit up to the side is
+        // shorter than counted: it adds to the fling only when it is all the swipe has left now.
         const bool toSide = !lastBits || room > kAtSide;
         if (toSide) {
             if (lastBits) turned += room;
+            remember(lastBits && counted == 0 ? room : 0.0f);
             f += 1.0f;
         }
-        // Then the finger lifts and the tower flings on with the swipe's last steps (counting only the
-        // whole ones), and the finger goes down again at the other side the frame after.
-        const int flung = std::min(steps, settings.flingSteps - (toSide ? 1 : 0));
-        if (f < frames - 0.5f)
-            turned += settings.flingShare * static_cast<float>(flung) * settings.degreesPerFrame;
+        // Then the finger lifts and the tower flings on with the steps the input remembers, and the finger
+        // goes down again at the other side the frame after (the press stops the fling).
+        float flung = 0.0f;
+        for (float step : history) flung += step;
+        if (f < frames - 0.5f) {
+            // The turns the fling passes over are not to be had: the finger is up.
+            const float from = turned;
+            turned = std::max(0.0f, turned + settings.flingShare * flung);
+            if (turned > from && reach.jumpCount < SwipeReach::kMaxJumps)
+                reach.jumps[static_cast<size_t>(reach.jumpCount++)] = {from, turned};
+        }
+        history.fill(0.0f);
         f += settings.liftFrames - 1.0f;
         room = settings.swipeDegrees;
-        steps = 0;
+        counted = 0;
     }
-    return turned;
+    return reach;
 }
 
-YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames) const {
-    // What a swipe gives with each room left, in steps of half a degree (rounded down).
-    constexpr float kRoomStep = 0.5f;
-    std::array<float, 256> byRoom{};
-    const float swipe = std::clamp(settings.swipeDegrees, kRoomStep, kRoomStep * (byRoom.size() - 1));
-    const size_t rooms = static_cast<size_t>(swipe / kRoomStep) + 1;
-    // The finger's place is only foreseen here, so the last bit of each swipe is not counted on.
-    for (size_t k = 0; k < rooms; ++k) byRoom[k] = Swiped(static_cast<float>(k) * kRoomStep, frames, false);
-    auto turned = [&](float room) {
-        const size_t k = static_cast<size_t>(std::clamp(room, 0.0f, swipe) / kRoomStep);
-        return byRoom[std::min(k, rooms - 1)];
+namespace {
+
+// The yaws a swipe from `yaw` can end at, the way `sign` says.
+void AddSwipeArcs(const RoutePlanner::SwipeReach& swipe, float yaw, float sign, std::vector<Arc>& arcs) {
+    float from = 0.0f;
+    auto add = [&](float to) {
+        if (to <= from) return;
+        const float start = sign > 0.0f ? yaw + from : yaw - to;
+        arcs.push_back({engine::Repeat360(start), to - from});
+    };
+    for (int i = 0; i < swipe.jumpCount; ++i) {
+        add(swipe.jumps[static_cast<size_t>(i)].from);
+        from = swipe.jumps[static_cast<size_t>(i)].to;
+    }
+    add(swipe.turned);
+}
+
+}  // namespace
+
+const float* RoutePlanner::SwipesByRoom(int frames) const {
+    LegCache& c = legs_;
+    if (c.degreesPerFrame != settings.degreesPerFrame || c.swipeDegrees != settings.swipeDegrees ||
+        c.liftFrames != settings.liftFrames || c.flingShare != settings.flingShare) {
+        c.degreesPerFrame = settings.degreesPerFrame;
+        c.swipeDegrees = settings.swipeDegrees;
+        c.liftFrames = settings.liftFrames;
+        c.flingShare = settings.flingShare;
+        c.byRoom.assign(LegCache::kRooms * (LegCache::kMaxFrames + 1), 0.0f);
+        c.ready.assign(LegCache::kMaxFrames + 1, false);
+        c.fingerKnown = false;
+    }
+    float* byRoom = &c.byRoom[LegCache::kRooms * static_cast<size_t>(frames)];
+    if (!c.ready[static_cast<size_t>(frames)]) {
+        const float swipe = std::clamp(settings.swipeDegrees, LegCache::kRoomStep,
+                                       LegCache::kRoomStep * static_cast<float>(LegCache::kRooms - 1));
+        const size_t rooms = static_cast<size_t>(swipe / LegCache::kRoomStep) + 1;
+        // The finger's place is only foreseen here, so the last bit of each swipe is not counted on.
+        for (size_t k = 0; k < rooms; ++k)
+            byRoom[k] = Swiped(static_cast<float>(k) * LegCache::kRoomStep, static_cast<float>(frames) + 0.5f, false);
+        c.ready[static_cast<size_t>(frames)] = true;
+    }
+    return byRoom;
+}
+
+void RoutePlanner::PlaceFinger(const Situation& situation) const {
+    LegCache& c = legs_;
+    if (c.fingerKnown && c.ballYaw == situation.ballYaw && c.roomDown == situation.roomDown &&
+        c.roamDegrees == settings.roamDegrees)
+        return;
+    c.fingerKnown = true;
+    c.ballYaw = situation.ballYaw;
+    c.roomDown = situation.roomDown;
+    c.roamDegrees = settings.roamDegrees;
+    for (LegCache::Entry& e : c.entries) e.frames = -1;
+    const float swipe = std::clamp(settings.swipeDegrees, LegCache::kRoomStep,
+                                   LegCache::kRoomStep * static_cast<float>(LegCache::kRooms - 1));
+    const size_t rooms = static_cast<size_t>(swipe / LegCache::kRoomStep) + 1;
+    // Rooms in half-degree steps, rounded down.
+    auto index = [&](float room) {
+        const size_t k = static_cast<size_t>(std::clamp(room, 0.0f, swipe) / LegCache::kRoomStep);
+        return static_cast<uint16_t>(std::min(k, rooms - 1));
     };
     const float middle = swipe / 2.0f;
-    YawSet::Turns turns;
     for (int i = 0; i < YawSet::kSteps; ++i) {
         // The finger follows the turn to this yaw, going down again at the other side past a side.
         const float yaw = (static_cast<float>(i) + 0.5f) * YawSet::kStep;
@@ -238,20 +308,63 @@ YawSet::Turns RoutePlanner::LaterTurns(const Situation& situation, float frames)
             down = std::min(down, middle);
             up = std::min(up, middle);
         }
-        turns.down[static_cast<size_t>(i)] = turned(down);
-        turns.up[static_cast<size_t>(i)] = turned(up);
+        c.downRoom[static_cast<size_t>(i)] = index(down);
+        c.upRoom[static_cast<size_t>(i)] = index(up);
     }
-    return turns;
+}
+
+const YawSet::Turns& RoutePlanner::LaterTurns(const Situation& situation, float frames) const {
+    LegCache& c = legs_;
+    // A swipe's count only asks whether a frame lies before `frames - 0.5`, and its frames are whole
+    // ones when a lift takes whole frames: so it is the same for all lengths with the same whole frames.
+    const float last = frames - 0.5f;
+    const int whole = last > 0.0f ? static_cast<int>(std::ceil(last)) : 0;
+    const bool cached = settings.liftFrames == std::floor(settings.liftFrames) && whole <= LegCache::kMaxFrames;
+    const float* byRoom = cached ? SwipesByRoom(whole) : nullptr;
+    PlaceFinger(situation);
+    YawSet::Turns* turns = &c.scratch;
+    if (cached) {
+        constexpr size_t kEntries = 8;
+        if (c.entries.empty()) c.entries.resize(kEntries);
+        for (LegCache::Entry& e : c.entries) {
+            if (e.frames == whole) return e.turns;
+        }
+        LegCache::Entry& e = c.entries[c.nextEntry];
+        c.nextEntry = (c.nextEntry + 1) % kEntries;
+        e.frames = whole;
+        turns = &e.turns;
+    } else {
+        std::array<float, LegCache::kRooms> direct{};
+        const float swipe = std::clamp(settings.swipeDegrees, LegCache::kRoomStep,
+                                       LegCache::kRoomStep * static_cast<float>(LegCache::kRooms - 1));
+        const size_t rooms = static_cast<size_t>(swipe / LegCache::kRoomStep) + 1;
+        for (size_t k = 0; k < rooms; ++k)
+            direct[k] = Swiped(static_cast<float>(k) * LegCache::kRoomStep, frames, false);
+        for (size_t i = 0; i < YawSet::kSteps; ++i) {
+            c.scratch.down[i] = direct[c.downRoom[i]];
+            c.scratch.up[i] = direct[c.upRoom[i]];
+        }
+        return c.scratch;
+    }
+    for (size_t i = 0; i < YawSet::kSteps; ++i) {
+        turns->down[i] = byRoom[c.downRoom[i]];
+        turns->up[i] = byRoom[c.upRoom[i]];
+    }
+    return *turns;
 }
 
 YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const {
     const float turnable =
         std::max(0.0f, frames - settings.settleFrames - settings.latencyFrames - situation.waitFrames);
-    const float up = Swiped(situation.roomUp, turnable, true);
-    const float down = Swiped(situation.roomDown, turnable, true);
-    if (up + down >= 360.0f) return YawSet::All();
-    return YawSet::Of({{engine::Repeat360(situation.ballYaw - down), up + down}}) |
-           YawSet::Point(situation.ballYaw);
+    StepHistory downSteps = situation.lastSteps;
+    for (float& step : downSteps) step = -step;
+    const SwipeReach up = Swipe(situation.roomUp, turnable, true, situation.lastSteps);
+    const SwipeReach down = Swipe(situation.roomDown, turnable, true, downSteps);
+    if (up.jumpCount == 0 && down.jumpCount == 0 && up.turned + down.turned >= 360.0f) return YawSet::All();
+    std::vector<Arc> arcs;
+    AddSwipeArcs(up, situation.ballYaw, 1.0f, arcs);
+    AddSwipeArcs(down, situation.ballYaw, -1.0f, arcs);
+    return YawSet::Of(arcs) | YawSet::Point(situation.ballYaw);
 }
 
 std::optional<float> RoutePlanner::TowardsHazard(const Situation& situation) const {
