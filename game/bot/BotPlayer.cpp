@@ -176,7 +176,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
         if (!entry || !IsRing(*entry)) return;
         const float ringY = entry->position().y;
         if (b.y < ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness) return;  // passed
-        s.rings.push_back(ReadRing(*entry, static_cast<int>(i)));
+        s.rings.push_back(rings_.Read(*entry, static_cast<int>(i)));
     };
     if (endless) {
         const auto& queue = PlatformManager::platformsQueue;
@@ -194,7 +194,12 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
 }
 
 void BotPlayer::Think() {
-    RoutePlanner::Situation situation;
+    // A new situation each frame, in the room of the last one's rings.
+    std::vector<RingShape> rings = std::move(situation_.rings);
+    rings.clear();
+    situation_ = RoutePlanner::Situation();
+    situation_.rings = std::move(rings);
+    RoutePlanner::Situation& situation = situation_;
     bool crossing = false;
     if (!control_) control_ = scene().FindObjectOfType<PlatformControl>();
     if (!Look(situation, crossing)) return;

@@ -33,11 +33,16 @@ public:
           cfg_(planner.settings),
           sit_(situation),
           horizon_(std::min(horizon, situation.rings.size())),
-          towards_(towards) {}
+          towards_(towards),
+          path_(planner.searchPath_),
+          nodes_(planner.searchNodes_) {
+        nodes_.clear();
+    }
 
     std::optional<Plan> Run(int budget) {
         if (horizon_ == 0) return std::nullopt;
         path_.clear();
+        way_ = 1;
         budget_ = budget;
         const int streak = sit_.streak + (sit_.rings[0].entryIndex - sit_.currentEntry);
         if (!Go(0, sit_.ball, 0.0f, streak, 0, budget)) return std::nullopt;
@@ -57,12 +62,28 @@ private:
         return path_.back().reach.GrownBy(Leg(path_.back().freeFrom, frames));
     }
 
+    using Node = SearchNode;
+    Node& NodeAt(float at) {
+        for (Node& n : nodes_) {
+            if (n.way == way_) return n;
+        }
+        nodes_.push_back({way_, Reach(at), std::nullopt, std::nullopt});
+        return nodes_.back();
+    }
+
+    // The choices made at each meeting, two bits each, below a leading one.
+    enum Choice : uint64_t { kThrough = 1, kBounce = 2, kSmash = 3 };
+
     template <typename Next>
-    bool Visit(float frames, float freeFrom, const YawSet& reach, const YawSet& safe, Next next) {
+    bool Visit(float frames, float freeFrom, const YawSet& reach, const YawSet& safe, Choice choice, Next next) {
         YawSet here = reach & safe;
         if (here.Empty()) return false;
         path_.push_back({frames, freeFrom, here});
-        if (next()) return true;
+        const uint64_t way = way_;
+        way_ = way_ * 4u + choice;
+        const bool done = next();
+        way_ = way;
+        if (done) return true;
         path_.pop_back();
         return false;
     }
@@ -79,26 +100,29 @@ private:
         if (seconds < 0.0f) return false;
         const float meets = elapsed + seconds;
         const float at = sit_.FrameOf(meets);
-        const YawSet reach = Reach(at);
+        Node& node = NodeAt(at);
+        const YawSet& reach = node.reach;
         if (ring.goal)
-            return Visit(at, at, reach, YawSet::All(), [&] { return Finish(static_cast<int>(r) + 1); });
+            return Visit(at, at, reach, YawSet::All(), kThrough, [&] { return Finish(static_cast<int>(r) + 1); });
         // Entries from this ring to the next: the ring itself and the trigger rings above the next one.
         const int between = r + 1 < sit_.rings.size() ? sit_.rings[r + 1].entryIndex - ring.entryIndex : 5;
         const BallFlight::State up{ball.y, BallFlight::kBounceSpeed};
         if (streak >= cfg_.smashStreak) {
             // The smash passes the ring and bounces the ball; the streak starts again.
-            return Visit(at, at + 1.0f, reach, YawSet::All(),
+            return Visit(at, at + 1.0f, reach, YawSet::All(), kSmash,
                          [&] { return Go(r + 1, up, meets, between - 1, 0, budget); });
         }
         // Dropping through, the ball is inside the ring for a few frames, and the tower stands still.
         const float crossing = CrossingFrames(ball.vy);
-        const YawSet drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin, crossing);
-        if (Visit(at, at + crossing, reach, drop,
+        if (!node.drop) node.drop = ring.DropYaws(at, cfg_.ballHalfAngle, cfg_.dropMargin, crossing);
+        if (Visit(at, at + crossing, reach, *node.drop, kThrough,
                   [&] { return Go(r + 1, ball, meets, streak + between, 0, budget); }))
             return true;
         if (bouncesHere >= cfg_.maxBouncesPerRing || budget <= 0) return false;
-        const YawSet bounce = ring.BounceYaws(at, cfg_.ballHalfAngle, cfg_.bounceMargin);
-        return Visit(at, at + 1.0f, reach, bounce,
+        // The node may have moved while the ways below it were searched.
+        Node& again = NodeAt(at);
+        if (!again.bounce) again.bounce = ring.BounceYaws(at, cfg_.ballHalfAngle, cfg_.bounceMargin);
+        return Visit(at, at + 1.0f, again.reach, *again.bounce, kBounce,
                      [&] { return Go(r, up, meets, 0, bouncesHere + 1, budget - 1); });
     }
 
@@ -123,9 +147,11 @@ private:
     const Situation& sit_;
     size_t horizon_;
     const YawSet* towards_;
-    std::vector<Meeting> path_;
+    std::vector<Meeting>& path_;
+    std::vector<Node>& nodes_;
     std::optional<Plan> plan_;
     int budget_ = 0;
+    uint64_t way_ = 1;
 };
 
 std::optional<RoutePlanner::Plan> RoutePlanner::FirstWay(const Situation& situation, int horizon,
@@ -236,13 +262,13 @@ RoutePlanner::SwipeReach RoutePlanner::Swipe(float room, float frames, bool last
 
 namespace {
 
-// The yaws a swipe from `yaw` can end at, the way `sign` says.
-void AddSwipeArcs(const RoutePlanner::SwipeReach& swipe, float yaw, float sign, std::vector<Arc>& arcs) {
+// Adds the yaws a swipe from `yaw` can end at, the way `sign` says.
+void AddSwipe(const RoutePlanner::SwipeReach& swipe, float yaw, float sign, YawSet& set) {
     float from = 0.0f;
     auto add = [&](float to) {
         if (to <= from) return;
         const float start = sign > 0.0f ? yaw + from : yaw - to;
-        arcs.push_back({engine::Repeat360(start), to - from});
+        set.Add({engine::Repeat360(start), to - from});
     };
     for (int i = 0; i < swipe.jumpCount; ++i) {
         add(swipe.jumps[static_cast<size_t>(i)].from);
@@ -296,11 +322,18 @@ void RoutePlanner::PlaceFinger(const Situation& situation) const {
         const size_t k = static_cast<size_t>(std::clamp(room, 0.0f, swipe) / LegCache::kRoomStep);
         return static_cast<uint16_t>(std::min(k, rooms - 1));
     };
+    if (!c.turnsKnown || c.turnsFrom != situation.ballYaw) {
+        c.turnsKnown = true;
+        c.turnsFrom = situation.ballYaw;
+        for (size_t i = 0; i < YawSet::kSteps; ++i) {
+            const float yaw = (static_cast<float>(i) + 0.5f) * YawSet::kStep;
+            c.turnTo[i] = engine::DeltaAngle(situation.ballYaw, yaw);
+        }
+    }
     const float middle = swipe / 2.0f;
     for (int i = 0; i < YawSet::kSteps; ++i) {
         // The finger follows the turn to this yaw, going down again at the other side past a side.
-        const float yaw = (static_cast<float>(i) + 0.5f) * YawSet::kStep;
-        const float at = situation.roomDown + engine::DeltaAngle(situation.ballYaw, yaw);
+        const float at = situation.roomDown + c.turnTo[static_cast<size_t>(i)];
         float down = at - swipe * std::floor(at / swipe);
         float up = swipe - down;
         // A finger that rests far from the middle goes back there while the tower stands still.
@@ -361,10 +394,10 @@ YawSet RoutePlanner::FirstReach(const Situation& situation, float frames) const 
     const SwipeReach up = Swipe(situation.roomUp, turnable, true, situation.lastSteps);
     const SwipeReach down = Swipe(situation.roomDown, turnable, true, downSteps);
     if (up.jumpCount == 0 && down.jumpCount == 0 && up.turned + down.turned >= 360.0f) return YawSet::All();
-    std::vector<Arc> arcs;
-    AddSwipeArcs(up, situation.ballYaw, 1.0f, arcs);
-    AddSwipeArcs(down, situation.ballYaw, -1.0f, arcs);
-    return YawSet::Of(arcs) | YawSet::Point(situation.ballYaw);
+    YawSet reach = YawSet::Point(situation.ballYaw);
+    AddSwipe(up, situation.ballYaw, 1.0f, reach);
+    AddSwipe(down, situation.ballYaw, -1.0f, reach);
+    return reach;
 }
 
 std::optional<float> RoutePlanner::TowardsHazard(const Situation& situation) const {

@@ -116,7 +116,17 @@ private:
         float freeFrom = 0.0f;  // the tower may turn again once the ball is out of the ring
         YawSet reach;           // yaws the ball can be at then, and safe
     };
+    // What a meeting on a way down gives, kept while a search runs again with a bigger budget (the same
+    // way meets the same rings at the same frames).
+    struct SearchNode {
+        uint64_t way = 0;  // the choices made at each meeting on the way there
+        YawSet reach;
+        std::optional<YawSet> drop, bounce;
+    };
     class Search;
+    // Room the searches reuse, one search at a time.
+    mutable std::vector<Meeting> searchPath_;
+    mutable std::vector<SearchNode> searchNodes_;
     // The first way found through `horizon` rings, fewest bounces first; with `towards`, only a way whose
     // first meeting has a yaw in it.
     std::optional<Plan> FirstWay(const Situation& situation, int horizon, const YawSet* towards) const;
@@ -143,6 +153,10 @@ private:
         // turns of a few leg lengths.
         bool fingerKnown = false;
         float ballYaw = 0.0f, roomDown = 0.0f, roamDegrees = 0.0f;
+        // The turn from the ball's yaw to each yaw, for this ball's yaw.
+        bool turnsKnown = false;
+        float turnsFrom = 0.0f;
+        std::array<float, YawSet::kSteps> turnTo{};
         std::array<uint16_t, YawSet::kSteps> downRoom{}, upRoom{};
         struct Entry {
             int frames = -1;
