@@ -207,6 +207,36 @@ TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
     EXPECT_FALSE(planner.Best(cramped).has_value());
 }
 
+TEST(RoutePlanner, AYawTheLiftsFlingJumpsOverIsOutOfReach) {
+    RoutePlanner planner;
+    // Hazards all round but a gap through which the ball drops only from the half-degree step 1 to 1.5
+    // degrees below where it is. The finger has 1 degree of room left before the screen's side: the turn needs a lift there, and
+    // the lift flings the tower on by what the swipe's last steps give.
+    RingShape ring = Ring(0.0f, 10, {}, {{189.1f, 339.3f}});  // open 168.4..189.1
+    struct Case {
+        const char* what;
+        RoutePlanner::StepHistory lastSteps;  // degrees, up positive; the swipe went down
+        bool reached;
+    } cases[] = {
+        {"a new swipe: the lift flings on by a tenth of a degree", {0.0f, 0.0f, 0.0f, 0.0f}, true},
+        {"two whole steps down first: the fling jumps past the key", {0.0f, 0.0f, -4.58f, -4.58f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutePlanner::Situation s = Falling({ring});
+        s.roomDown = 1.0f;
+        s.roomUp = 47.0f;
+        s.lastSteps = c.lastSteps;
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        // Without a way through, the plan only lands the ball safely on the ring.
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->rings, c.reached ? 1 : 0);
+        if (c.reached) {
+            EXPECT_NEAR(plan->turn, -1.25f, 0.01f);
+        }
+    }
+}
+
 TEST(RoutePlanner, ATurnAfterTheFirstRingCountsWhereTheFingerIs) {
     RoutePlanner planner;
     // The ball must drop through a narrow gap right under it, then turn down to a gap in the next ring
