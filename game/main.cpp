@@ -17,6 +17,7 @@
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -325,8 +326,15 @@ struct CommandOptions {
     }
 };
 
+// The bot's and the bench's report is what they print on stdout; the game's own info lines (on stderr)
+// would land after it wherever the two streams are read one after the other. Warnings and errors stay.
+void QuietInfoLines() {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+}
+
 int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const SwitchSettings& switches,
                   const char* argv0) {
+    QuietInfoLines();
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bot.assets = *assets;
@@ -355,6 +363,7 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
 
 int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const SwitchSettings& switches,
                     const char* argv0) {
+    QuietInfoLines();
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bench.assets = *assets;
