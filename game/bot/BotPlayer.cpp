@@ -148,7 +148,8 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     PlatformManager* tower = PlatformManager::InstanceOrNull();
     if (const StageStory* row = tower && !endless ? tower->story.currStageStory : nullptr)
         s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
-    if (tower && endless && tower->GetProcess() < 1.0f) s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
+    if (tower && endless && tower->GetProcess() < 1.0f)
+        s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
     s.currentEntry = endless ? 0 : std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
     const float shown = WorldYaw(*control->platformTrans);
@@ -169,7 +170,8 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     // is stored negative.
     const std::vector<float>& steps = control->speedList;
     const size_t kept = std::min(steps.size(), s.lastSteps.size());
-    for (size_t i = 0; i < kept; ++i) s.lastSteps[s.lastSteps.size() - kept + i] = -steps[steps.size() - kept + i];
+    for (size_t i = 0; i < kept; ++i)
+        s.lastSteps[s.lastSteps.size() - kept + i] = -steps[steps.size() - kept + i];
 
     const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;
     auto consider = [&](engine::Transform* entry, size_t i) {
@@ -183,7 +185,8 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
         for (size_t i = 0; i < queue.size() && s.rings.size() < wanted; ++i) consider(queue[i].get(), i);
     } else {
         const auto& entries = PlatformManager::currPlatforms;
-        for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted; ++i)
+        for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted;
+             ++i)
             consider(entries[i] ? entries[i]->transform() : nullptr, i);
     }
     if (s.rings.empty()) return false;
@@ -230,7 +233,8 @@ void BotPlayer::Think() {
     if (plan) {
         aim_ = engine::Repeat360(situation.ballYaw + plan->turn - towerYaw_);
         aimEntry_ = entry;
-        if (plan->rings > 0) plannedThrough_ = situation.rings[static_cast<size_t>(plan->rings - 1)].entryIndex;
+        if (plan->rings > 0)
+            plannedThrough_ = situation.rings[static_cast<size_t>(plan->rings - 1)].entryIndex;
         plannedBounces_ = plan->bounces;
     }
     if (hand_) turn = ByHand(situation, turn);

@@ -31,7 +31,8 @@ double Seconds(Clock::time_point from) {
 // CPU time of this thread: what the game costs, whatever else the machine runs meanwhile.
 double CpuSeconds() {
     timespec t{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+        return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 

@@ -70,7 +70,8 @@ void RingReader::LookUp(const engine::Transform& ring, Ring& kept) {
 
 const RingReader::Ring& RingReader::PartsOf(const engine::Transform& ring) {
     ++reads_;
-    auto found = std::find_if(rings_.begin(), rings_.end(), [&](const Ring& r) { return r.ring.get() == &ring; });
+    auto found =
+        std::find_if(rings_.begin(), rings_.end(), [&](const Ring& r) { return r.ring.get() == &ring; });
     if (found == rings_.end()) {
         if (rings_.size() < kRingsKept) {
             found = rings_.emplace(rings_.end());

@@ -75,7 +75,8 @@ private:
     enum Choice : uint64_t { kThrough = 1, kBounce = 2, kSmash = 3 };
 
     template <typename Next>
-    bool Visit(float frames, float freeFrom, const YawSet& reach, const YawSet& safe, Choice choice, Next next) {
+    bool Visit(float frames, float freeFrom, const YawSet& reach, const YawSet& safe, Choice choice,
+               Next next) {
         YawSet here = reach & safe;
         if (here.Empty()) return false;
         path_.push_back({frames, freeFrom, here});
@@ -103,7 +104,8 @@ private:
         Node& node = NodeAt(at);
         const YawSet& reach = node.reach;
         if (ring.goal)
-            return Visit(at, at, reach, YawSet::All(), kThrough, [&] { return Finish(static_cast<int>(r) + 1); });
+            return Visit(at, at, reach, YawSet::All(), kThrough,
+                         [&] { return Finish(static_cast<int>(r) + 1); });
         // Entries from this ring to the next: the ring itself and the trigger rings above the next one.
         const int between = r + 1 < sit_.rings.size() ? sit_.rings[r + 1].entryIndex - ring.entryIndex : 5;
         const BallFlight::State up{ball.y, BallFlight::kBounceSpeed};
@@ -169,8 +171,8 @@ std::optional<RoutePlanner::Plan> RoutePlanner::Best(const Situation& situation)
     for (int horizon = settings.horizonRings; horizon >= 1; --horizon) {
         std::optional<Plan> plan = FirstWay(situation, horizon, nullptr);
         if (!plan) continue;
-        if (situation.aim && std::abs(engine::DeltaAngle(situation.ballYaw + plan->turn, *situation.aim)) >
-                                 kAimTolerance) {
+        if (situation.aim &&
+            std::abs(engine::DeltaAngle(situation.ballYaw + plan->turn, *situation.aim)) > kAimTolerance) {
             // Keep to the way the bot is already on, if it still goes as deep.
             const YawSet near = YawSet::Point(*situation.aim).Grown(kAimTolerance);
             if (std::optional<Plan> kept = FirstWay(situation, horizon, &near)) return kept;
@@ -212,7 +214,7 @@ std::optional<RoutePlanner::Meeting> RoutePlanner::NextMeeting(const Situation& 
 }
 
 RoutePlanner::SwipeReach RoutePlanner::Swipe(float room, float frames, bool lastBits,
-                                              const StepHistory& made) const {
+                                             const StepHistory& made) const {
     constexpr float kAtSide = 0.05f;  // degrees of room that are no drag
     // What the turning input remembers, newest last; a foreseen bit up to the side is not counted on.
     StepHistory history{};
@@ -298,7 +300,8 @@ const float* RoutePlanner::SwipesByRoom(int frames) const {
         const size_t rooms = static_cast<size_t>(swipe / LegCache::kRoomStep) + 1;
         // The finger's place is only foreseen here, so the last bit of each swipe is not counted on.
         for (size_t k = 0; k < rooms; ++k)
-            byRoom[k] = Swiped(static_cast<float>(k) * LegCache::kRoomStep, static_cast<float>(frames) + 0.5f, false);
+            byRoom[k] =
+                Swiped(static_cast<float>(k) * LegCache::kRoomStep, static_cast<float>(frames) + 0.5f, false);
         c.ready[static_cast<size_t>(frames)] = true;
     }
     return byRoom;
@@ -352,7 +355,8 @@ const YawSet::Turns& RoutePlanner::LaterTurns(const Situation& situation, float 
     // ones when a lift takes whole frames: so it is the same for all lengths with the same whole frames.
     const float last = frames - 0.5f;
     const int whole = last > 0.0f ? static_cast<int>(std::ceil(last)) : 0;
-    const bool cached = settings.liftFrames == std::floor(settings.liftFrames) && whole <= LegCache::kMaxFrames;
+    const bool cached =
+        settings.liftFrames == std::floor(settings.liftFrames) && whole <= LegCache::kMaxFrames;
     const float* byRoom = cached ? SwipesByRoom(whole) : nullptr;
     PlaceFinger(situation);
     YawSet::Turns* turns = &c.scratch;

@@ -47,7 +47,7 @@ public:
         float sinceStep = 0.0f;
         float frameSeconds = 1.0f / 60.0f;
         float waitFrames = 0.0f;  // frames from now before a person's finger moves (none for the bot)
-        float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
+        float ballYaw = 180.0f;   // where the ball is over the rings as they stand now
         // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
         // another swipe.
         float roomUp = 360.0f;

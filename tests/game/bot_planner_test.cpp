@@ -210,8 +210,8 @@ TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
 TEST(RoutePlanner, AYawTheLiftsFlingJumpsOverIsOutOfReach) {
     RoutePlanner planner;
     // Hazards all round but a gap through which the ball drops only from the half-degree step 1 to 1.5
-    // degrees below where it is. The finger has 1 degree of room left before the screen's side: the turn needs a lift there, and
-    // the lift flings the tower on by what the swipe's last steps give.
+    // degrees below where it is. The finger has 1 degree of room left before the screen's side: the turn
+    // needs a lift there, and the lift flings the tower on by what the swipe's last steps give.
     RingShape ring = Ring(0.0f, 10, {}, {{189.1f, 339.3f}});  // open 168.4..189.1
     struct Case {
         const char* what;
@@ -242,15 +242,13 @@ TEST(RoutePlanner, ATurnAfterTheFirstRingCountsWhereTheFingerIs) {
     // The ball must drop through a narrow gap right under it, then turn down to a gap in the next ring
     // below: a turn that fits in the fall for a finger in the middle of the screen or at its right side,
     // but not for one at its left side, which must lift and swipe again first.
-    RingShape first = Ring(0.0f, 10, {}, {{191.5f, 337.0f}});    // open 168.5..191.5
+    RingShape first = Ring(0.0f, 10, {}, {{191.5f, 337.0f}});     // open 168.5..191.5
     RingShape second = Ring(-16.0f, 15, {}, {{167.0f, 330.0f}});  // open 137..167
     struct Case {
         float roomDown;
         int rings;
     } cases[] = {
-        {24.0f, 2},
-        {45.0f, 2},
-        {3.0f, 1},  // no way two rings deep: only the first ring is seen through
+        {24.0f, 2}, {45.0f, 2}, {3.0f, 1},  // no way two rings deep: only the first ring is seen through
     };
     for (const Case& c : cases) {
         RoutePlanner::Situation s = Falling({first, second});
@@ -281,7 +279,6 @@ TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
     RingShape far = Ring(0.0f, 10, {{90.0f, 270.0f}}, {{0.0f, 90.0f}});
     EXPECT_FALSE(planner.TowardsHazard(Falling({far})).has_value());
 }
-
 
 TEST(RoutePlanner, TheFingerGoesBackToTheMiddleOnlyWhenThePlanKeepsItsRings) {
     RoutePlanner planner;

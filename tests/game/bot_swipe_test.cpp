@@ -32,7 +32,8 @@ protected:
     // does, after `before` whole steps that count for the fling but not for the turn; after that the
     // finger only goes down again if it is up. `made` receives what the turning input remembers once the
     // steps before are made (degrees the way of the swipe, oldest first).
-    std::vector<float> SwipeLeft(float x, int frames, int before = 0, RoutePlanner::StepHistory* made = nullptr) {
+    std::vector<float> SwipeLeft(float x, int frames, int before = 0,
+                                 RoutePlanner::StepHistory* made = nullptr) {
         Deliver(engine::TouchPhase::Began, x);
         for (int step = 0; step < before; ++step) {
             scene.RunFrame(1.0f / 60);
@@ -42,7 +43,8 @@ protected:
             made->fill(0.0f);
             const std::vector<float>& steps = control->speedList;
             const size_t kept = std::min(steps.size(), made->size());
-            for (size_t i = 0; i < kept; ++i) (*made)[made->size() - kept + i] = steps[steps.size() - kept + i];
+            for (size_t i = 0; i < kept; ++i)
+                (*made)[made->size() - kept + i] = steps[steps.size() - kept + i];
         }
         const float start = control->currentAngle;
         std::vector<float> turned;
@@ -103,9 +105,10 @@ TEST_F(BotSwipe, ALiftFlingsOnWithTheStepsAlreadyMadeAndNoTurnItJumpsOverIsCount
         for (int steps : before) {
             SCOPED_TRACE(testing::Message() << "room " << room << ", steps before " << steps);
             RoutePlanner::StepHistory made{};
-            const std::vector<float> turned =
-                SwipeLeft(kMargin + PixelsOf(room + static_cast<float>(steps) * stepDegrees), kFrames, steps, &made);
-            const RoutePlanner::SwipeReach reach = planner.Swipe(room, static_cast<float>(kFrames), true, made);
+            const std::vector<float> turned = SwipeLeft(
+                kMargin + PixelsOf(room + static_cast<float>(steps) * stepDegrees), kFrames, steps, &made);
+            const RoutePlanner::SwipeReach reach =
+                planner.Swipe(room, static_cast<float>(kFrames), true, made);
             EXPECT_LE(reach.turned, turned.back() + 0.01f);
             EXPECT_GE(reach.turned, turned.back() - planner.settings.degreesPerFrame - 0.01f);
             ASSERT_GE(reach.jumpCount, 1);
@@ -113,7 +116,8 @@ TEST_F(BotSwipe, ALiftFlingsOnWithTheStepsAlreadyMadeAndNoTurnItJumpsOverIsCount
             // fling left it, which is all of the fling but a few hundredths of a degree.
             const RoutePlanner::SwipeReach::Jump& jump = reach.jumps[0];
             EXPECT_NEAR(jump.from, room, 0.01f);
-            const auto landed = std::find_if(turned.begin(), turned.end(), [&](float t) { return t > room + 0.01f; });
+            const auto landed =
+                std::find_if(turned.begin(), turned.end(), [&](float t) { return t > room + 0.01f; });
             ASSERT_NE(landed, turned.end());
             EXPECT_GE(*landed, jump.to - 0.01f);
             EXPECT_LE(*landed, jump.to + 0.05f);
