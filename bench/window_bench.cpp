@@ -25,6 +25,7 @@
 #include "engine/render/ui/UiPass.h"
 #include "engine/ui/UiRoot.h"
 #include "game/scene/GameInstance.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "tests/engine/xvfb_server.h"
 
 using namespace engine;
@@ -189,15 +190,17 @@ void Drag(Input& input, long long frame) {
     if (step == 13) input.QueueTouch(0, TouchPhase::Ended, at);
 }
 
-// Frames of play as the window loop runs them, the game going on between them: the window's events
-// read, a finger's drag, the frame simulated, the scene and its UI drawn and shown. Allocations are
+// Frames of play as the window loop runs them, the game going on between them, in the theme of the
+// argument (a ThemeType value): the window's events read, a finger's drag, the frame simulated, the
+// scene and its UI drawn and shown. Allocations are
 // counted apart for the simulation and for the drawing (render submission, UI pass and swap); the
 // drawing's should be none once its lists and caches have grown to the game's frames.
-// The argument is the theme (ThemeType's value): the piano, the basketball court and the football pitch.
 void BM_WindowFrameOfPlay(benchmark::State& state) {
     Screen screen;
     if (!screen.Open(state)) return;
-    Game game(30, static_cast<ThemeType>(state.range(0)));
+    const auto theme = static_cast<ThemeType>(state.range(0));
+    state.SetLabel(ThemeTypeName(theme));
+    Game game(30, theme);
     const int w = screen.Width(), h = screen.Height();
     Input& input = game.input;
     long long frame = 0;
@@ -230,6 +233,8 @@ void BM_WindowFrameOfPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameOfPlay)
     ->Arg(static_cast<int>(ThemeType::piano))
+    ->Arg(static_cast<int>(ThemeType::Glow01))
+    ->Arg(static_cast<int>(ThemeType::neonLight))
     ->Arg(static_cast<int>(ThemeType::BasketBall01))
     ->Arg(static_cast<int>(ThemeType::football01))
     ->Unit(benchmark::kMicrosecond);
