@@ -131,7 +131,7 @@ uint64_t ChooseSeed(const engine::AppOptions& options, const engine::ScriptedInp
 }
 
 int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
-            const std::optional<fs::path>& record, const char* argv0) {
+            const std::optional<fs::path>& record, bool scriptTime, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -205,6 +205,7 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
         run.frames = options.frames;
         run.screenshot = options.screenshot;
         run.script = script ? &*script : nullptr;
+        run.scriptTime = scriptTime;
         run.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
         engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
         code = app.Run(run);
@@ -232,6 +233,7 @@ bool ParseScreenSize(std::string_view value, int& width, int& height, std::strin
 // The options of the commands, filled in while the command line is read.
 struct CommandOptions {
     std::optional<fs::path> record;
+    bool scriptTime = false;
     BotOptions bot;
     GameBenchOptions bench;
     engine::CommandOptionsHook Hook() {
@@ -247,6 +249,9 @@ struct CommandOptions {
                                     record = fs::path(value);
                                     return true;
                                 });
+                parser.AddFlag("--script-time",
+                               "in a window, frames last the --input script's time (1/60 s or its dt), not the real time",
+                               [this] { scriptTime = true; });
             }
             if (command == engine::AppCommand::Bench) {
                 parser.AddValue("--level", "N", "story level the bench plays (default 20)",
@@ -391,5 +396,9 @@ int main(int argc, char** argv) {
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, switches, extra.record, argv[0]);
+    if (extra.scriptTime && !options->input) {
+        std::cerr << "ringfall: --script-time needs --input FILE (the script whose time the frames take)\n";
+        return 2;
+    }
+    return RunGame(*options, switches, extra.record, extra.scriptTime, argv[0]);
 }
