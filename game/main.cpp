@@ -150,9 +150,10 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
     }
 
     // A headless run's calendar is simulated from a fixed moment; a recorded window run's from the real
-    // moment it starts, so that its replay meets the same dates.
+    // moment it starts, so that its replay meets the same dates. A window run on the script's time plays
+    // the headless run of that script, calendar included.
     const uint64_t seed = ChooseSeed(options, script ? &*script : nullptr);
-    const bool simulatedCalendar = options.headless || record || (script && script->clock());
+    const bool simulatedCalendar = options.headless || record || scriptTime || (script && script->clock());
     int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
     if (!calendarStart && record)
         calendarStart = options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
