@@ -21,6 +21,8 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.seed = options.seed;
     services.language = options.language;
     services.switches = options.switches;
+    services.theme = options.theme;
+    services.themePick = options.themePick;
     game_ = std::make_unique<GameInstance>(services);
 }
 

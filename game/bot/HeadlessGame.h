@@ -32,6 +32,8 @@ public:
         bool typeA = true;     // the A/B group the dev host reports
         Language language = Language::English;
         SwitchSettings switches;
+        ThemeType theme = ThemeType::piano;
+        bool themePick = false;  // the theme pick scene instead of the game's
     };
 
     explicit HeadlessGame(const Options& options);

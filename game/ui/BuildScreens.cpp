@@ -8,6 +8,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/ParticleRenderer.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/FontMetrics.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
@@ -77,20 +78,25 @@ void BuildProcessEffect(engine::Scene& scene, engine::GameObject& uiRoot, GameAs
 
 }  // namespace
 
+engine::GameObject* BuildUiCanvas(engine::Scene& scene, float cameraDepth) {
+    engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
+    auto* canvas = uiRoot->AddComponent<engine::UiRoot>();
+    canvas->cameraDepth = cameraDepth;
+    const engine::Resources* resources = scene.services().resources;
+    if (resources && resources->Exists(kAtlasPath))
+        canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
+    if (resources) engine::SetUiFont(*canvas, LoadUiFont(*resources));
+    uiRoot->AddComponent<engine::UiCamera>();
+    return uiRoot;
+}
+
 void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     scene.CreateGameObject("AdsController")->AddComponent<AdsController>();
     scene.CreateGameObject("RateController")->AddComponent<RateController>();
 
-    engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
-    auto* canvas = uiRoot->AddComponent<engine::UiRoot>();
     // The UI draws over the main camera's scene and under the cameras that show scene objects over it: the
     // tip camera's hazard piece and the progress bar's sparks.
-    canvas->cameraDepth = kUiCameraDepth;
-    const engine::Resources* resources = scene.services().resources;
-    if (resources && resources->Exists(kAtlasPath))
-        canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
-    if (resources) canvas->SetFont(LoadUiFont(*resources));
-    uiRoot->AddComponent<engine::UiCamera>();
+    engine::GameObject* uiRoot = BuildUiCanvas(scene, kUiCameraDepth);
     UIManager* manager = uiRoot->AddComponent<UIManager>();
     uiRoot->AddComponent<KeyShortcuts>();
 
