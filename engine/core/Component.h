@@ -3,6 +3,8 @@
 // owns its components. Every concrete component declares ENGINE_COMPONENT(Type) in its body, which gives
 // it a type name (used by prefabs and logs) and a Clone() used by Instantiate.
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Object.h"
@@ -54,6 +56,18 @@ private:
     friend class Scene;
     GameObject* gameObject_ = nullptr;
 };
+
+// The component as a T, or null. A final T is matched by its exact type, a few instructions, where a
+// dynamic_cast walks the class tree: the pools' pieces look up their parts by type when they are made,
+// thousands of times at start-up.
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace engine
 

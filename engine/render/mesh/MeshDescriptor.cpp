@@ -1,7 +1,7 @@
 #include "engine/render/mesh/MeshDescriptor.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -21,10 +21,16 @@ constexpr ShapeName kShapeNames[] = {
     {MeshShape::Sphere, "sphere"},         {MeshShape::Quad, "quad"},
 };
 
+// " label=value" with four decimals, as printf's %.4f writes it (to_chars: the pools' pieces ask for
+// thousands of keys at start-up, and snprintf was most of their cost).
 void AppendNumber(std::string& out, const char* label, float value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, " %s=%.4f", label, static_cast<double>(value));
-    out += buffer;
+    auto [end, failed] =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 4);
+    out += ' ';
+    out += label;
+    out += '=';
+    if (failed == std::errc()) out.append(buffer, end);
 }
 
 bool ReadFloat(const nlohmann::json& json, const char* key, float& out, std::string* error) {
