@@ -36,6 +36,7 @@
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "game/ui/lang/Language.h"
 
 namespace {
@@ -64,6 +65,24 @@ bool ResolveSwitches(const engine::AppOptions& options, SwitchSettings& out, std
             return false;
         }
     }
+    return true;
+}
+
+// What the command line chose for the game scene: its feature switches and its theme.
+struct SceneChoice {
+    SwitchSettings switches;
+    ThemeType theme = ThemeType::piano;
+};
+
+// The theme of the command line by name; false (with the message listing the names) for one the game lacks.
+bool ResolveTheme(const engine::AppOptions& options, ThemeType& out, std::string& error) {
+    if (!options.theme) return true;
+    std::optional<ThemeType> theme = ThemeTypeByName(*options.theme);
+    if (!theme) {
+        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() + ")";
+        return false;
+    }
+    out = *theme;
     return true;
 }
 
@@ -130,7 +149,7 @@ uint64_t ChooseSeed(const engine::AppOptions& options, const engine::ScriptedInp
     return options.seed;
 }
 
-int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
+int RunGame(const engine::AppOptions& options, const SceneChoice& choice,
             const std::optional<fs::path>& record, const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -191,7 +210,8 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
     services.calendarStart = calendarStart;
     services.seed = seed;
     services.language = ChooseLanguage(options);
-    services.switches = switches;
+    services.switches = choice.switches;
+    services.theme = choice.theme;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
     int code = 0;
@@ -325,7 +345,7 @@ struct CommandOptions {
     }
 };
 
-int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const SwitchSettings& switches,
+int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const SceneChoice& choice,
                   const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -341,7 +361,8 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
             return WriteOffscreenShot(scene, input, file);
         };
     }
-    bot.switches = switches;
+    bot.switches = choice.switches;
+    bot.theme = choice.theme;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
@@ -353,13 +374,14 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     return RunBot(bot, std::cout);
 }
 
-int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const SwitchSettings& switches,
+int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const SceneChoice& choice,
                     const char* argv0) {
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
-    bench.switches = switches;
+    bench.switches = choice.switches;
+    bench.theme = choice.theme;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
     return RunGameBench(bench, std::cout);
 }
@@ -379,17 +401,17 @@ int main(int argc, char** argv) {
         std::cout << engine::AppHelpText(extra.Hook());
         return 0;
     }
-    SwitchSettings switches;
-    if (!ResolveSwitches(*options, switches, error)) {
+    SceneChoice choice;
+    if (!ResolveSwitches(*options, choice.switches, error) || !ResolveTheme(*options, choice.theme, error)) {
         std::cerr << "ringfall: " << error << "\n";
         return 2;
     }
     if (options->command == engine::AppCommand::Bot)
-        return RunBotCommand(*options, extra.bot, switches, argv[0]);
+        return RunBotCommand(*options, extra.bot, choice, argv[0]);
     if (options->command == engine::AppCommand::Bench)
-        return RunBenchCommand(*options, extra.bench, switches, argv[0]);
+        return RunBenchCommand(*options, extra.bench, choice, argv[0]);
     if (options->command != engine::AppCommand::Play)
         return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, switches, extra.record, argv[0]);
+    return RunGame(*options, choice, extra.record, argv[0]);
 }

@@ -90,6 +90,15 @@ void AddCommonOptions(OptionParser& parser, AppOptions& o) {
                         o.ab = static_cast<AbGroup>(i);
                         return true;
                     });
+    parser.AddValue("--theme", "NAME", "the look of the game scene (default piano; the names are in the README)",
+                    [&o](std::string_view v, std::string& error) {
+                        if (v.empty()) {
+                            error = "is not a theme name";
+                            return false;
+                        }
+                        o.theme = std::string(v);
+                        return true;
+                    });
     parser.AddRepeatedValue("--switch", "NAME=true|false",
                             "set a feature switch for this run (repeatable; the names are in the README)",
                             [&o](std::string_view v, std::string& error) {

@@ -51,6 +51,8 @@ struct AppOptions {
         bool value = false;
     };
     std::vector<Switch> switches;
+    // `--theme NAME`: the look of the game scene; the program knows which names exist. None: its default.
+    std::optional<std::string> theme;
 };
 
 // Lets a command add its own options to the parser, storing them wherever it likes.

@@ -132,8 +132,9 @@ engine::Transform* BuildCamera(engine::Scene& scene) {
 
 // The theme, the colour sets and the background, the sound, the stave and the note decorations, tied to
 // the tower, the ball and the camera.
-void BuildPianoLook(engine::Scene& scene, GameAssets& assets, engine::Transform* camera) {
+void BuildPianoLook(engine::Scene& scene, GameAssets& assets, engine::Transform* camera, ThemeType theme) {
     PianoLookLinks links;
+    links.theme = theme;
     links.camera = camera;
     if (PlatformManager* tower = PlatformManager::InstanceOrNull()) {
         links.cylindersParent = tower->cylindersParent.get();
@@ -180,7 +181,7 @@ void LinkBreakEffect(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
+void BuildGameScene(engine::Scene& scene, GameAssets& assets, ThemeType theme) {
     scene.physics().SetGravity({0.0f, kGravity, 0.0f});
 
     engine::GameObject* pools = scene.CreateGameObject("PoolManager");
@@ -192,7 +193,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     BuildBall(scene, assets);
     engine::Transform* camera = BuildCamera(scene);
     // After the tower builder exists (the theme writes its column height) and before the first run.
-    BuildPianoLook(scene, assets, camera);
+    BuildPianoLook(scene, assets, camera, theme);
     BuildEffects(scene, assets, camera);
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win

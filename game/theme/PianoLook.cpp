@@ -42,7 +42,7 @@ engine::MeshRenderer* AddBackground(engine::Scene& scene, const engine::Material
 
 ThemeManager* AddTheme(engine::Scene& scene, const PianoLookLinks& links) {
     ThemeManager prototype;
-    prototype.themeType = ThemeType::piano;
+    prototype.themeType = links.theme;
     prototype.tenmeData = MakeThemeCatalogue();
     prototype.cylindersParent = links.cylindersParent;
     prototype.setCylinderHeight = links.setCylinderHeight;

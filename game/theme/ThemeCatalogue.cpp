@@ -95,3 +95,19 @@ const char* ThemeTypeName(ThemeType type) {
     auto index = static_cast<size_t>(type);
     return index < kLooks.size() ? kLooks[index].name : "?";
 }
+
+std::optional<ThemeType> ThemeTypeByName(std::string_view name) {
+    for (const ThemeLook& look : kLooks) {
+        if (name == look.name) return look.type;
+    }
+    return std::nullopt;
+}
+
+std::string ThemeTypeNames() {
+    std::string names;
+    for (const ThemeLook& look : kLooks) {
+        if (!names.empty()) names += ", ";
+        names += look.name;
+    }
+    return names;
+}
