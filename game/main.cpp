@@ -380,6 +380,7 @@ int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, c
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
+    bench.dataDir = options.dataDir;
     bench.switches = choice.switches;
     bench.theme = choice.theme;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;

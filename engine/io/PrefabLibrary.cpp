@@ -33,8 +33,11 @@ void PrefabLibrary::EndPrefetch() {
 
 GameObject* PrefabLibrary::Read(std::string_view path) {
     if (prefetch_) {
-        if (std::optional<PrefetchedPrefab> fetched = prefetch_->Take(path))
-            return PrefabLoader(registry_, templates_).BuildParsed(fetched->parsed, fetched->file);
+        if (std::optional<PrefetchedPrefab> fetched = prefetch_->Take(path)) {
+            GameObject* root = PrefabLoader(registry_, templates_).BuildParsed(fetched->parsed, fetched->file);
+            prefetch_->Recycle(std::move(fetched->parsed));
+            return root;
+        }
     }
     if (!Resources::IsSafePath(path)) {
         Log::Error("Prefab refused: \"" + std::string(path) + "\" leaves the asset folder");

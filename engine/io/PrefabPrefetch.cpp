@@ -43,11 +43,16 @@ std::optional<PrefetchedPrefab> PrefabPrefetch::Read(const std::string& path) co
 void PrefabPrefetch::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] {
-            return stopping_ || next_ >= entries_.size() || readyCount_ < ahead_;
-        });
-        while (next_ < entries_.size() && entries_[next_].state != State::Waiting) ++next_;
-        if (stopping_ || next_ >= entries_.size()) return;
+        changed_.wait(lock, [this] { return stopping_ || !spent_.empty() || ParseWaiting(); });
+        if (stopping_) return;
+        if (!spent_.empty()) {
+            ParsedPrefab spent = std::move(spent_.back());
+            spent_.pop_back();
+            lock.unlock();
+            spent = {};  // freed here, off the caller's thread
+            lock.lock();
+            continue;
+        }
         Entry& entry = entries_[next_++];
         entry.state = State::Parsing;
         lock.unlock();
@@ -58,6 +63,20 @@ void PrefabPrefetch::Work() {
         ++readyCount_;
         changed_.notify_all();
     }
+}
+
+bool PrefabPrefetch::ParseWaiting() {
+    while (next_ < entries_.size() && entries_[next_].state != State::Waiting) ++next_;
+    return next_ < entries_.size() && readyCount_ < ahead_;
+}
+
+void PrefabPrefetch::Recycle(ParsedPrefab spent) {
+    if (workers_.empty()) return;  // freed here
+    {
+        std::lock_guard lock(mutex_);
+        spent_.push_back(std::move(spent));
+    }
+    changed_.notify_one();
 }
 
 std::optional<PrefetchedPrefab> PrefabPrefetch::Take(std::string_view path) {

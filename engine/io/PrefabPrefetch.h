@@ -6,8 +6,8 @@
 // Take(path) hands over the parsed text of a listed path (waiting for it if a worker is on it, or
 // parsing it there and then if none has started it); a path that is not listed, already taken, unsafe
 // or missing gives none, and the caller loads it the usual way (which also logs why). At most `ahead`
-// parsed texts wait to be taken, so the parsed documents held at once stay few. The destructor stops
-// the workers and drops what was not taken.
+// parsed texts wait to be taken, so the parsed documents held at once stay few; Recycle gives one back
+// to be freed by a worker. The destructor stops the workers and drops what was not taken or freed.
 //
 // Without threads (the browser build) no worker starts and Take parses on the caller's thread.
 #include <condition_variable>
@@ -32,12 +32,16 @@ struct PrefetchedPrefab {
 
 class PrefabPrefetch {
 public:
-    PrefabPrefetch(const Resources& resources, std::vector<std::string> paths, int threads = 3, int ahead = 12);
+    PrefabPrefetch(const Resources& resources, std::vector<std::string> paths, int threads = 3,
+                   int ahead = 12);
     ~PrefabPrefetch();
     PrefabPrefetch(const PrefabPrefetch&) = delete;
     PrefabPrefetch& operator=(const PrefabPrefetch&) = delete;
 
     std::optional<PrefetchedPrefab> Take(std::string_view path);
+    // Hands back a parsed text that has been built, for a worker to free (a large document's many small
+    // blocks cost the caller's thread nearly as much as building from it).
+    void Recycle(ParsedPrefab spent);
 
 private:
     enum class State { Waiting, Parsing, Ready, Taken };
@@ -48,6 +52,8 @@ private:
     };
 
     void Work();
+    // True when an entry waits for a worker and the window has room; moves next_ past taken entries.
+    bool ParseWaiting();
     std::optional<PrefetchedPrefab> Read(const std::string& path) const;
 
     const Resources& resources_;
@@ -56,8 +62,9 @@ private:
     const int ahead_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    size_t next_ = 0;   // the first entry no worker has looked at
+    size_t next_ = 0;     // the first entry no worker has looked at
     int readyCount_ = 0;  // parsed and not yet taken
+    std::vector<ParsedPrefab> spent_;  // built from, to be freed by a worker
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

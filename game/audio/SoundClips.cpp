@@ -42,7 +42,8 @@ SoundClips SoundSynthesis::Upload(engine::AudioDevice& device) {
     out.effects.resize(8);
     for (size_t k = 0; k < std::size(kEffectTypes); ++k)
         out.effects[static_cast<size_t>(kEffectTypes[k])] = device.Upload(clips[k]);
-    for (size_t k = std::size(kEffectTypes); k < clips.size(); ++k) out.piano.push_back(device.Upload(clips[k]));
+    for (size_t k = std::size(kEffectTypes); k < clips.size(); ++k)
+        out.piano.push_back(device.Upload(clips[k]));
     samples_ = {};
     return out;
 }

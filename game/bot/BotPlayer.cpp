@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CpuClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -116,12 +117,14 @@ void BotPlayer::LateUpdate() {
     }
     ++framesPlayed;
     long long before = allocationCount ? allocationCount() : 0;
+    const double cpuBefore = timeOwnThinking ? engine::ThreadCpuSeconds() : 0.0;
     if (fingerDown_) {
         Think();
     } else {
         Press();
     }
     if (allocationCount) ownAllocations += allocationCount() - before;
+    if (timeOwnThinking) ownCpuSeconds += engine::ThreadCpuSeconds() - cpuBefore;
 }
 
 bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {

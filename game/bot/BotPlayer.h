@@ -41,6 +41,10 @@ class BotPlayer : public engine::Behaviour {
     // the game's allocations from the player's.
     std::function<long long()> allocationCount;
     long long ownAllocations = 0;
+    // When set, the processor time of the bot's own thinking is summed apart (seconds of the game
+    // thread), for the same reason.
+    bool timeOwnThinking = false;
+    double ownCpuSeconds = 0.0;
 
     // Pixels one frame's drag may move at most (the turning input clamps a step at 100).
     float maxStepPixels = 99.0f;

@@ -1,12 +1,17 @@
 #include "game/bot/GameBench.h"
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <ostream>
 #include <string>
 
+#include "engine/core/CpuClock.h"
 #include "game/audio/SoundController.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
@@ -27,6 +32,17 @@ double Seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
+// Bytes the heap holds now (glibc's count of what is handed out, small blocks and mapped ones); 0 where
+// the C library does not say.
+double HeapMegabytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0.0;
+#endif
+}
+
 // The sound controller's effect players: it adds one whenever more sounds overlap than ever before.
 size_t EffectPlayers() {
     const SoundController* sound = SoundController::InstanceOrNull();
@@ -41,6 +57,10 @@ struct Play {
     // Of the game's counted allocations, those of frames in which a sound player was added.
     long long soundGrowth = 0, soundGrowthFrames = 0;
     double wall = 0.0;
+    // Processor time of the frames of play after the warm-up: the whole frame, and the bot's part of it.
+    double frameCpu = 0.0, botCpu = 0.0;
+    int timedFrames = 0;
+    double heapPeak = 0.0;  // megabytes, sampled after every frame
 };
 
 // The benchmarked game: one headless game with the bot in it, on a data folder of its own.
@@ -50,6 +70,7 @@ public:
         : options_(options), game_(GameOptions(data)) {
         bot_ = game_.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         bot_->allocationCount = options.allocationCount;
+        bot_->timeOwnThinking = true;
     }
 
     // The scene starts: pools preload, the first tower is built. Returns the seconds it took.
@@ -76,9 +97,15 @@ public:
             const long long before = Allocations();
             const long long botBefore = bot_->ownAllocations;
             const size_t playersBefore = EffectPlayers();
+            const double botCpuBefore = bot_->ownCpuSeconds;
+            const double cpuBefore = engine::ThreadCpuSeconds();
             game_.Frame();
+            const double frameCpu = engine::ThreadCpuSeconds() - cpuBefore;
             ++p.frames;
             if (p.frames > warmup && bot_->outcome == BotPlayer::Outcome::Playing) {
+                p.frameCpu += frameCpu;
+                p.botCpu += bot_->ownCpuSeconds - botCpuBefore;
+                ++p.timedFrames;
                 const long long all = Allocations() - before;
                 const long long botOwn = bot_->ownAllocations - botBefore;
                 p.counted += all;
@@ -90,6 +117,7 @@ public:
                 }
             }
             SamplePools(peaks_);
+            p.heapPeak = std::max(p.heapPeak, HeapMegabytes());
         }
         p.wall = Seconds(start);
         p.won = bot_->outcome == BotPlayer::Outcome::Won;
@@ -150,6 +178,15 @@ private:
     PoolPeaks peaks_;
 };
 
+void ReportCpu(std::ostream& out, const std::string& what, const Play& p) {
+    if (p.timedFrames == 0) return;
+    const double perFrame = 1e6 / p.timedFrames;
+    const double game = (p.frameCpu - p.botCpu) * perFrame;
+    out << "processor time per frame " << what << " (" << p.timedFrames << " frames): the game " << game
+        << " us (" << (game > 0.0 ? 1e6 / 60.0 / game : 0.0) << " x real time), the bot's thinking "
+        << p.botCpu * perFrame << " us\n";
+}
+
 void ReportAllocations(std::ostream& out, const std::string& what, const Play& p) {
     if (p.countedFrames == 0) return;
     const long long gameOnly = p.counted - p.botCounted;
@@ -163,14 +200,21 @@ void ReportAllocations(std::ostream& out, const std::string& what, const Play& p
 }  // namespace
 
 int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
-    fs::path data = fs::temp_directory_path() / ("ringfall-bench-" + std::to_string(::getpid()));
+    const bool ownData = !options.dataDir;
+    fs::path data = options.dataDir.value_or(fs::temp_directory_path() /
+                                             ("ringfall-bench-" + std::to_string(::getpid())));
     std::error_code ec;
-    fs::remove_all(data, ec);
+    if (ownData) fs::remove_all(data, ec);
     fs::create_directories(data, ec);
     int code = 0;
     {
+        const Clock::time_point startWall = Clock::now();
+        const double startCpu = engine::ThreadCpuSeconds();
         BenchGame game(options, data);
         const double firstFrame = game.Start();
+        const double wholeStart = Seconds(startWall);
+        const double wholeStartCpu = engine::ThreadCpuSeconds() - startCpu;
+        const double heapAtStart = HeapMegabytes();
         const double towerBuild = game.RebuildTower();
         const Play first = game.PlayLevel(options.warmupFrames);
         // The same level once more: everything the first play grew (sound players, lists at their
@@ -191,9 +235,13 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
             << frames << " frames (" << frames / 60.0 << " s of game time)\n";
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
             << (frames / 60.0) / first.wall << " x real time\n";
-        out << "start-up to the first frame (assets, pools, first tower): " << firstFrame * 1000.0 << " ms\n";
+        out << "start-up, the whole of it (assets, scene, sounds, pools, first tower, first frame): "
+            << wholeStart * 1000.0 << " ms, " << wholeStartCpu * 1000.0
+            << " ms of the game thread's processor time\n";
+        out << "  of which the first frame (pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
         const bool counted = static_cast<bool>(options.allocationCount);
+        ReportCpu(out, "after frame " + std::to_string(options.warmupFrames), first);
         if (counted) ReportAllocations(out, "after frame " + std::to_string(options.warmupFrames), first);
         out << "skin gallery opened the first time: " << galleryFirst.first * 1000.0 << " ms"
             << (counted ? ", " + std::to_string(galleryFirst.second) + " heap allocations" : "") << "\n";
@@ -206,12 +254,16 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
                     : second.won ? "won"
                                  : "lost")
                 << " in " << second.frames << " frames\n";
+            ReportCpu(out, "in all of its play", second);
             if (counted) ReportAllocations(out, "in all of its play", second);
         }
+        out << "heap of the game: " << heapAtStart << " MB after the start, at most "
+            << std::max(first.heapPeak, second.heapPeak) << " MB in play, " << HeapMegabytes()
+            << " MB at the end\n";
         for (const auto& [name, peak] : game.Peaks()) {
             out << "pool " << name << ": peak " << peak.first << " live, " << peak.second << " instances\n";
         }
     }
-    fs::remove_all(data, ec);
+    if (ownData) fs::remove_all(data, ec);
     return code;
 }
