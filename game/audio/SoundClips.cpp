@@ -1,6 +1,6 @@
 #include "game/audio/SoundClips.h"
 
-#include "engine/audio/ClipSynth.h"
+#include "game/audio/ClipSynth.h"
 #include "game/audio/SoundsType.h"
 
 namespace {
@@ -10,7 +10,7 @@ constexpr SoundsType kEffectTypes[] = {SoundsType::Drop_Leaf, SoundsType::Dead, 
                                        SoundsType::Win,       SoundsType::Button, SoundsType::Break_Break};
 
 std::vector<engine::AudioClip> SynthesiseAll() {
-    namespace synth = engine::ClipSynth;
+    namespace synth = ClipSynth;
     std::vector<engine::AudioClip> clips;
     clips.reserve(std::size(kEffectTypes) + synth::kPianoNoteCount);
     clips.push_back(synth::Bounce());

@@ -6,8 +6,9 @@
 // builder reads.
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "game/theme/ThemeType.h"
+#include "game/theme/ThemeData.h"
 
 namespace engine {
 class Material;
@@ -45,6 +46,9 @@ struct PianoLookLinks {
     std::function<float()> currentRingHeight;              // the height of the tower's current ring
     std::function<void(int)> setBallEffects;               // the ball's drop effect index for its colour set
     std::shared_ptr<engine::Material> beShockPlatformMat;  // the tower builder's smashed-piece material
+    // Fills in the scene objects of the catalogue's records (light, ball, trail, light point) before the
+    // theme is applied.
+    std::function<void(std::vector<ThemeData>&)> setThemeObjects;
 };
 
 PianoLook AddPianoLook(engine::Scene& scene, const engine::MaterialLibrary& materials,

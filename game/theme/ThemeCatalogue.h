@@ -1,7 +1,8 @@
 #pragma once
 // ThemeCatalogue: the records of the game's 19 themes in ThemeType order (entry i describes theme i),
 // with their piece roots, effect paths, column heights and switches. The scene objects of each record
-// (light, ball, trail, light point) are the scene's to fill in. Only the piano theme's pieces ship.
+// (light, ball, trail, light point) are the scene's to fill in. The piano, glow (Glow01) and neon
+// (neonLight) themes ship their pieces and effects.
 #include <optional>
 #include <string>
 #include <string_view>
