@@ -1,6 +1,5 @@
-// What a story level takes from the platform pool, made ready at its run start: the column segments of
-// every ring of the level, the pillars and trigger rings of the rings alive at once, and the segments' fade
-// materials. Placing and passing rings during the run then creates no object and copies no material.
+#include "game/tower/StoryReserve.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/ConstantVar.h"
@@ -40,10 +39,28 @@ void PrepareFades(std::string_view path) {
     }
 }
 
+// Room in the run's lists and under the tower's parents for everything the level places.
+void ReserveRunLists(PlatformManager& tower, const StageStory& row, int entriesAtOnce) {
+    // The rings flying apart and the segments fading at once.
+    tower.pass.destroyingPlatformEntities.reserve(static_cast<size_t>(entriesAtOnce));
+    tower.fader.ceList.reserve(static_cast<size_t>(row.count + 2 + kReviveSegments));
+    // The entry list and the column list of the whole level, and a few continues.
+    auto& entries = PlatformManager::currPlatforms;
+    auto& segments = tower.column.currCylinders;
+    entries.reserve(static_cast<size_t>(5 * row.count + 6 + 5 * kReviveSegments));
+    segments.reserve(static_cast<size_t>(2 * (row.count + 2) + 16 + kReviveSegments));
+    // The rings, triggers and column segments come and go under these parents all run long.
+    engine::Transform* rings = tower.transform();
+    engine::Transform* triggers = tower.TriggerPlatformParent();
+    engine::Transform* column = tower.CylindersParent();
+    rings->ReserveChildren(rings->childCount() + static_cast<int>(entries.capacity()));
+    triggers->ReserveChildren(triggers->childCount() + static_cast<int>(entries.capacity()));
+    column->ReserveChildren(column->childCount() + static_cast<int>(segments.capacity()));
+}
+
 }  // namespace
 
-bool PlatformManager::ColumnTypesOf(const StageStory& row, int index, CylinderHeightTypeNew& a,
-                                    CylinderHeightType& b) {
+bool StoryColumnTypes(const StageStory& row, int index, CylinderHeightTypeNew& a, CylinderHeightType& b) {
     const int S = row.startCount, E = row.easyCount, M = row.middleCount, H = row.hardCount, C = row.count;
     if (index > C) return false;
     a = CylinderHeightTypeNew::height150;
@@ -65,7 +82,7 @@ bool PlatformManager::ColumnTypesOf(const StageStory& row, int index, CylinderHe
     return true;
 }
 
-void PlatformManager::WarmPools(const StageStory& row) {
+void ReserveStoryRun(PlatformManager& tower, const StageStory& row) {
     PoolController* pools = PoolController::Instance();
     if (!pools) return;
     int segmentsNew[kTypesNew] = {};
@@ -73,13 +90,13 @@ void PlatformManager::WarmPools(const StageStory& row) {
     for (int index = -1; index <= row.count; ++index) {
         CylinderHeightTypeNew a;
         CylinderHeightType b;
-        if (!ColumnTypesOf(row, index, a, b)) continue;
+        if (!StoryColumnTypes(row, index, a, b)) continue;
         segmentsNew[static_cast<int>(a)] += 1;
         segments[static_cast<int>(b)] += 1;
     }
     segmentsNew[static_cast<int>(CylinderHeightTypeNew::height180)] += 10;  // above the first ring
     segmentsNew[static_cast<int>(CylinderHeightTypeNew::height150)] += 6 + kReviveSegments;  // below the goal
-    if (isFixedHeightCylinderNew) {
+    if (tower.column.isFixedHeightCylinderNew) {
         for (int t = 0; t < kTypesNew; ++t) {
             if (segmentsNew[t] == 0) continue;
             const std::string& path = PlatformPath::GetCylinderPathNew(static_cast<CylinderHeightTypeNew>(t));
@@ -94,26 +111,12 @@ void PlatformManager::WarmPools(const StageStory& row) {
             if (!path.empty()) pools->Reserve(path, ConstantVar::Pool_Platform, segments[t]);
         }
     }
-    const int entriesAtOnce = kRingsAtOnce * (GetTriggerPlatformCount() + 1);
+    const int triggers = PlatformManager::GetTriggerPlatformCount();
+    const int entriesAtOnce = kRingsAtOnce * (triggers + 1);
     pools->Reserve(ConstantVar::ResourcePath_TriggerPlatform, ConstantVar::Pool_Platform,
-                   kRingsAtOnce * GetTriggerPlatformCount());
+                   kRingsAtOnce * triggers);
     PlatformCylinders* pillars = PlatformCylinders::InstanceOrNull();
     if (pillars && GameController::GetPhoneLevel() != 3)
         pools->Reserve(pillars->cylinderPath, ConstantVar::Pool_Platform, entriesAtOnce);
-    ReserveRunLists(row, entriesAtOnce);
-}
-
-void PlatformManager::ReserveRunLists(const StageStory& row, int entriesAtOnce) {
-    // The rings flying apart and the segments fading at once.
-    destroyingPlatformEntities.reserve(static_cast<size_t>(entriesAtOnce));
-    ceList.reserve(static_cast<size_t>(row.count + 2 + kReviveSegments));
-    // The entry list and the column list of the whole level, and a few continues.
-    currPlatforms.reserve(static_cast<size_t>(5 * row.count + 6 + 5 * kReviveSegments));
-    currCylinders.reserve(static_cast<size_t>(2 * (row.count + 2) + 16 + kReviveSegments));
-    // The rings, triggers and column segments come and go under these parents all run long.
-    transform()->ReserveChildren(transform()->childCount() + static_cast<int>(currPlatforms.capacity()));
-    TriggerPlatformParent()->ReserveChildren(TriggerPlatformParent()->childCount() +
-                                             static_cast<int>(currPlatforms.capacity()));
-    CylindersParent()->ReserveChildren(CylindersParent()->childCount() +
-                                       static_cast<int>(currCylinders.capacity()));
+    ReserveRunLists(tower, row, entriesAtOnce);
 }
