@@ -34,7 +34,8 @@ void PrefabLibrary::EndPrefetch() {
 GameObject* PrefabLibrary::Read(std::string_view path) {
     if (prefetch_) {
         if (std::optional<PrefetchedPrefab> fetched = prefetch_->Take(path)) {
-            GameObject* root = PrefabLoader(registry_, templates_).BuildParsed(fetched->parsed, fetched->file);
+            GameObject* root =
+                PrefabLoader(registry_, templates_).BuildParsed(fetched->parsed, fetched->file);
             prefetch_->Recycle(std::move(fetched->parsed));
             return root;
         }

@@ -62,8 +62,8 @@ private:
     const int ahead_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    size_t next_ = 0;     // the first entry no worker has looked at
-    int readyCount_ = 0;  // parsed and not yet taken
+    size_t next_ = 0;                  // the first entry no worker has looked at
+    int readyCount_ = 0;               // parsed and not yet taken
     std::vector<ParsedPrefab> spent_;  // built from, to be freed by a worker
     bool stopping_ = false;
     std::vector<std::thread> workers_;

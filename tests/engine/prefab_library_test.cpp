@@ -191,7 +191,8 @@ TEST_F(Library, PrefetchedPrefabsLoadAsReadOnes) {
         PrefabLibrary own(resources, registry);
         if (prefetch) own.Prefetch(paths);
         // Asked for out of the listed order, as the pools may.
-        for (const char* path : {"Things/unknown", "Things/widget", "../OUT", "Things/nothing", "Things/broken"})
+        for (const char* path :
+             {"Things/unknown", "Things/widget", "../OUT", "Things/nothing", "Things/broken"})
             own.Load(path);
         own.EndPrefetch();
         Outcome o;
