@@ -16,6 +16,7 @@
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -268,7 +269,14 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     return code;
 }
 
+// The bot's and the bench's report is what they print on stdout; the game's own info lines (on stderr)
+// would land after it wherever the two streams are read one after the other. Warnings and errors stay.
+void QuietInfoLines() {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+}
+
 int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    QuietInfoLines();
     BotOptions bot = options.bot;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -299,6 +307,7 @@ int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const ch
 }
 
 int RunBenchCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    QuietInfoLines();
     GameBenchOptions bench = options.bench;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <ostream>
 #include <string>
 
-#include "engine/core/CpuClock.h"
 #include "game/audio/SoundController.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
@@ -32,8 +32,16 @@ double Seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
-// Bytes the heap holds now (glibc's count of what is handed out, small blocks and mapped ones); 0 where
-// the C library does not say.
+// CPU time of this thread: what the game costs, whatever else the machine runs meanwhile.
+double CpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+        return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Megabytes the heap holds now (glibc's count of what is handed out, small blocks and mapped ones); 0
+// where the C library does not say.
 double HeapMegabytes() {
 #if defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
@@ -57,9 +65,9 @@ struct Play {
     // Of the game's counted allocations, those of frames in which a sound player was added.
     long long soundGrowth = 0, soundGrowthFrames = 0;
     double wall = 0.0;
-    // Processor time of the frames of play after the warm-up: the whole frame, and the bot's part of it.
-    double frameCpu = 0.0, botCpu = 0.0;
-    int timedFrames = 0;
+    // CPU seconds of the frames of play, and of the bot's thinking in them.
+    double cpu = 0.0, botCpu = 0.0;
+    int cpuFrames = 0;
     double heapPeak = 0.0;  // megabytes, sampled after every frame
 };
 
@@ -70,7 +78,7 @@ public:
         : options_(options), game_(GameOptions(data)) {
         bot_ = game_.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         bot_->allocationCount = options.allocationCount;
-        bot_->timeOwnThinking = true;
+        bot_->cpuClock = CpuSeconds;
     }
 
     // The scene starts: pools preload, the first tower is built. Returns the seconds it took.
@@ -97,15 +105,16 @@ public:
             const long long before = Allocations();
             const long long botBefore = bot_->ownAllocations;
             const size_t playersBefore = EffectPlayers();
-            const double botCpuBefore = bot_->ownCpuSeconds;
-            const double cpuBefore = engine::ThreadCpuSeconds();
+            const double cpuBefore = CpuSeconds(), botCpuBefore = bot_->ownCpuSeconds;
             game_.Frame();
-            const double frameCpu = engine::ThreadCpuSeconds() - cpuBefore;
+            const double cpu = CpuSeconds() - cpuBefore;
             ++p.frames;
-            if (p.frames > warmup && bot_->outcome == BotPlayer::Outcome::Playing) {
-                p.frameCpu += frameCpu;
+            if (bot_->outcome == BotPlayer::Outcome::Playing) {
+                p.cpu += cpu;
                 p.botCpu += bot_->ownCpuSeconds - botCpuBefore;
-                ++p.timedFrames;
+                ++p.cpuFrames;
+            }
+            if (p.frames > warmup && bot_->outcome == BotPlayer::Outcome::Playing) {
                 const long long all = Allocations() - before;
                 const long long botOwn = bot_->ownAllocations - botBefore;
                 p.counted += all;
@@ -179,12 +188,10 @@ private:
 };
 
 void ReportCpu(std::ostream& out, const std::string& what, const Play& p) {
-    if (p.timedFrames == 0) return;
-    const double perFrame = 1e6 / p.timedFrames;
-    const double game = (p.frameCpu - p.botCpu) * perFrame;
-    out << "processor time per frame " << what << " (" << p.timedFrames << " frames): the game " << game
-        << " us (" << (game > 0.0 ? 1e6 / 60.0 / game : 0.0) << " x real time), the bot's thinking "
-        << p.botCpu * perFrame << " us\n";
+    if (p.cpuFrames == 0) return;
+    const double perFrame = 1e6 / p.cpuFrames;
+    out << "CPU per frame " << what << " (this thread's CPU time): the game " << (p.cpu - p.botCpu) * perFrame
+        << " us, the bot's thinking " << p.botCpu * perFrame << " us, over " << p.cpuFrames << " frames\n";
 }
 
 void ReportAllocations(std::ostream& out, const std::string& what, const Play& p) {
@@ -209,11 +216,11 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
     int code = 0;
     {
         const Clock::time_point startWall = Clock::now();
-        const double startCpu = engine::ThreadCpuSeconds();
+        const double startCpu = CpuSeconds();
         BenchGame game(options, data);
         const double firstFrame = game.Start();
         const double wholeStart = Seconds(startWall);
-        const double wholeStartCpu = engine::ThreadCpuSeconds() - startCpu;
+        const double wholeStartCpu = CpuSeconds() - startCpu;
         const double heapAtStart = HeapMegabytes();
         const double towerBuild = game.RebuildTower();
         const Play first = game.PlayLevel(options.warmupFrames);
@@ -235,13 +242,12 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
             << frames << " frames (" << frames / 60.0 << " s of game time)\n";
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
             << (frames / 60.0) / first.wall << " x real time\n";
+        ReportCpu(out, "of play", first);
         out << "start-up, the whole of it (assets, scene, sounds, pools, first tower, first frame): "
-            << wholeStart * 1000.0 << " ms, " << wholeStartCpu * 1000.0
-            << " ms of the game thread's processor time\n";
+            << wholeStart * 1000.0 << " ms, " << wholeStartCpu * 1000.0 << " ms of this thread's CPU time\n";
         out << "  of which the first frame (pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
         const bool counted = static_cast<bool>(options.allocationCount);
-        ReportCpu(out, "after frame " + std::to_string(options.warmupFrames), first);
         if (counted) ReportAllocations(out, "after frame " + std::to_string(options.warmupFrames), first);
         out << "skin gallery opened the first time: " << galleryFirst.first * 1000.0 << " ms"
             << (counted ? ", " + std::to_string(galleryFirst.second) + " heap allocations" : "") << "\n";
@@ -254,7 +260,7 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
                     : second.won ? "won"
                                  : "lost")
                 << " in " << second.frames << " frames\n";
-            ReportCpu(out, "in all of its play", second);
+            ReportCpu(out, "of the second play", second);
             if (counted) ReportAllocations(out, "in all of its play", second);
         }
         out << "heap of the game: " << heapAtStart << " MB after the start, at most "
