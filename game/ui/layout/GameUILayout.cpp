@@ -120,6 +120,7 @@ void BuildButtons(engine::GameObject* hud, GameUI& ui) {
         UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, Lang::Get(Captions::ModeEndless), {122.0f, -7.0f},
                  {150.0f, 64.0f}, 4, UICall(&ui, &GameUI::ClickChangeType));
     ui.changeTypeBtn = change->gameObject();
+    ui.changeTypeCaption = change->transform()->Find("Caption")->gameObject()->GetComponent<engine::Label>();
     ui.changeTypeBtn->SetActive(false);
 
     engine::GameObject* hold = UIObject(hud, "SoundHold");
