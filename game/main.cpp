@@ -35,7 +35,6 @@
 #include "game/scene/GameInstance.h"
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
-#include "game/services/Platform.h"
 #include "game/ui/lang/Language.h"
 
 namespace {
@@ -205,7 +204,7 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
         run.frames = options.frames;
         run.screenshot = options.screenshot;
         run.script = script ? &*script : nullptr;
-        run.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
+        run.onFocus = [&game](bool focused) { game.OnFocus(focused); };
         engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
         code = app.Run(run);
         if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());

@@ -50,6 +50,10 @@ inline constexpr std::string_view RateAsk = "rate.ask";
 inline constexpr std::string_view RateNow = "rate.now";
 inline constexpr std::string_view RateLater = "rate.later";
 
+// The mark of a paused game (the window or the page left).
+inline constexpr std::string_view PausedTitle = "pause.title";
+inline constexpr std::string_view PausedHint = "pause.hint";
+
 // The skin gallery and the daily bonus.
 inline constexpr std::string_view GalleryTitle = "skins.title";
 inline constexpr std::string_view BonusTitle = "bonus.title";

@@ -47,6 +47,9 @@ constexpr CaptionText kChinese[] = {
     {"rate.now", "去评分"},
     {"rate.later", "以后再说"},
 
+    {"pause.title", "已暂停"},
+    {"pause.hint", "回到游戏即可继续"},
+
     {"skins.title", "小球"},
     {"bonus.title", "每日奖励"},
     {"bonus.hint", "点击今天的礼物领取"},

@@ -46,6 +46,9 @@ constexpr CaptionText kEnglish[] = {
     {"rate.now", "Rate now"},
     {"rate.later", "Later"},
 
+    {"pause.title", "Paused"},
+    {"pause.hint", "Come back to the game to play on"},
+
     {"skins.title", "BALLS"},
     {"bonus.title", "DAILY BONUS"},
     {"bonus.hint", "Tap today's gift to collect it"},
