@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "engine/app/AppOptions.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Trace.h"
@@ -31,10 +30,12 @@
 #include "engine/render/scene/Renderer.h"
 #include "game/bot/BotSession.h"
 #include "game/bot/GameBench.h"
+#include "game/cli/CommandLine.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "game/ui/lang/Language.h"
 
 namespace {
@@ -42,7 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The language the command line asks for, else the system locale's.
-Language ChooseLanguage(const engine::AppOptions& options) {
+Language ChooseLanguage(const AppOptions& options) {
     if (options.language) {
         if (std::optional<Language> language = ParseLanguageCode(*options.language)) return *language;
     }
@@ -55,8 +56,8 @@ int Fail(const std::string& message) {
 }
 
 // The switches of the command line by name; false (with the message) for a name or value the game lacks.
-bool ResolveSwitches(const engine::AppOptions& options, SwitchSettings& out, std::string& error) {
-    for (const engine::AppOptions::Switch& s : options.switches) {
+bool ResolveSwitches(const AppOptions& options, SwitchSettings& out, std::string& error) {
+    for (const SwitchText& s : options.switches) {
         std::string why;
         if (!AddSwitchSetting(s.name, s.value, out, why)) {
             error = "option --switch: " + why;
@@ -66,8 +67,27 @@ bool ResolveSwitches(const engine::AppOptions& options, SwitchSettings& out, std
     return true;
 }
 
+// What the command line chose for the game scene: its feature switches and its theme.
+struct SceneChoice {
+    SwitchSettings switches;
+    ThemeType theme = ThemeType::piano;
+};
+
+// The theme of the command line by name; false (with the message listing the names) for one the game lacks.
+bool ResolveTheme(const AppOptions& options, ThemeType& out, std::string& error) {
+    if (!options.theme) return true;
+    std::optional<ThemeType> theme = ThemeTypeByName(*options.theme);
+    if (!theme) {
+        error = "option --theme: unknown theme '" + *options.theme + "' (the themes are " + ThemeTypeNames() +
+                ")";
+        return false;
+    }
+    out = *theme;
+    return true;
+}
+
 // The asset folder: the one given, else the first of ./assets and <program folder>/../assets.
-std::optional<fs::path> ChooseAssets(const engine::AppOptions& options, const char* argv0) {
+std::optional<fs::path> ChooseAssets(const AppOptions& options, const char* argv0) {
     std::error_code ec;
     if (options.assets) {
         if (fs::is_directory(*options.assets, ec)) return *options.assets;
@@ -120,7 +140,7 @@ bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const 
 }
 
 // The seed of a run: --seed, else the one a recorded script names, else the default.
-uint64_t ChooseSeed(const engine::AppOptions& options, const engine::ScriptedInput* script) {
+uint64_t ChooseSeed(const AppOptions& options, const engine::ScriptedInput* script) {
     if (!script || !script->seed()) return options.seed;
     if (!options.seedGiven) return *script->seed();
     if (*script->seed() != options.seed)
@@ -129,8 +149,8 @@ uint64_t ChooseSeed(const engine::AppOptions& options, const engine::ScriptedInp
     return options.seed;
 }
 
-int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
-            const std::optional<fs::path>& record, const char* argv0) {
+int RunGame(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    const std::optional<fs::path>& record = options.record;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     std::optional<fs::path> dataDir = engine::PrepareDataDir(options.dataDir.value_or(fs::path()));
@@ -176,7 +196,7 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
         input.SetScreenSize(script->initialScreen()->first, script->initialScreen()->second);
     input.SetRecorder(recorder.get());
     std::unique_ptr<Host> host =
-        MakeGameHost(options.host == engine::HostChoice::Dev, options.ab != engine::AbGroup::B, *dataDir);
+        MakeGameHost(options.host == HostChoice::Dev, options.ab != AbGroup::B, *dataDir);
 
     GameServices services;
     services.resources = &resources;
@@ -190,7 +210,8 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
     services.calendarStart = calendarStart;
     services.seed = seed;
     services.language = ChooseLanguage(options);
-    services.switches = switches;
+    services.switches = choice.switches;
+    services.theme = choice.theme;
     GameInstance game(services);
     engine::Scene& scene = game.scene();
     int code = 0;
@@ -214,125 +235,15 @@ int RunGame(const engine::AppOptions& options, const SwitchSettings& switches,
     return code;
 }
 
-// "WxH", each side 1 to 16384 pixels.
-bool ParseScreenSize(std::string_view value, int& width, int& height, std::string& error) {
-    const size_t x = value.find('x');
-    int64_t w = 0, h = 0;
-    if (x == std::string_view::npos || !engine::ParseWholeNumber(value.substr(0, x), 1, 16384, w, error) ||
-        !engine::ParseWholeNumber(value.substr(x + 1), 1, 16384, h, error)) {
-        error = "is not a screen size like 1080x2400 (each side 1 to 16384)";
-        return false;
-    }
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
-// The options of the commands, filled in while the command line is read.
-struct CommandOptions {
-    std::optional<fs::path> record;
-    BotOptions bot;
-    GameBenchOptions bench;
-    engine::CommandOptionsHook Hook() {
-        return [this](engine::AppCommand command, engine::OptionParser& parser) {
-            if (command == engine::AppCommand::Play) {
-                parser.AddValue("--record", "FILE",
-                                "write what the player does as an input script, to replay with --input",
-                                [this](std::string_view value, std::string& error) {
-                                    if (value.empty()) {
-                                        error = "is not a path";
-                                        return false;
-                                    }
-                                    record = fs::path(value);
-                                    return true;
-                                });
-            }
-            if (command == engine::AppCommand::Bench) {
-                parser.AddValue("--level", "N", "story level the bench plays (default 20)",
-                                [this](std::string_view value, std::string& error) {
-                                    BotOptions range;
-                                    if (!ParseLevelRange(std::string(value), range, error)) return false;
-                                    bench.level = range.firstLevel;
-                                    return true;
-                                });
-            }
-            if (command != engine::AppCommand::Bot) return;
-            parser.AddValue("--levels", "A-B",
-                            "story levels the bot plays, one after the other in one session (default 1)",
-                            [this](std::string_view value, std::string& error) {
-                                return ParseLevelRange(std::string(value), bot, error);
-                            });
-            parser.AddFlag("--fresh",
-                           "play each level once from a fresh data folder, to its first death or win",
-                           [this] { bot.fresh = true; });
-            parser.AddValue("--continue", "always|never",
-                            "on the fail screen: watch the video when one is offered (default), or restart",
-                            [this](std::string_view value, std::string& error) {
-                                static constexpr std::string_view kChoices[] = {"always", "never"};
-                                int i = 0;
-                                if (!engine::ParseChoice(value, kChoices, i, error)) return false;
-                                bot.continues =
-                                    i == 0 ? BotOptions::Continue::Always : BotOptions::Continue::Never;
-                                return true;
-                            });
-            parser.AddValue("--level-frames", "N",
-                            "frames a level may take before it counts as lost (default 36000, ten minutes)",
-                            [this](std::string_view value, std::string& error) {
-                                int64_t n = 0;
-                                if (!engine::ParseWholeNumber(value, 1, 100'000'000, n, error)) return false;
-                                bot.maxFramesPerLevel = static_cast<int>(n);
-                                return true;
-                            });
-            parser.AddValue("--screen", "WxH",
-                            "the screen size in pixels the game lays out for (default 1080x1920)",
-                            [this](std::string_view value, std::string& error) {
-                                return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
-                            });
-            parser.AddValue("--skill", "novice|casual|expert",
-                            "the player the bot plays as (default expert, the bot's own play)",
-                            [this](std::string_view value, std::string& error) {
-                                static constexpr std::string_view kChoices[] = {"novice", "casual", "expert"};
-                                int i = 0;
-                                if (!engine::ParseChoice(value, kChoices, i, error)) return false;
-                                bot.skill = *PlayerSkill::Parse(kChoices[i]);
-                                return true;
-                            });
-            parser.AddValue("--tries", "N",
-                            "with --fresh: runs of each level, each a new game, until one is won (default 1)",
-                            [this](std::string_view value, std::string& error) {
-                                int64_t n = 0;
-                                if (!engine::ParseWholeNumber(value, 1, 1000, n, error)) return false;
-                                bot.tries = static_cast<int>(n);
-                                return true;
-                            });
-            parser.AddValue("--endless", "RINGS",
-                            "play one endless run until RINGS rings are passed or the run ends",
-                            [this](std::string_view value, std::string& error) {
-                                int64_t n = 0;
-                                if (!engine::ParseWholeNumber(value, 1, 10'000'000, n, error)) return false;
-                                bot.endlessRings = static_cast<int>(n);
-                                return true;
-                            });
-            parser.AddValue("--mistakes", "N", "let the ball land on a hazard N times on purpose (default 0)",
-                            [this](std::string_view value, std::string& error) {
-                                int64_t n = 0;
-                                if (!engine::ParseWholeNumber(value, 0, 1000, n, error)) return false;
-                                bot.mistakes = static_cast<int>(n);
-                                return true;
-                            });
-        };
-    }
-};
-
-int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const SwitchSettings& switches,
-                  const char* argv0) {
+int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    BotOptions bot = options.bot;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bot.assets = *assets;
     bot.seed = options.seed;
     bot.dataDir = options.dataDir;
-    bot.devHost = options.host == engine::HostChoice::Dev;
-    bot.typeA = options.ab != engine::AbGroup::B;
+    bot.devHost = options.host == HostChoice::Dev;
+    bot.typeA = options.ab != AbGroup::B;
     bot.maxFrames = options.frames.value_or(0);
     bot.language = ChooseLanguage(options);
     if (options.screenshot) {
@@ -340,7 +251,8 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
             return WriteOffscreenShot(scene, input, file);
         };
     }
-    bot.switches = switches;
+    bot.switches = choice.switches;
+    bot.theme = choice.theme;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
@@ -352,13 +264,14 @@ int RunBotCommand(const engine::AppOptions& options, BotOptions bot, const Switc
     return RunBot(bot, std::cout);
 }
 
-int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, const SwitchSettings& switches,
-                    const char* argv0) {
+int RunBenchCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    GameBenchOptions bench = options.bench;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
-    bench.switches = switches;
+    bench.switches = choice.switches;
+    bench.theme = choice.theme;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
     return RunGameBench(bench, std::cout);
 }
@@ -368,27 +281,26 @@ int RunBenchCommand(const engine::AppOptions& options, GameBenchOptions bench, c
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
-    CommandOptions extra;
-    std::optional<engine::AppOptions> options = engine::ParseAppOptions(args, error, extra.Hook());
+    std::optional<AppOptions> options = ParseCommandLine(args, error);
     if (!options) {
         std::cerr << "ringfall: " << error << "\nTry 'ringfall --help' for the options.\n";
         return 2;
     }
     if (options->help) {
-        std::cout << engine::AppHelpText(extra.Hook());
+        std::cout << CommandLineHelp();
         return 0;
     }
-    SwitchSettings switches;
-    if (!ResolveSwitches(*options, switches, error)) {
+    SceneChoice choice;
+    if (!ResolveSwitches(*options, choice.switches, error) || !ResolveTheme(*options, choice.theme, error)) {
         std::cerr << "ringfall: " << error << "\n";
         return 2;
     }
-    if (options->command == engine::AppCommand::Bot)
-        return RunBotCommand(*options, extra.bot, switches, argv[0]);
-    if (options->command == engine::AppCommand::Bench)
-        return RunBenchCommand(*options, extra.bench, switches, argv[0]);
-    if (options->command != engine::AppCommand::Play)
-        return Fail(std::string("'ringfall ") + engine::AppCommandName(options->command) +
+    if (options->command == AppCommand::Bot)
+        return RunBotCommand(*options, choice, argv[0]);
+    if (options->command == AppCommand::Bench)
+        return RunBenchCommand(*options, choice, argv[0]);
+    if (options->command != AppCommand::Play)
+        return Fail(std::string("'ringfall ") + AppCommandName(options->command) +
                     "' is not available in this build yet");
-    return RunGame(*options, switches, extra.record, argv[0]);
+    return RunGame(*options, choice, argv[0]);
 }

@@ -6,6 +6,7 @@
 //   ?ab=A|B    the A/B group, read by web/host.js
 //   ?lang=en|zh  the language of the game's texts (by default the browser's)
 //   ?switch=NAME:true,NAME:false   feature switches for this run, as `ringfall --switch` sets them
+//   ?theme=NAME  the look of the game scene, as `ringfall --theme` sets it (default piano)
 //   ?record=1  record what the player does as an input script: window.ringfallRecording() returns it,
 //              window.ringfallSaveRecording() offers it as a download; `ringfall --headless --input`
 //              replays it
@@ -32,6 +33,7 @@
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/WebHost.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "game/ui/lang/Language.h"
 
 namespace {
@@ -96,7 +98,7 @@ struct WebGame {
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;
 
-    WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches) {
+    WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches, ThemeType theme) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
         input.SetRecorder(recorder.get());
         GameServices services;
@@ -112,6 +114,7 @@ struct WebGame {
         services.calendarStart = startClock;
         services.language = ChooseLanguage();
         services.switches = switches;
+        services.theme = theme;
         game.emplace(services);
     }
     engine::Scene& scene() { return game->scene(); }
@@ -140,8 +143,17 @@ int main() {
         Fatal("?switch=: " + error);
         return 1;
     }
+    ThemeType theme = ThemeType::piano;
+    if (std::optional<std::string> name = engine::PageParameter("theme")) {
+        std::optional<ThemeType> chosen = ThemeTypeByName(*name);
+        if (!chosen) {
+            Fatal("?theme=: unknown theme '" + *name + "' (the themes are " + ThemeTypeNames() + ")");
+            return 1;
+        }
+        theme = *chosen;
+    }
     // These live as long as the page: the browser runs the loop after main has returned.
-    WebGame* game = new WebGame(*canvas, switches);
+    WebGame* game = new WebGame(*canvas, switches, theme);
     engine::BrowserApp::Hooks hooks;
     hooks.draw = [game](int width, int height) {
         game->renderer.Render(game->scene(), width, height);

@@ -13,7 +13,7 @@
 #include "engine/physics/PhysicsSlot.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldPose.h"
-#include "engine/render/mesh/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 

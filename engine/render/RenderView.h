@@ -4,7 +4,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/camera/CameraMath.h"
 
 namespace engine {

@@ -3,14 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetOrder.h"
-#include "engine/ui/text/FontMetrics.h"
 
 namespace engine {
-
-void UiRoot::SetFont(std::shared_ptr<Font> uiFont) {
-    font = std::move(uiFont);
-    textMetrics = font ? std::make_shared<FontMetrics>(font) : nullptr;
-}
 
 void UiRoot::SetScreenSize(int width, int height) {
     screenWidth_ = width;

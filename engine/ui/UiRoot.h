@@ -26,15 +26,13 @@ class UiRoot : public Component {
     Vector2 referenceSize{CanvasFit::kReferenceWidth, CanvasFit::kReferenceHeight};
     std::shared_ptr<const Atlas> atlas;
     std::shared_ptr<const TextMetrics> textMetrics;  // none: the fixed-advance stand-in
-    // The font the renderer prints the labels in; none: labels take room but are not drawn.
+    // The font the renderer prints the labels in; none: labels take room but are not drawn. The UI only
+    // holds it for the renderer; SetUiFont (render/text/FontMetrics.h) sets it with metrics that match.
     std::shared_ptr<Font> font;
     // Where the canvas is drawn among the cameras: after every camera of this depth or lower, before those
     // above it (a camera that must draw scene objects over the UI has a greater depth). By default the
     // canvas is drawn after all cameras.
     float cameraDepth = std::numeric_limits<float>::infinity();
-
-    // Prints in `font` and measures with it (FontMetrics), so labels are as large as they print.
-    void SetFont(std::shared_ptr<Font> uiFont);
 
     void SetScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }

@@ -9,7 +9,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "game/audio/PianoType.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "game/audio/SoundClips.h"
 
-#include "engine/audio/ClipSynth.h"
+#include "game/audio/ClipSynth.h"
 #include "game/audio/SoundsType.h"
 
 SoundClips UploadSoundClips(engine::AudioDevice& device) {
-    namespace synth = engine::ClipSynth;
+    namespace synth = ClipSynth;
     SoundClips clips;
     clips.effects.resize(8);
     auto set = [&](SoundsType type, const engine::AudioClip& clip) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "game/core/Singletons.h"
 
 namespace engine {

@@ -140,7 +140,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     // An endless tower is its queue of rings, head first, and its drag falls over the first 30 rings.
     const bool endless = GameController::CurrGameType() == GameType::Endless;
     PlatformManager* tower = PlatformManager::InstanceOrNull();
-    if (const StageStory* row = tower && !endless ? tower->currStageStory : nullptr)
+    if (const StageStory* row = tower && !endless ? tower->story.currStageStory : nullptr)
         s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
     if (tower && endless && tower->GetProcess() < 1.0f) s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
     s.currentEntry = endless ? 0 : std::max(0, PlatformManager::currPlatformIndex);

@@ -26,6 +26,7 @@ HeadlessGame::Options BotGameOptions(const BotOptions& options, const fs::path& 
     game.devHost = options.devHost;
     game.typeA = options.typeA;
     game.switches = options.switches;
+    game.theme = options.theme;
     game.language = options.language;
     return game;
 }

@@ -63,6 +63,7 @@ struct BotOptions {
     // a false answer makes the bot's exit status 1.
     std::function<bool(engine::Scene&, const engine::Input&)> lastFrame;
     SwitchSettings switches;
+    ThemeType theme = ThemeType::piano;  // the look of the game scene
     int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
     // Heap allocations so far, when the program counts them (the endless run reports them).
     std::function<long long()> allocationCount;

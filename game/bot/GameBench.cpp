@@ -139,6 +139,7 @@ private:
         game.seed = options_.seed;
         game.startLevel = options_.level;
         game.switches = options_.switches;
+        game.theme = options_.theme;
         return game;
     }
     long long Allocations() const { return options_.allocationCount ? options_.allocationCount() : 0; }

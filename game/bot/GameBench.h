@@ -13,6 +13,7 @@
 #include <iosfwd>
 
 #include "game/core/SwitchSettings.h"
+#include "game/theme/ThemeType.h"
 
 struct GameBenchOptions {
     int level = 20;
@@ -22,6 +23,7 @@ struct GameBenchOptions {
     // Heap allocations so far; the ringfall program counts them with its own operator new.
     std::function<long long()> allocationCount;
     SwitchSettings switches;
+    ThemeType theme = ThemeType::piano;
 };
 
 // Runs the figures and writes them to `out`; returns 0 when the bot won the level.

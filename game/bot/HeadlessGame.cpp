@@ -21,6 +21,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.seed = options.seed;
     services.language = options.language;
     services.switches = options.switches;
+    services.theme = options.theme;
     game_ = std::make_unique<GameInstance>(services);
 }
 

@@ -32,6 +32,7 @@ public:
         bool typeA = true;     // the A/B group the dev host reports
         Language language = Language::English;
         SwitchSettings switches;
+        ThemeType theme = ThemeType::piano;
     };
 
     explicit HeadlessGame(const Options& options);

@@ -14,6 +14,7 @@
 #include "game/data/BallSkin.h"
 #include "game/services/FlurryManager.h"
 #include "game/services/Platform.h"
+#include "game/tower/TowerTheme.h"
 
 bool GameController::GetIsHasSurvive() {
     if (isHasSurvive && surviveLevel == PlayerPrefsManger::CURRLEVEL()) return true;
@@ -72,7 +73,8 @@ void GameController::OnDestroy() {
 void GameController::Start() {
     engine::Log::Info("Platform.GetAPILevel = " + std::to_string(Platform::GetAPILevel()));
     Platform::CancelAllNotificationAlarm();
-    if (ABTest::IsUseNewPlatformPath())
+    // Only the piano look's root is replaced: another theme's towers are built of its own pieces.
+    if (ABTest::IsUseNewPlatformPath() && ThemeUsesSharedPieceSets())
         ConstantVar::ResourcePath_Platform = "Platforms/_17Platform_Piano_new_new/";
     if (phonelevel != 1) {
         ConstantVar::ResourcePath_New_Platform = "Platforms/Platform_AsQV_Neon_190202 busui/";

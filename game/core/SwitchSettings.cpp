@@ -1,6 +1,16 @@
 #include "game/core/SwitchSettings.h"
 
-#include "engine/app/AppOptions.h"
+bool ParseSwitchSetting(std::string_view text, SwitchText& out, std::string& error) {
+    const size_t split = text.find_first_of("=:");
+    const std::string_view value = split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
+    if (split == 0 || split == std::string_view::npos || (value != "true" && value != "false")) {
+        error = "is not NAME=true or NAME=false";
+        return false;
+    }
+    out.name = std::string(text.substr(0, split));
+    out.value = value == "true";
+    return true;
+}
 
 bool AddSwitchSetting(std::string_view name, bool value, SwitchSettings& out, std::string& error) {
     std::optional<ABTest::Switch> which = ABTest::FindSwitch(name);
@@ -21,9 +31,9 @@ bool ParseSwitchList(std::string_view text, SwitchSettings& out, std::string& er
     while (!text.empty()) {
         const size_t comma = text.find(',');
         const std::string_view piece = text.substr(0, comma);
-        engine::AppOptions::Switch setting;
+        SwitchText setting;
         std::string why;
-        if (!engine::ParseSwitchSetting(piece, setting, why)) {
+        if (!ParseSwitchSetting(piece, setting, why)) {
             error = "'" + std::string(piece) + "' " + why;
             return false;
         }

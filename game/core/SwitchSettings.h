@@ -15,6 +15,14 @@ struct SwitchSetting {
 };
 using SwitchSettings = std::vector<SwitchSetting>;
 
+// One "NAME=true" as read, before its name is checked against the game's switches.
+struct SwitchText {
+    std::string name;
+    bool value = false;
+};
+// Reads "NAME=true" or "NAME=false" (also with ':' in place of '='); false with a reason otherwise.
+bool ParseSwitchSetting(std::string_view text, SwitchText& out, std::string& error);
+
 // Appends `name` = `value`; false with a message naming every switch for an unknown name, or saying why a
 // value cannot be played.
 bool AddSwitchSetting(std::string_view name, bool value, SwitchSettings& out, std::string& error);

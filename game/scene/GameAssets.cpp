@@ -7,6 +7,7 @@
 #include "game/skins/SkinComponents.h"
 #include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
+#include "game/theme/ThemeLook.h"
 #include "game/ball/BallComponents.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
@@ -14,6 +15,7 @@
 GameAssets::GameAssets(const engine::Resources& resources) {
     // Materials first: prefabs name them, and an unknown name refuses the prefab.
     DefineGameMaterials(materials_);
+    DefineThemeLookMaterials(materials_);
     engine::RegisterRenderComponents(registry_, meshes_, materials_);
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);

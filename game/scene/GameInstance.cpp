@@ -40,7 +40,7 @@ GameInstance::GameInstance(const GameServices& services)
     }
     if (trace_) trace_->SetClock(&scene.time());
     session_ = std::make_unique<GameSession>(scene, services.switches);
-    BuildGameScene(scene, assets_);
+    BuildGameScene(scene, assets_, services.theme);
 }
 
 GameInstance::~GameInstance() {

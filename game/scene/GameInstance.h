@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameAssets.h"
+#include "game/theme/ThemeType.h"
 #include "game/ui/lang/Language.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ struct GameServices {
     uint64_t seed = 1;
     Language language = Language::English;  // of the texts the player reads (Lang)
     SwitchSettings switches;  // feature switches set for this launch
+    ThemeType theme = ThemeType::piano;  // the look of the game scene
 };
 
 class GameInstance {

@@ -28,6 +28,8 @@
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
+#include "game/theme/ThemeCatalogue.h"
+#include "game/theme/ThemeLook.h"
 #include "game/theme/PlatformBreakEffect.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
@@ -44,10 +46,12 @@ constexpr int kTurningSurfaceDepth = -1000;
 constexpr int kUiEffectLayer = 10;  // drawn over the UI by the interface layer's own camera
 constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEffect";
 
-void BuildTower(engine::Scene& scene, GameAssets& assets) {
+// The tower and its input. A theme with a look of its own has its own ring materials, and neither the
+// piano's fixed-height column segments nor the collars under its rings.
+void BuildTower(engine::Scene& scene, GameAssets& assets, const ThemeLook* look) {
     engine::GameObject* root = scene.CreateGameObject("Platforms");
     auto* tower = root->AddComponent<PlatformManager>();
-    tower->____TriggerPlatformParent =
+    tower->triggerPlatformParent =
         scene.CreateGameObject("TriggerPlatforms", root->transform())->transform();
     tower->cylindersParent = scene.CreateGameObject("Cylinders", root->transform())->transform();
     engine::MaterialLibrary& materials = assets.materials();
@@ -57,7 +61,14 @@ void BuildTower(engine::Scene& scene, GameAssets& assets) {
     tower->beShockPlatformMat = materials.Find("Platform_BeShock");
     tower->pianoKeyOriMat = materials.Find("Piano_White");
     tower->pianoKeyBeHitMat = materials.Find("Piano_White_Hit");
-    scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
+    if (look) {
+        tower->normalPlatformMat = materials.Find(look->normalMat);
+        tower->failPlatformMat = materials.Find(look->failMat);
+        tower->beShockPlatformMat = materials.Find(look->shockMat);
+        tower->column.isFixedHeightCylinderNew = false;
+    } else {
+        scene.CreateGameObject("PlatformCylinders")->AddComponent<PlatformCylinders>();
+    }
     scene.CreateGameObject("PlatformProp_Acc")->AddComponent<PlatformProp_Acc>();
 
     // The turning input exists with the tower, so it hears the first run start; it moves onto its
@@ -81,7 +92,14 @@ void BuildTurningSurface(engine::Scene& scene) {
     surface->AddComponent<engine::UiAnchor>()->stretch = true;
 }
 
-void BuildBall(engine::Scene& scene, GameAssets& assets) {
+// The parts of the ball every theme shows: its models, trails and light points.
+struct BallThemeObjects {
+    engine::GameObject* ball = nullptr;
+    engine::GameObject* trail = nullptr;
+    engine::GameObject* lightPoint = nullptr;
+};
+
+BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject* object = scene.CreateGameObject("Ball");
     object->SetTag(ConstantVar::Tag_Ball);
     object->transform()->SetLocalPosition(Ball::StartLocalPos);
@@ -109,6 +127,7 @@ void BuildBall(engine::Scene& scene, GameAssets& assets) {
     select->ballsParent = scene.CreateGameObject("Balls", entity->transform())->transform();
     select->defaultLook = plain;
     ball->ballEntity = presentation.visible;
+    return {presentation.visible, scene.Find("BallTrail"), scene.Find("BallLightPoint")};
 }
 
 engine::Transform* BuildCamera(engine::Scene& scene) {
@@ -124,16 +143,42 @@ engine::Transform* BuildCamera(engine::Scene& scene) {
     camera->farClipPlane = 400.0f;
     object->AddComponent<MainCameraController>();
 
-    engine::GameObject* light = scene.CreateGameObject("Directional Light");
-    light->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
-    light->AddComponent<engine::Light>();
     return object->transform();
+}
+
+// The piano's light, and one for each theme with a look of its own: the theme manager shows the active
+// theme's. Themes without a look share the piano's.
+void SetThemeObjects(engine::Scene& scene, const BallThemeObjects& ball, std::vector<ThemeData>& catalogue) {
+    engine::GameObject* piano = scene.CreateGameObject("Directional Light");
+    piano->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+    piano->AddComponent<engine::Light>();
+    for (ThemeData& record : catalogue) {
+        record.light = piano;
+        if (const ThemeLook* look = FindThemeLook(record.themeType)) {
+            const std::string name = std::string(ThemeTypeName(look->type)) + " Light";
+            engine::GameObject* own = scene.CreateGameObject(name);
+            own->transform()->SetLocalEulerAngles(look->lightEuler);
+            auto* light = own->AddComponent<engine::Light>();
+            light->color = look->lightColor;
+            light->intensity = look->lightIntensity;
+            own->SetActive(false);
+            record.light = own;
+        }
+        record.ball = ball.ball;
+        record.trail = ball.trail;
+        record.lightPoint = ball.lightPoint;
+    }
 }
 
 // The theme, the colour sets and the background, the sound, the stave and the note decorations, tied to
 // the tower, the ball and the camera.
-void BuildPianoLook(engine::Scene& scene, GameAssets& assets, engine::Transform* camera) {
+void BuildPianoLook(engine::Scene& scene, GameAssets& assets, engine::Transform* camera, ThemeType theme,
+                    const BallThemeObjects& ball) {
     PianoLookLinks links;
+    links.theme = theme;
+    links.setThemeObjects = [&scene, ball](std::vector<ThemeData>& catalogue) {
+        SetThemeObjects(scene, ball, catalogue);
+    };
     links.camera = camera;
     if (PlatformManager* tower = PlatformManager::InstanceOrNull()) {
         links.cylindersParent = tower->cylindersParent.get();
@@ -180,7 +225,7 @@ void LinkBreakEffect(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
+void BuildGameScene(engine::Scene& scene, GameAssets& assets, ThemeType theme) {
     scene.physics().SetGravity({0.0f, kGravity, 0.0f});
 
     engine::GameObject* pools = scene.CreateGameObject("PoolManager");
@@ -188,11 +233,11 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     pools->AddComponent<PoolController>();
     scene.CreateGameObject("Platform")->AddComponent<HostPump>();
     scene.CreateGameObject("DifficultyLevelController")->AddComponent<DifficultyLevelController>();
-    BuildTower(scene, assets);
-    BuildBall(scene, assets);
+    BuildTower(scene, assets, FindThemeLook(theme));
+    const BallThemeObjects ball = BuildBall(scene, assets);
     engine::Transform* camera = BuildCamera(scene);
     // After the tower builder exists (the theme writes its column height) and before the first run.
-    BuildPianoLook(scene, assets, camera);
+    BuildPianoLook(scene, assets, camera, theme, ball);
     BuildEffects(scene, assets, camera);
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win

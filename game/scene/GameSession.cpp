@@ -6,6 +6,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Prefs.h"
 #include "game/data/DataManager.h"
+#include "game/tower/PlatformPath.h"
 
 GameSession::GameSession(engine::Scene& scene, const SwitchSettings& switches) {
     const engine::Services& services = scene.services();
@@ -14,6 +15,8 @@ GameSession::GameSession(engine::Scene& scene, const SwitchSettings& switches) {
     ABTest::ResetForNewLaunch();
     ApplySwitchSettings(switches);
     GameController::ResetStaticState();
+    // The piece listings are kept for a launch: a new game may have another theme, so other roots.
+    PlatformPath::ResetForNewLaunch();
 }
 
 GameSession::~GameSession() {

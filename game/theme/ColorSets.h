@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 class MaterialLibrary;

@@ -17,14 +17,21 @@
 #include "game/theme/GameMaterials.h"
 #include "game/theme/SceneColorController.h"
 #include "game/theme/ThemeCatalogue.h"
+#include "game/theme/ThemeLook.h"
 #include "game/theme/ThemeManager.h"
 
 namespace {
 
+// Background i of the scene's theme: its look's own, else the piano's colour set.
+std::string BackgroundMaterial(ThemeType theme, int i) {
+    if (FindThemeLook(theme)) return ThemeBackgroundMaterialName(theme, i);
+    return ColorSetMaterialName(color_set_kind::kBackground, i);
+}
+
 // Far behind the tower (inside the camera's far plane), square to the camera: its gradient spans the
 // view's height, and it is wide enough for any window up to three times as wide as tall.
 engine::MeshRenderer* AddBackground(engine::Scene& scene, const engine::MaterialLibrary& materials,
-                                    engine::MeshLibrary& meshes, engine::Transform* camera) {
+                                    engine::MeshLibrary& meshes, engine::Transform* camera, ThemeType theme) {
     const engine::Camera* eye = camera ? camera->gameObject()->GetComponent<engine::Camera>() : nullptr;
     const float distance = eye ? 0.9f * eye->farClipPlane : 400.0f;
     const float fov = eye ? eye->fieldOfView : 60.0f;
@@ -36,14 +43,15 @@ engine::MeshRenderer* AddBackground(engine::Scene& scene, const engine::Material
     quad.size = {3.0f * height, height, 1};
     auto* renderer = bg->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(meshes.Get(quad));
-    renderer->SetSharedMaterial(materials.Find(ColorSetMaterialName(color_set_kind::kBackground, 0)));
+    renderer->SetSharedMaterial(materials.Find(BackgroundMaterial(theme, 0)));
     return renderer;
 }
 
 ThemeManager* AddTheme(engine::Scene& scene, const PianoLookLinks& links) {
     ThemeManager prototype;
-    prototype.themeType = ThemeType::piano;
+    prototype.themeType = links.theme;
     prototype.tenmeData = MakeThemeCatalogue();
+    if (links.setThemeObjects) links.setThemeObjects(prototype.tenmeData);
     prototype.cylindersParent = links.cylindersParent;
     prototype.setCylinderHeight = links.setCylinderHeight;
     return scene.CreateGameObject("ThemeManager")->AddComponent<ThemeManager>(prototype);
@@ -55,7 +63,7 @@ ColorController* AddColors(engine::Scene& scene, const engine::MaterialLibrary& 
     ColorController prototype;
     prototype.simpleBgRenderer = background;
     for (int i = 0; i < kColorSetCount; ++i) {
-        prototype.simpleBgMats.push_back(materials.Find(ColorSetMaterialName(kBackground, i)));
+        prototype.simpleBgMats.push_back(materials.Find(BackgroundMaterial(links.theme, i)));
         prototype.triggerMatss.push_back(materials.Find(ColorSetMaterialName(kTrigger, i)));
         prototype.ballMatArr.push_back(materials.Find(ColorSetMaterialName(kBall, i)));
         prototype.platformShadowMatArr.push_back(materials.Find(ColorSetMaterialName(kPlatformShadow, i)));
@@ -91,7 +99,7 @@ PianoLook AddPianoLook(engine::Scene& scene, const engine::MaterialLibrary& mate
                        engine::MeshLibrary& meshes, const PianoLookLinks& links) {
     PianoLook look;
     look.theme = AddTheme(scene, links);
-    look.background = AddBackground(scene, materials, meshes, links.camera);
+    look.background = AddBackground(scene, materials, meshes, links.camera, links.theme);
     look.colors = AddColors(scene, materials, look.background, links);
     look.sceneColors = AddSceneColors(scene, materials, links);
     look.sound = scene.CreateGameObject("SoundController")->AddComponent<SoundController>();

@@ -6,6 +6,9 @@
 // builder reads.
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "game/theme/ThemeData.h"
 
 namespace engine {
 class Material;
@@ -34,6 +37,7 @@ struct PianoLook {
 
 // Where the look meets the rest of the scene; any may be left empty.
 struct PianoLookLinks {
+    ThemeType theme = ThemeType::piano;  // the scene's theme, applied once as the look comes up
     engine::Transform* camera = nullptr;  // carries the background as it follows the ball
     engine::Transform* cylindersParent =
         nullptr;  // the column, left behind when a theme's column stands still
@@ -42,6 +46,9 @@ struct PianoLookLinks {
     std::function<float()> currentRingHeight;              // the height of the tower's current ring
     std::function<void(int)> setBallEffects;               // the ball's drop effect index for its colour set
     std::shared_ptr<engine::Material> beShockPlatformMat;  // the tower builder's smashed-piece material
+    // Fills in the scene objects of the catalogue's records (light, ball, trail, light point) before the
+    // theme is applied.
+    std::function<void(std::vector<ThemeData>&)> setThemeObjects;
 };
 
 PianoLook AddPianoLook(engine::Scene& scene, const engine::MaterialLibrary& materials,

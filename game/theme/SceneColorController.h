@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 class GameObject;

@@ -26,7 +26,7 @@ constexpr std::array<ThemeLook, kThemeCount> kLooks = {{
     {ThemeType::baseball01, "baseball01", "_8Platform_Baseball/", "8 Effect_Baseball/", 125.6f},
     {ThemeType::billiardball, "billiardball", "_9Platform_Billiard/", "9 Effect_Billiard/", 125.6f},
     {ThemeType::bowlingBall, "bowlingBall", "_10Platform_Bowling/", "10 Effect_Bowling/", 125.6f},
-    {ThemeType::neonLight, "neonLight", "Platform_AsQV_Neon_190202/", "11 Effect_Neon/", 125.6f},
+    {ThemeType::neonLight, "neonLight", "_11Platform_NeonLight/", "11 Effect_NeonLight/", 125.6f},
     {ThemeType::lava, "lava", "_12Platform_Lava/", "12 Effect_Lava/", 125.6f},
     {ThemeType::Glow01, "Glow01", "_0Platform_Glow/", "0 Effect_Glow/", 125.6f},
     {ThemeType::SnowMountain, "SnowMountain", "_14Platform_Snow/", "14 Effect_Snow/", 125.6f},
@@ -94,4 +94,20 @@ std::vector<ThemeData> MakeThemeCatalogue() {
 const char* ThemeTypeName(ThemeType type) {
     auto index = static_cast<size_t>(type);
     return index < kLooks.size() ? kLooks[index].name : "?";
+}
+
+std::optional<ThemeType> ThemeTypeByName(std::string_view name) {
+    for (const ThemeLook& look : kLooks) {
+        if (name == look.name) return look.type;
+    }
+    return std::nullopt;
+}
+
+std::string ThemeTypeNames() {
+    std::string names;
+    for (const ThemeLook& look : kLooks) {
+        if (!names.empty()) names += ", ";
+        names += look.name;
+    }
+    return names;
 }

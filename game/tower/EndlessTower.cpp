@@ -11,7 +11,6 @@
 #include "game/data/DataManager.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
-#include "game/theme/PlatformBreakEffect.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
@@ -83,7 +82,7 @@ void EndlessTower::WarmPools(PlatformManager& tower) {
     // The rings alive at once: the queue, a few continues and the rings still flying apart.
     const int ringsAtOnce = preLoadPlatformCount + 1 + kRevives + kFlying;
     PlatformManager::platformsQueue.reserve(static_cast<size_t>(preLoadPlatformCount + 1 + kRevives));
-    tower.destroyingPlatformEntities.reserve(static_cast<size_t>(kFlying * 2));
+    tower.pass.destroyingPlatformEntities.reserve(static_cast<size_t>(kFlying * 2));
     tower.transform()->ReserveChildren(tower.transform()->childCount() + ringsAtOnce);
     PoolController* pools = PoolController::InstanceOrNull();
     if (!pools) return;
@@ -102,7 +101,7 @@ void EndlessTower::WarmPools(PlatformManager& tower) {
 void EndlessTower::InitEndlessCylinders(PlatformManager& tower) {
     if (!ThemeHasColumn() || ThemeUsesHeightTypedColumns()) return;
     for (int i = 0; i < preLoadCylindersCount; ++i) {
-        engine::Transform* segment = SpawnSegment(tower, PlatformPath::GetCylinderPath());
+        engine::Transform* segment = tower.SpawnColumnSegment(PlatformPath::GetCylinderPath());
         if (!segment) return;
         segment->SetLocalPosition(firstCyclinderPos - engine::Vector3(0.0f, tower.cylinderHeight * i, 0.0f));
         cylindersQueue.emplace_back(segment);
@@ -140,7 +139,7 @@ engine::Transform* EndlessTower::BornEndlessItem(PlatformManager& tower, const S
 void EndlessTower::InitEndlessFixedHeightCylinders(PlatformManager& tower, const engine::Vector3& position,
                                                    CylinderHeightType type) {
     if (!ThemeUsesHeightTypedColumns()) return;
-    if (engine::Transform* segment = SpawnSegment(tower, PlatformPath::GetCylinderPath(type))) {
+    if (engine::Transform* segment = tower.SpawnColumnSegment(PlatformPath::GetCylinderPath(type))) {
         segment->SetPosition(position);
         cylindersQueue.emplace_back(segment);
     }
@@ -158,17 +157,9 @@ void EndlessTower::UpdateBornPlatform(PlatformManager& tower, int continuousCoun
     engine::Ref<engine::Transform> passed = rings.front();
     rings.erase(rings.begin());
     if (passed && ThemeBreaksRings()) {
-        tower.DespawnDropEffect(passed.get());
-        if (SpawnPool* pool = PlatformPool()) pool->Despawn(passed.get());
-        if (auto* effect = PlatformBreakEffect::InstanceOrNull()) {
-            if (continuousCount < 3) {
-                effect->ShowBreakEffect(passed.get());
-            } else {
-                effect->ShowSuperBreakEffect(passed.get());
-            }
-        }
+        tower.pass.BreakPlatform(tower, passed.get(), continuousCount);
     } else if (passed) {
-        tower.DestroyPlatformMethod(passed.get());
+        tower.pass.DestroyPlatformMethod(tower, passed.get());
     }
     endlessPlatformsAmount += 1;
     const StageEndless* row = DataManager::GetStageEndlessByID(currEndlessLevel);
@@ -188,7 +179,7 @@ void EndlessTower::UpdateBornCylinderPlatform(PlatformManager& tower) {
     const engine::Vector3 place = top->localPosition();
     if (SpawnPool* pool = PlatformPool()) pool->Despawn(top.get());
     if (ThemeUsesHeightTypedColumns()) return;  // each ring brings its own segment
-    if (engine::Transform* segment = SpawnSegment(tower, PlatformPath::GetCylinderPath())) {
+    if (engine::Transform* segment = tower.SpawnColumnSegment(PlatformPath::GetCylinderPath())) {
         segment->SetLocalPosition(
             place - engine::Vector3(0.0f, tower.cylinderHeight * preLoadCylindersCount, 0.0f));
         cylindersQueue.emplace_back(segment);
@@ -203,11 +194,7 @@ void EndlessTower::ClearCylinders() {
     cylindersQueue.clear();
 }
 
-engine::Transform* EndlessTower::SpawnSegment(PlatformManager& tower, const std::string& path) {
-    engine::Transform* segment = tower.SpawnPlatformPiece(path);
-    if (!segment) return nullptr;
-    segment->SetParent(tower.CylindersParent(), false);
-    segment->SetLocalRotation({1.0f, 0.0f, 0.0f, 0.0f});
-    segment->SetLocalScale({1.0f, 1.0f, 1.0f});
-    return segment;
+void EndlessTower::Revive(engine::Transform* revive) {
+    PlatformManager::platformsQueue.insert(PlatformManager::platformsQueue.begin(),
+                                           engine::Ref<engine::Transform>(revive));
 }

@@ -52,8 +52,10 @@ public:
     // Returns every column segment to its pool; the rings are cleared with the story tower's.
     void ClearCylinders();
 
+    // A continue: the safe ring `revive` becomes the head of the queue.
+    void Revive(engine::Transform* revive);
+
 private:
     // Room in the pools, lists and parents for everything a run holds at once, so play creates nothing.
     void WarmPools(PlatformManager& tower);
-    engine::Transform* SpawnSegment(PlatformManager& tower, const std::string& path);
 };

@@ -1,7 +1,5 @@
 #include "game/tower/PlatformManager.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,7 +7,6 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
-#include "game/data/StageStory.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
 #include "game/tower/PlatformEntity.h"
@@ -57,9 +54,7 @@ engine::Vector3 PlatformManager::GetCurrPlatformPos() const {
 
 float PlatformManager::GetProcess() const {
     if (GameController::CurrGameType() == GameType::Endless) return endless.GetProcess();
-    if (!currStageStory) return 0.0f;
-    return static_cast<float>(std::max(0, currPlatformIndex)) /
-           static_cast<float>(5 * currStageStory->count + 6);
+    return story.GetProcess();
 }
 
 PlatformEntity* PlatformManager::EntityOf(engine::Transform* ring, bool addIfMissing) {
@@ -76,7 +71,7 @@ engine::Transform* PlatformManager::CylindersParent() {
 }
 
 engine::Transform* PlatformManager::TriggerPlatformParent() {
-    return ____TriggerPlatformParent ? ____TriggerPlatformParent.get() : transform();
+    return triggerPlatformParent ? triggerPlatformParent.get() : transform();
 }
 
 engine::Transform* PlatformManager::SpawnPlatformPiece(std::string_view path) {
@@ -88,6 +83,15 @@ engine::Transform* PlatformManager::SpawnPlatformPiece(std::string_view path) {
                            "\": the piece is missing or broken");
     }
     return piece;
+}
+
+engine::Transform* PlatformManager::SpawnColumnSegment(std::string_view path) {
+    engine::Transform* segment = SpawnPlatformPiece(path);
+    if (!segment) return nullptr;
+    segment->SetParent(CylindersParent(), false);
+    segment->SetLocalRotation({1.0f, 0.0f, 0.0f, 0.0f});
+    segment->SetLocalScale({1.0f, 1.0f, 1.0f});
+    return segment;
 }
 
 void PlatformManager::StopPositionTween(engine::Transform* ring) {

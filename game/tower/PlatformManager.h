@@ -1,23 +1,35 @@
 #pragma once
 // PlatformManager: the tower. It owns the entry list the ball falls through (every ring, each preceded by
-// four invisible trigger rings), the column segments, and the bookkeeping of which entry is current. It
-// builds a story level six rings ahead and one more per ring passed, makes passed rings fly apart and
-// returns them to their pool, fades the column segment above a ring the ball reaches, and puts a safe
-// ring back above the ring of a death when the player continues. The entry list and the current index are
-// run state, kept static like the game controller's.
+// four invisible trigger rings), the record of which entry is current, and the scene's settings for the
+// tower (parents, materials, the moving parts' easing). The work is done by its parts, each a value it
+// owns and hands itself to on every call (the tower is copied by value when a scene is cloned):
+//
+//   StoryTower          the story level's rings: six ahead at a run start, one more per ring passed,
+//                       the goal ring, the trigger rings, and the safe ring of a continue
+//   StoryColumn         the column of the story tower: a segment above every ring, or the tall column
+//   RingPass            a passed ring flying apart (or breaking) and its restore 0.8 s later
+//   ColumnFader         the column segment above a ring the ball reaches, fading out
+//   DropEffectRegistry  the drop decals the ball leaves on each ring, returned with their ring
+//   EndlessTower        the endless tower, built for as long as the ball survives
+//
+// The operations below keep the names the game has always called them by; most hand the work on. The
+// entry list and the current index are run state, kept static like the game controller's.
 #include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
+#include "game/tower/ColumnFader.h"
 #include "game/tower/CylinderHeightType.h"
+#include "game/tower/DropEffectRegistry.h"
 #include "game/tower/EndlessTower.h"
 #include "game/tower/PartTween.h"
-#include "game/tower/RingMap.h"
+#include "game/tower/RingPass.h"
+#include "game/tower/StoryColumn.h"
+#include "game/tower/StoryTower.h"
 
 namespace engine {
 class GameObject;
@@ -28,10 +40,14 @@ class Material;
 struct StageStory;
 struct StageEndless;
 class PlatformEntity;
-class CylinderEntity;
 
 class PlatformManager : public MSingleton<PlatformManager> {
     ENGINE_COMPONENT(PlatformManager)
+
+    // The height between two rings of the story tower (and the pillar shadow's spacing).
+    static constexpr float kRingSpacing = 16.0f;
+    // The height of a continue's safe ring above the ring of the death.
+    static constexpr float kReviveHeight = 15.0f;
 
     // Run state, one copy for the process.
     inline static std::vector<engine::Ref<engine::GameObject>> currPlatforms;
@@ -39,30 +55,25 @@ class PlatformManager : public MSingleton<PlatformManager> {
     // The endless rings, head first: the ring the ball has to pass next.
     inline static std::vector<engine::Ref<engine::Transform>> platformsQueue;
 
-    // The story tower.
-    const StageStory* currStageStory = nullptr;
-    int currBornIndex = 0;
+    // Where the next ring goes: its height under the tower and its turn.
     float currentYOffset = 0.0f;
     float constructAngle = -20.0f;
     bool isInitPool = false;
+    // Every ring piece of the pool, with its entity, recorded at the preload.
     std::map<const engine::Transform*, engine::Ref<PlatformEntity>> platformTransEntityDic;
-    std::vector<engine::Ref<engine::GameObject>> currCylinders;
-    RingMap<engine::Ref<engine::Transform>> platformCylinderDic;
     float cylinderHeight = 125.6f;
-    bool isFixedHeightCylinderNew = true;
 
-    // Rings flying apart, drop effects on rings, column segments fading.
-    std::vector<engine::Ref<PlatformEntity>> destroyingPlatformEntities;
-    RingMap<std::vector<engine::Ref<engine::Transform>>> platfromDropDic;
-    std::vector<engine::Ref<CylinderEntity>> ceList;
-
-    // The endless tower: its queues, the row in use and the rings passed.
+    StoryTower story;
+    StoryColumn column;
+    RingPass pass;
+    ColumnFader fader;
+    DropEffectRegistry drops;
     EndlessTower endless;
 
     // Scene settings. Unset parents fall back to the builder's own object.
     bool isMusicBoxCylinders = false;
     engine::Ref<engine::Transform> cylindersParent;
-    engine::Ref<engine::Transform> ____TriggerPlatformParent;
+    engine::Ref<engine::Transform> triggerPlatformParent;
     engine::Ref<engine::Transform> musicBoxTrans;
     engine::Ref<engine::GameObject> musicBoxAnim;  // the object carrying the music box's animator
     std::shared_ptr<engine::Material> normalPlatformMat, failPlatformMat, triggerPlatformMat,
@@ -89,32 +100,48 @@ class PlatformManager : public MSingleton<PlatformManager> {
     bool InitPool();
     void ClearPlatforms();
     void ClearCylinders();
-    engine::Transform* BornStoryItemNew(const StageStory& row, int index);
-    void BornTriggerPlatform(engine::Transform* ring, int type);
-    void BornStoryFixedHeightCylinder(const engine::Vector3& position, CylinderHeightType type);
-    void BornStoryFixedHeightCylinderNew(engine::Transform* ring, CylinderHeightTypeNew type);
-    void BornStoryFixedHeightCylinderNew(const engine::Vector3& position, CylinderHeightTypeNew type);
-    void BornStoryCylinders();
-    void BornMusicBoxCylinders();
+    engine::Transform* BornStoryItemNew(const StageStory& row, int index) {
+        return story.BornStoryItemNew(*this, row, index);
+    }
+    void BornTriggerPlatform(engine::Transform* ring, int /*type*/) {
+        story.BornTriggerPlatform(*this, ring);
+    }
+    void BornStoryFixedHeightCylinder(const engine::Vector3& position, CylinderHeightType type) {
+        column.BornStoryFixedHeightCylinder(*this, position, type);
+    }
+    void BornStoryFixedHeightCylinderNew(engine::Transform* ring, CylinderHeightTypeNew type) {
+        column.BornStoryFixedHeightCylinderNew(*this, ring, type);
+    }
+    void BornStoryFixedHeightCylinderNew(const engine::Vector3& position, CylinderHeightTypeNew type) {
+        column.BornStoryFixedHeightCylinderNew(*this, position, type);
+    }
+    void BornStoryCylinders() { column.BornStoryCylinders(*this); }
+    void BornMusicBoxCylinders() { column.BornMusicBoxCylinders(*this); }
 
     // Passing and destroying rings.
-    void DestroyCurrPlatform(int continuousCount);
-    void DestroyCurrPlatform_Showck(int continuousCount, bool isShock);
-    void CheckBeforeTrigger(const engine::Vector3& position);
+    void DestroyCurrPlatform(int continuousCount) { PassCurrPlatform(continuousCount, false); }
+    void DestroyCurrPlatform_Showck(int continuousCount, bool isShock) {
+        PassCurrPlatform(continuousCount, isShock);
+    }
+    void CheckBeforeTrigger(const engine::Vector3& position) { pass.CheckBeforeTrigger(*this, position); }
     void HitPlatform(bool isShowPiano);
     void SpawnDropEffect(engine::Transform* dropEffect);
-    void DespawnSingleDropEffect(engine::Transform* dropEffect);
-    void DespawnDropEffect(engine::Transform* ring);
-    void DespawnCurrPlatformDropEffect();
-    void DestroyPlatformMethod(engine::Transform* ring);
-    void ExplodePlatform(PlatformEntity* entity);
-    void DoExplode(engine::Rigidbody* body);
+    void DespawnSingleDropEffect(engine::Transform* dropEffect) {
+        drops.Despawn(GetCurrPlatform(), dropEffect);
+    }
+    void DespawnDropEffect(engine::Transform* ring) { drops.DespawnAll(ring); }
+    void DespawnCurrPlatformDropEffect() { DespawnDropEffect(GetCurrPlatform()); }
+    void DestroyPlatformMethod(engine::Transform* ring) { pass.DestroyPlatformMethod(*this, ring); }
+    void ExplodePlatform(PlatformEntity* entity) { pass.ExplodePlatform(*this, entity); }
+    void DoExplode(engine::Rigidbody* body) { pass.DoExplode(*this, body); }
 
     // Continue after a death.
     void Revive();
-    void BornReviveTriggerPlatform(engine::Transform* ring, int index);
+    void BornReviveTriggerPlatform(engine::Transform* ring, int index) {
+        story.BornReviveTriggerPlatform(*this, ring, index);
+    }
 
-    // The endless tower (EndlessTower does the work).
+    // The endless tower.
     void InitEndlessPlatform() { endless.InitEndlessPlatform(*this); }
     void InitEndlessCylinders() { endless.InitEndlessCylinders(*this); }
     engine::Transform* BornEndlessItem(const StageEndless& row, int index) {
@@ -129,26 +156,17 @@ class PlatformManager : public MSingleton<PlatformManager> {
     // The run state back to its launch values; a new process starts this way.
     static void ResetStaticState();
 
-private:
-    friend class EndlessTower;
-    void _DestroyCurrPlatform(int continuousCount, bool isShock);
-    void BornNextPlatform();
-    void RestorePlatform(PlatformEntity* entity);
-    void FadeCylinder(engine::Transform* segment);
+    // What the parts share.
+    // A piece from the platform pool (none, with a log line, when it is missing or broken).
     engine::Transform* SpawnPlatformPiece(std::string_view path);
-    engine::Transform* PlaceRing(std::string_view path, float angle);
-    void FinishRing(engine::Transform* ring, bool isFirst, bool isGoal, CylinderHeightTypeNew a,
-                    CylinderHeightType b);
-    void RestartMovingParts(PlatformEntity& entity);
-    void WarmPools(const StageStory& row);
-    // Room in the run's lists and under the tower's parents for everything the level places.
-    void ReserveRunLists(const StageStory& row, int entriesAtOnce);
-    // The column segment types of ring `index` of a level (false when that index places no ring).
-    static bool ColumnTypesOf(const StageStory& row, int index, CylinderHeightTypeNew& a, CylinderHeightType& b);
+    // A column segment under the column's parent, level and unscaled.
     engine::Transform* SpawnColumnSegment(std::string_view path);
-    void Turn(float minAngle, float maxAngle, int groupAMin, int groupAMaxExclusive);
     PlatformEntity* EntityOf(engine::Transform* ring, bool addIfMissing);
     engine::Transform* CylindersParent();
     engine::Transform* TriggerPlatformParent();
     static void StopPositionTween(engine::Transform* ring);
+
+private:
+    // The ball passed the current entry, smashing it when `isShock` with a streak of three or more.
+    void PassCurrPlatform(int continuousCount, bool isShock);
 };

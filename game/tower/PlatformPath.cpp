@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/PlayerPrefsManger.h"
+#include "game/tower/TowerTheme.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ int PlatformPath::Draw(int count) {
 
 const std::string& PlatformPath::DrawBand(const Band& band) {
     const Listing& older = Listed(*band.rootList, Root(), band.rootFolder);
-    if (!ABTest::IsNewPathPlatform()) {
+    if (!ABTest::IsNewPathPlatform() || !ThemeUsesSharedPieceSets()) {
         // The older pieces: the band's folder under the piece root, every piece equally likely.
         if (older.paths.empty()) {
             engine::Log::Error(std::string("PlatformPath: no piece to draw in \"") + Root() + band.rootFolder +
@@ -219,8 +221,10 @@ std::vector<std::string> PlatformPath::GetAllPath() {
         {&newNormalName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Normal},
         {&newHardName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Hard},
     };
+    // A theme of its own pieces never draws from the shared sets: they are not preloaded.
+    const size_t used = ThemeUsesSharedPieceSets() ? std::size(folders) : 10;
     std::vector<std::string> all;
-    for (const Folder& f : folders) {
+    for (const Folder& f : std::span(folders, used)) {
         const Listing& listing = Listed(*f.list, f.root, f.folder);
         all.insert(all.end(), listing.paths.begin(), listing.paths.end());
     }

@@ -13,6 +13,13 @@ inline bool ThemeHasColumn() {
     return theme && theme->IsExitCylinder();
 }
 
+// The piano look builds its towers from the piano piece root and the two shared piece sets under the new
+// piece root; every other theme from the band folders of its own piece root. No theme manager: the piano.
+inline bool ThemeUsesSharedPieceSets() {
+    ThemeManager* theme = ThemeManager::InstanceOrNull();
+    return !theme || theme->themeType == ThemeType::piano;
+}
+
 inline bool ThemeUsesHeightTypedColumns() {
     ThemeManager* theme = ThemeManager::InstanceOrNull();
     return theme && theme->IsFixedHeightCylinder();

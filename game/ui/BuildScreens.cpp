@@ -8,6 +8,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/ParticleRenderer.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/FontMetrics.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiRoot.h"
@@ -89,7 +90,7 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     const engine::Resources* resources = scene.services().resources;
     if (resources && resources->Exists(kAtlasPath))
         canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
-    if (resources) canvas->SetFont(LoadUiFont(*resources));
+    if (resources) engine::SetUiFont(*canvas, LoadUiFont(*resources));
     uiRoot->AddComponent<engine::UiCamera>();
     UIManager* manager = uiRoot->AddComponent<UIManager>();
     uiRoot->AddComponent<KeyShortcuts>();

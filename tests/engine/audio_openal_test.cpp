@@ -6,8 +6,8 @@
 // writer, these tests fail: they must never pass without having heard anything.
 #include "audio_analysis.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/audio/SynthKit.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
@@ -29,6 +29,18 @@ namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
+
+// A struck tone that dies away over about `seconds`, as a note of the game does.
+AudioClip StruckTone(double hz, double seconds) {
+    AudioClip tone;
+    tone.name = "struck";
+    tone.sampleRate = 44100;
+    tone.samples.assign(static_cast<size_t>(seconds * tone.sampleRate), 0.0f);
+    const synth::Partial partials[] = {{hz, 0.6, seconds / 3.0}, {2.0 * hz, 0.2, seconds / 6.0}};
+    synth::AddPartials(tone.samples, tone.sampleRate, 0.0, partials);
+    synth::FadeOut(tone.samples, tone.sampleRate, 0.01);
+    return tone;
+}
 
 struct Capture {
     AudioClip wav;
@@ -89,7 +101,7 @@ TEST(OpenAlAudioDevice, FallsBackToSilenceWithOneLogLineWhenThereIsNoDevice) {
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
     EXPECT_NE(log.Lines()[0].text.find("no such sound card"), std::string::npos);
     // The game goes on: the silent device takes clips and plays them.
-    VoiceHandle voice = device->Play(device->Upload(ClipSynth::ButtonClick()));
+    VoiceHandle voice = device->Play(device->Upload(StruckTone(1000.0, 0.05)));
     EXPECT_TRUE(device->IsPlaying(voice));
 }
 
@@ -107,7 +119,7 @@ class OpenAlPlayback : public testing::TestWithParam<PlayCase> {};
 
 TEST_P(OpenAlPlayback, TheCapturedMixHoldsTheNoteAtItsPitchAndLength) {
     const PlayCase& c = GetParam();
-    const AudioClip note = ClipSynth::PianoNote(6);  // A5, 880 Hz
+    const AudioClip note = StruckTone(880.0, 1.6);
     std::optional<Capture> capture = Record([&](AudioDevice& device) {
         device.SetMuted(c.muted);
         ClipHandle clip = device.Upload(note);
@@ -169,7 +181,7 @@ TEST(OpenAlAudioDevice, VoiceVolumeAndMasterVolumeScaleTheMix) {
 TEST(OpenAlAudioDevice, StopEndsALoopAndFreesItsVoice) {
     std::optional<Capture> capture = Record(
         [](AudioDevice& device) {
-            VoiceHandle loop = device.Play(device.Upload(ClipSynth::PianoNote(1)), 1.0f, 1.0f, true);
+            VoiceHandle loop = device.Play(device.Upload(StruckTone(523.25, 1.6)), 1.0f, 1.0f, true);
             EXPECT_TRUE(device.IsPlaying(loop));
         },
         /*stopAfter=*/0.4);
@@ -187,7 +199,7 @@ TEST(OpenAlAudioDevice, ReusesItsVoicesAndReclaimsFinishedOnes) {
     std::unique_ptr<AudioDevice> device = OpenAudioDevice(options);
     ASSERT_EQ(device->BackendName(), "openal");
     ASSERT_EQ(device->VoiceCount(), 2);
-    ClipHandle click = device->Upload(ClipSynth::ButtonClick());
+    ClipHandle click = device->Upload(StruckTone(1000.0, 0.05));
     VoiceHandle a = device->Play(click);
     VoiceHandle b = device->Play(click);
     VoiceHandle c = device->Play(click);  // takes over the oldest voice

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/text/ColorMarkup.h"
+#include "engine/ui/text/ColorMarkup.h"
 #include "engine/render/text/Utf8.h"
 
 using namespace engine;

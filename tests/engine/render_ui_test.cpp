@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/text/FontMetrics.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/mesh/MeshBuilders.h"
@@ -50,7 +51,7 @@ struct UiScene {
         scene.services().resources = &resources;
         root = scene.CreateGameObject("UIRoot")->AddComponent<UiRoot>();
         root->atlas = Atlas::Load(resources, "UI/atlas");
-        root->SetFont(UiFont());
+        SetUiFont(*root, UiFont());
     }
     template <class T>
     T* Add(const char* name, Vector2 at, Vector2 size, int depth, GameObject* parent = nullptr) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/text/Font.h"
-#include "engine/ui/text/FontMetrics.h"
+#include "engine/render/text/FontMetrics.h"
 #include "engine/ui/text/TextMetrics.h"
 #include "engine/ui/widgets/Label.h"
 #include "ui_fixture.h"

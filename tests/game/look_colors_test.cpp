@@ -25,6 +25,7 @@
 #include "game/theme/ColorController.h"
 #include "game/theme/ColorSets.h"
 #include "game/theme/GameMaterials.h"
+#include "game/theme/ThemeLook.h"
 #include "game/theme/SceneColorController.h"
 #include "game/theme/ThemeCatalogue.h"
 
@@ -64,6 +65,7 @@ TEST(LookTheme, TheCatalogueHoldsEveryThemeInEnumOrderWithThePianoPiecesShipped)
 TEST(LookTheme, EveryMaterialThePiecesNameIsDefinedWithAKnownShader) {
     MaterialLibrary library;
     DefineGameMaterials(library);
+    DefineThemeLookMaterials(library);
     std::set<std::string> named;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets / "Platforms")) {
         if (entry.path().extension() != ".json") continue;
@@ -80,8 +82,11 @@ TEST(LookTheme, EveryMaterialThePiecesNameIsDefinedWithAKnownShader) {
         ASSERT_NE(material, nullptr) << name;
         EXPECT_NE(FindShader(material->Shader()), nullptr) << name << " uses " << material->Shader();
     }
-    for (int i = 0; i < kColorSetCount; ++i)
+    for (int i = 0; i < kColorSetCount; ++i) {
         EXPECT_NE(library.Find(ColorSetMaterialName(color_set_kind::kBackground, i)), nullptr);
+        for (ThemeType theme : {ThemeType::Glow01, ThemeType::neonLight})
+            EXPECT_NE(library.Find(ThemeBackgroundMaterialName(theme, i)), nullptr) << ThemeTypeName(theme);
+    }
 }
 
 class LookColors : public testing::Test {

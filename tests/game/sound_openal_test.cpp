@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/ClipSynth.h"
+#include "game/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -109,7 +109,7 @@ TEST(SwitchesInTheGame, EachOtherValueChangesWhatItIsFor) {
          "0 segments", "2 segments"},
         {"the story rows from the older table", S::IsReadNewStoryData, false, 3,
          [](Game& g) {
-             const StageStory* row = g.tower().currStageStory;
+             const StageStory* row = g.tower().story.currStageStory;
              return std::string(row == DataManager::GetStageStoryNewByID(3) ? "newer"
                                 : row == DataManager::GetStageStoryByID(3)  ? "older"
                                                                             : "other");
@@ -126,7 +126,7 @@ TEST(SwitchesInTheGame, EachOtherValueChangesWhatItIsFor) {
         {"the difficulty segment's row in group A", S::IsUseDifficultyLevelLogic, true, 1,
          [](Game& g) {
              const int segment = DifficultyLevelController::Instance()->CurrDifficultyLevel();
-             return std::string(g.tower().currStageStory == DataManager::GetSegmentByID(segment) ? "segment"
+             return std::string(g.tower().story.currStageStory == DataManager::GetSegmentByID(segment) ? "segment"
                                                                                                 : "level");
          },
          "level", "segment"},
@@ -224,7 +224,7 @@ TEST(SwitchesInTheGame, TheGameTypeButtonGoesToEndlessAndBackKeepingTheStoryLeve
     EXPECT_EQ(g.store.GetInt(ConstantVar::PlayerPrefs_CurrGameType, -1), 0);
     EXPECT_TRUE(PlatformManager::platformsQueue.empty());
     EXPECT_EQ(PlayerPrefsManger::CURRLEVEL(), 7);
-    EXPECT_EQ(g.tower().currStageStory, DataManager::GetStageStoryNewByID(7));
+    EXPECT_EQ(g.tower().story.currStageStory, DataManager::GetStageStoryNewByID(7));
 }
 
 TEST(SwitchesInTheGame, UnknownNamesAndUnplayableValuesAreRefusedByName) {

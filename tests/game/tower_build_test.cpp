@@ -49,7 +49,7 @@ TEST(StoryTower, RunStartPlacesSixRingsWithTheirTriggers) {
     s.StartGame();
     ExpectRingGroups(s, 5);
     EXPECT_EQ(s.Entries().size(), 26u);
-    EXPECT_EQ(s.tower->currBornIndex, 6);
+    EXPECT_EQ(s.tower->story.currBornIndex, 6);
     EXPECT_EQ(AssetOf(s.Entry(0)), "piano_start");
     EXPECT_EQ(PlatformManager::currPlatformIndex, 0);
     EXPECT_FLOAT_EQ(s.tower->GetProcess(), 0.0f);
@@ -113,8 +113,8 @@ TEST(StoryTower, ProgressAndCurrentEntryAlongTheRun) {
 TEST(StoryTower, LevelAboveTheTableUsesItsLastRow) {
     TowerScene s({Row{1, 2, 2, 2, 2, 8}, Row{2, 0, 0, 0, 0, 0}}, 57);
     s.StartGame();
-    ASSERT_NE(s.tower->currStageStory, nullptr);
-    EXPECT_EQ(s.tower->currStageStory->id, 2);
+    ASSERT_NE(s.tower->story.currStageStory, nullptr);
+    EXPECT_EQ(s.tower->story.currStageStory->id, 2);
     EXPECT_EQ(s.Entries().size(), 6u);
 }
 
@@ -127,8 +127,8 @@ TEST(StoryTower, GroupBBuildsFromTheDifficultySegment) {
     s.scene.CreateGameObject("Difficulty")->AddComponent<DifficultyLevelController>()->currLevel = 2;
     s.StartGame();
     EXPECT_TRUE(ABTest::IsUseDifficultyLevelLogic());
-    ASSERT_NE(s.tower->currStageStory, nullptr);
-    EXPECT_EQ(s.tower->currStageStory->count, 0);
+    ASSERT_NE(s.tower->story.currStageStory, nullptr);
+    EXPECT_EQ(s.tower->story.currStageStory->count, 0);
     EXPECT_EQ(s.Entries().size(), 6u);
 }
 
@@ -137,15 +137,15 @@ TEST(StoryTower, ColumnSegmentsAboveRingsAndPillarsUnderThem) {
     s.StartGame();
     const engine::Transform* first = s.Entry(0)->transform();
     const engine::Transform* ring = s.Entry(5)->transform();
-    ASSERT_TRUE(s.tower->platformCylinderDic.count(first));
-    ASSERT_TRUE(s.tower->platformCylinderDic.count(ring));
-    const engine::Transform* above = s.tower->platformCylinderDic.at(ring).get();
+    ASSERT_TRUE(s.tower->column.platformCylinderDic.count(first));
+    ASSERT_TRUE(s.tower->column.platformCylinderDic.count(ring));
+    const engine::Transform* above = s.tower->column.platformCylinderDic.at(ring).get();
     EXPECT_EQ(AssetOf(above->gameObject()), "zhuzi_150");
     EXPECT_FLOAT_EQ(above->position().y, ring->position().y + 4.0f);
-    EXPECT_EQ(AssetOf(s.tower->platformCylinderDic.at(first)->gameObject()), "zhuzi_180");
+    EXPECT_EQ(AssetOf(s.tower->column.platformCylinderDic.at(first)->gameObject()), "zhuzi_180");
     // The first ring's segment and ten more above it, then one per ring.
-    EXPECT_EQ(s.tower->currCylinders.size(), 11u + 5u);
-    EXPECT_FALSE(s.tower->platformCylinderDic.count(s.Entry(1)->transform()));
+    EXPECT_EQ(s.tower->column.currCylinders.size(), 11u + 5u);
+    EXPECT_FALSE(s.tower->column.platformCylinderDic.count(s.Entry(1)->transform()));
     for (int i : {0, 1, 5}) {
         const engine::Transform* entry = s.Entry(i)->transform();
         ASSERT_TRUE(s.pillars->cylinderDic.count(entry)) << i;
@@ -183,7 +183,7 @@ TEST(StoryTower, RunStartReturnsThePreviousTowerToThePool) {
     EXPECT_EQ(PlatformManager::currPlatformIndex, 0);
     EXPECT_EQ(s.Entries().size(), 26u);
     EXPECT_EQ(LiveInstances(s), firstRun);
-    EXPECT_TRUE(s.tower->destroyingPlatformEntities.empty());
+    EXPECT_TRUE(s.tower->pass.destroyingPlatformEntities.empty());
     for (engine::GameObject* e : s.Entries()) {
         EXPECT_TRUE(e->activeSelf());
         EXPECT_EQ(e->transform()->parent() == s.tower->transform(), !IsTrigger(e));
@@ -201,7 +201,7 @@ TEST(StoryTower, ThemesWithAColumnGetTheTallBackgroundSegments) {
     s.StartGame();
     // Estimated height 17.5 * 2 + 15 * 4 + 18 * 2 = 131: int(131 / 100) + 9 = 10 going up from -131, then 15
     // below the first segment of the run (the first ring's, 4 above it).
-    const auto& all = s.tower->currCylinders;
+    const auto& all = s.tower->column.currCylinders;
     ASSERT_EQ(all.size(), 16u + 10u + 15u);
     for (int i = 0; i < 10; ++i) {
         const engine::Transform* t = all[16 + static_cast<size_t>(i)]->transform();

@@ -140,7 +140,7 @@ TEST(PlatformEntity, PieceWithoutPartsHasNothingToScatter) {
     EXPECT_EQ(bare->transform()->parent(), nullptr);
     s.Seconds(1.0f);
     EXPECT_EQ(bare->transform()->parent(), s.tower->transform());
-    EXPECT_TRUE(s.tower->destroyingPlatformEntities.empty());
+    EXPECT_TRUE(s.tower->pass.destroyingPlatformEntities.empty());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ public:
         ball = scene.CreateGameObject("Ball")->AddComponent<Ball>();
         engine::GameObject* root = scene.CreateGameObject("Platforms");
         tower = root->AddComponent<PlatformManager>();
-        tower->____TriggerPlatformParent = scene.CreateGameObject("Triggers", root->transform())->transform();
+        tower->triggerPlatformParent = scene.CreateGameObject("Triggers", root->transform())->transform();
         tower->cylindersParent = scene.CreateGameObject("Cylinders", root->transform())->transform();
         scene.RunFrame(1.0f / 60);
     }

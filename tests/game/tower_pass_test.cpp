@@ -77,7 +77,7 @@ TEST(RingPass, PassedEntriesFlyApartAndReturnToThePoolAtRest) {
         EXPECT_TRUE(IsIdleIn(s.Pool(ConstantVar::Pool_Platform), passed->transform()));
         EXPECT_TRUE(IsIdleIn(s.Pool(ConstantVar::Pool_Platform), pillar));
         EXPECT_EQ(passed->transform()->parent(), s.tower->transform());
-        EXPECT_TRUE(s.tower->destroyingPlatformEntities.empty());
+        EXPECT_TRUE(s.tower->pass.destroyingPlatformEntities.empty());
         ExpectAtRest(*entity);
     }
 }
@@ -125,7 +125,7 @@ TEST(RingPass, BreakingThemesRemoveTheEntryAtOnce) {
     engine::GameObject* first = s.Entry(0);
     Pass();
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_TRUE(s.tower->destroyingPlatformEntities.empty());
+    EXPECT_TRUE(s.tower->pass.destroyingPlatformEntities.empty());
     EXPECT_FALSE(s.pillars->cylinderDic.count(first->transform()));
     EXPECT_EQ(PlatformManager::currPlatformIndex, 1);
 }
@@ -160,7 +160,7 @@ TEST(RingPass, DropEffectsAreKeptPerRingAndReturnWithIt) {
     engine::Transform* a = SpawnDrop(s);
     s.tower->SpawnDropEffect(a);  // the same effect twice is kept once
     engine::Transform* b = SpawnDrop(s);
-    ASSERT_EQ(s.tower->platfromDropDic.at(first).size(), 2u);
+    ASSERT_EQ(s.tower->drops.CountOn(first), 2);
     s.tower->DespawnSingleDropEffect(a);
     EXPECT_FALSE(a->gameObject()->activeSelf());
     EXPECT_EQ(a->parent(), s.Pool(ConstantVar::Pool_Particle)->transform());
@@ -171,7 +171,7 @@ TEST(RingPass, DropEffectsAreKeptPerRingAndReturnWithIt) {
     s.Seconds(1.0f);
     EXPECT_FALSE(b->gameObject()->activeSelf());
     EXPECT_TRUE(IsIdleIn(s.Pool(ConstantVar::Pool_Particle), b));
-    EXPECT_FALSE(s.tower->platfromDropDic.count(first));
+    EXPECT_EQ(s.tower->drops.CountOn(first), 0);
 }
 
 TEST(RingPass, BouncesStepTheRingsBounceFeedback) {
@@ -191,13 +191,13 @@ TEST(RingPass, ColumnSegmentAboveTheRingFadesWhenTheBallReachesIt) {
     TowerScene s;
     s.StartGame();
     const engine::Transform* first = s.Entry(0)->transform();
-    engine::Transform* segment = s.tower->platformCylinderDic.at(first).get();
+    engine::Transform* segment = s.tower->column.platformCylinderDic.at(first).get();
     auto* column = segment->gameObject()->GetComponent<CylinderEntity>();
     ASSERT_NE(column, nullptr);
     const auto rest = column->cylinderRenderer->sharedMaterial();
     s.tower->HitPlatform(true);
-    EXPECT_FALSE(s.tower->platformCylinderDic.count(first));
-    ASSERT_EQ(s.tower->ceList.size(), 1u);
+    EXPECT_FALSE(s.tower->column.platformCylinderDic.count(first));
+    ASSERT_EQ(s.tower->fader.ceList.size(), 1u);
     s.Frames(10);
     const float early = Alpha(column->cylinderRenderer);
     s.Frames(10);
@@ -205,13 +205,13 @@ TEST(RingPass, ColumnSegmentAboveTheRingFadesWhenTheBallReachesIt) {
     EXPECT_LT(early, 1.0f);
     s.Seconds(1.5f);
     EXPECT_FALSE(segment->gameObject()->activeSelf());
-    EXPECT_TRUE(s.tower->ceList.empty());
+    EXPECT_TRUE(s.tower->fader.ceList.empty());
     EXPECT_EQ(column->cylinderRenderer->sharedMaterial(), rest);
     // A trigger ring has no segment of its own: reaching it fades nothing.
     Pass();
-    const size_t segments = s.tower->platformCylinderDic.size();
+    const size_t segments = s.tower->column.platformCylinderDic.size();
     s.tower->HitPlatform(true);
-    EXPECT_EQ(s.tower->platformCylinderDic.size(), segments);
+    EXPECT_EQ(s.tower->column.platformCylinderDic.size(), segments);
 }
 
 }  // namespace

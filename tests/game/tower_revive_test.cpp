@@ -47,8 +47,8 @@ TEST(Revive, InsertsASafeRingAndFourTriggersAboveTheRingOfDeath) {
         EXPECT_FLOAT_EQ(pillar->Find("YH_YingZi")->localPosition().y, -1.08f);
     }
     // A fresh segment stands above the ring of death.
-    ASSERT_TRUE(s.tower->platformCylinderDic.count(died));
-    EXPECT_EQ(AssetOf(s.tower->platformCylinderDic.at(died)->gameObject()), "zhuzi_150");
+    ASSERT_TRUE(s.tower->column.platformCylinderDic.count(died));
+    EXPECT_EQ(AssetOf(s.tower->column.platformCylinderDic.at(died)->gameObject()), "zhuzi_150");
     // Passing the revive ring places the next ring, as passing a ring always does.
     const size_t afterRevive = s.Entries().size();
     Pass();

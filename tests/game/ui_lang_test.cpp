@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "engine/app/AppOptions.h"
+#include "game/cli/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/Utf8.h"
@@ -86,8 +86,8 @@ TEST(Languages, TheLanguageFollowsTheLocaleAndTheCodes) {
     // The command line offers exactly the languages the game has.
     std::vector<std::string_view> codes;
     for (Language language : AllLanguages()) codes.push_back(LanguageCode(language));
-    EXPECT_EQ(codes, std::vector<std::string_view>(std::begin(engine::AppOptions::kLanguageCodes),
-                                                   std::end(engine::AppOptions::kLanguageCodes)));
+    EXPECT_EQ(codes, std::vector<std::string_view>(std::begin(AppOptions::kLanguageCodes),
+                                                   std::end(AppOptions::kLanguageCodes)));
 }
 
 TEST(Languages, TextsComeInTheChosenLanguageAndAMissingOneShowsItsKey) {

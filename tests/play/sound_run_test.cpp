@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/ClipSynth.h"
+#include "game/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/Resources.h"
 #include "game/data/DataManager.h"
@@ -77,8 +77,8 @@ TEST(SoundRun, TheBouncesOfARunPlayTheLevelsMelodyInOrder) {
         double hz = audio_test::Analyse(stretch, wav->sampleRate).StrongestIn(450, 1100);
         int nearest = 1;
         for (int n = 2; n <= 7; ++n) {
-            if (std::abs(engine::ClipSynth::PianoNoteFrequency(n) - hz) <
-                std::abs(engine::ClipSynth::PianoNoteFrequency(nearest) - hz))
+            if (std::abs(ClipSynth::PianoNoteFrequency(n) - hz) <
+                std::abs(ClipSynth::PianoNoteFrequency(nearest) - hz))
                 nearest = n;
         }
         heard.push_back(nearest);

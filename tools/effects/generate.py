@@ -26,16 +26,14 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.dont_write_bytecode = True  # leave no cache beside the tool
 sys.path.insert(0, str(HERE.parent / "pieces"))
+sys.path.insert(0, str(HERE))
 
 import generated  # noqa: E402
 import jsonfmt  # noqa: E402
+from particles import FADE, UI_EFFECT_LAYER, WHITE, on_layer, particles  # noqa: E402
 
 PIANO = "PoolManager/5 Effect_Piano/"
 BASKETBALL = "PoolManager/2 Effect_BasketBall/"
-UI_EFFECT_LAYER = 10
-
-WHITE = [1, 1, 1, 1]
-FADE = [1, 1, 1, 0]
 
 # One per colour set, in the sets' order: the splash marks and droplets of a bounce.
 DROP_COLOURS = [
@@ -45,25 +43,6 @@ DROP_COLOURS = [
     [0.5, 1.0, 0.62],   # mint
     [0.72, 0.52, 1.0],  # violet
 ]
-
-
-def particles(name, seed, colour, **fields):
-    """A child with one particle system that plays once when its effect is switched on: a burst, with room
-    for just that many particles (a system takes its room when it wakes). A spread of 180 degrees is a
-    sphere; a burst of more than one particle varies a little in speed, size and life."""
-    system = {"type": "ParticleRenderer", "material": "Effect_Spark", "looping": False, "duration": 0.05,
-              "emissionRate": 0, "startColor": colour + [1] if len(colour) == 3 else colour,
-              "lifetimeColorStart": WHITE, "lifetimeColorEnd": FADE, "seed": seed}
-    system.update(fields)
-    if system.get("spreadAngle") == 180:
-        del system["spreadAngle"]
-        system["shape"] = "sphere"
-    if system.get("burstCount", 0) > 1:
-        system.setdefault("speedJitter", 0.4)
-        system.setdefault("sizeJitter", 0.3)
-        system.setdefault("lifetimeJitter", 0.3)
-    system["maxParticles"] = max(system.get("burstCount", 1), 1)
-    return {"name": name, "components": [system]}
 
 
 def drop_effect(index, colour):
@@ -99,13 +78,6 @@ def cut_effect():
         particles("Sparks", 211, [0.75, 0.9, 1], burstCount=14, startSpeed=16, spreadAngle=180,
                   startSize=0.4, endSizeScale=0.2, startLifetime=0.35),
     ]}
-
-
-def on_layer(prefab, layer):
-    prefab["layer"] = layer
-    for child in prefab.get("children", []):
-        on_layer(child, layer)
-    return prefab
 
 
 def break_effect(name, super_break):
@@ -155,6 +127,20 @@ def success_effect():
             "components": [{"type": "SuccessEffect"}], "children": children}
 
 
+# The effects a theme brings in its own folder (the paths its catalogue record gives).
+THEMED = {"BreakEffect", "SuperBreakEffect", "PlatformEffect", "ShockEffect"}
+
+
+def theme_effects():
+    """(folder, name -> prefab) of every theme module under themes/, in file name order."""
+    import importlib
+    out = []
+    for module in sorted((HERE / "themes").glob("[!_]*.py")):
+        theme = importlib.import_module(f"themes.{module.stem}")
+        out.append((theme.FOLDER, theme.effects()))
+    return out
+
+
 def build():
     """Every generated file: resource path + '.json' -> text."""
     prefabs = {PIANO + f"DropEffect_New_{k + 1:02d}": drop_effect(k + 1, c) for k, c in enumerate(DROP_COLOURS)}
@@ -165,12 +151,15 @@ def build():
     prefabs[PIANO + "PlatformEffect"] = ripple()
     prefabs[PIANO + "SuccessEffect"] = success_effect()
     prefabs[BASKETBALL + "GoalEffect"] = goal_effect()
-    names = set()
+    fixed = {path.rsplit("/", 1)[1] for path in prefabs} - THEMED
+    for folder, effects in theme_effects():
+        for name, prefab in effects.items():
+            # A theme's effect replaces the piano's of that name; any other name would meet the piano
+            # folder's in the pool, which keys effects by asset name alone.
+            assert name in THEMED or name not in fixed, f"{folder}{name}: the name of an effect every theme uses"
+            prefabs[folder + name] = prefab
     for path, prefab in prefabs.items():
-        name = path.rsplit("/", 1)[1]
-        assert prefab["name"] == name, path
-        assert name not in names, f"asset name {name} is used twice"
-        names.add(name)
+        assert prefab["name"] == path.rsplit("/", 1)[1], path
     return {path + ".json": jsonfmt.dumps(prefab) for path, prefab in prefabs.items()}
 
 

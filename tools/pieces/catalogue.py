@@ -82,6 +82,16 @@ def tower_parts():
     return out
 
 
+def theme_roots():
+    """The piece roots of the other themes, one module each under themes/, in file name order."""
+    import importlib
+    from pathlib import Path
+    out = []
+    for module in sorted(Path(__file__).parent.glob("themes/[!_]*.py")):
+        out += importlib.import_module(f"themes.{module.stem}").pieces()
+    return out
+
+
 def everything():
     return (piano_root() + new_sets(NEON_ROOT, "neon", prefab.FULL) + new_sets(BUSUI_ROOT, "busui", prefab.LITE)
-            + tower_parts())
+            + tower_parts() + theme_roots())

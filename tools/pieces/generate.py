@@ -40,14 +40,13 @@ def build():
     """Every generated file: resource path + '.json' -> text."""
     files = {}
     names = {}
-    first_path = catalogue.PIANO_ROOT + "zStart/piano_start"
     for p in catalogue.everything():
         name = p.path.rsplit("/", 1)[1]
         if name in names:
             raise DesignError(f"asset name {name} is used twice ({names[name]}, {p.path})")
         names[name] = p.path
         try:
-            if p.path == first_path:
+            if "/zStart/" in p.path:
                 check_first_ring(p)
             elif p.ring is not None:
                 check_ring(p.band, p.ring)

@@ -2,7 +2,7 @@
 // Frustum culling: whether a box lies wholly outside what a view-projection matrix can see.
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/mesh/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

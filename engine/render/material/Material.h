@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

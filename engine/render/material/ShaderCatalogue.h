@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/GpuResource.h"
-#include "engine/render/mesh/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/camera/CameraMath.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // that sees its layer, the renderer asks it to add its draws to the camera's list.
 #include "engine/render/DrawList.h"
 #include "engine/render/camera/CameraMath.h"
-#include "engine/render/mesh/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // colour; the material's own tint ("_TintColor") and render queue apply on top. Drawing it allocates
 // nothing: the square is built once and turned to the camera by its draw's matrix.
 #include "engine/core/Component.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/material/MaterialSlot.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/scene/Drawable.h"

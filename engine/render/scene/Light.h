@@ -3,7 +3,7 @@
 // the first active one it finds; the ambient colour is the renderer's own setting.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 
 namespace engine {
 

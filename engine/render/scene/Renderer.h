@@ -10,7 +10,7 @@
 // with Render.
 #include <vector>
 
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ui/UiPass.h"

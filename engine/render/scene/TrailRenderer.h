@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/material/MaterialSlot.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/scene/Drawable.h"

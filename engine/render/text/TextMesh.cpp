@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/text/ColorMarkup.h"
+#include "engine/ui/text/ColorMarkup.h"
 #include "engine/render/text/Utf8.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "engine/render/Colors.h"
+#include "engine/core/Colors.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/text/Font.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/render/text/ColorMarkup.h"
+#include "engine/ui/text/ColorMarkup.h"
 
 namespace engine {
 

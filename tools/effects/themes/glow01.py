@@ -1,0 +1,47 @@
+"""The glow theme's effects: cold cyan light, soft and wide."""
+
+from particles import UI_EFFECT_LAYER, on_layer, particles
+
+FOLDER = "PoolManager/0 Effect_Glow/"
+CYAN = [0.45, 0.95, 1.0]
+PALE = [0.85, 1.0, 1.0]
+
+
+def ripple():
+    """Two rings of light spreading over the slab where the ball bounces."""
+    return {"name": "PlatformEffect", "children": [
+        particles("Ripple", 300, CYAN + [0.9], material="Effect_Ring", burstCount=1, startSpeed=0, startSize=2.4,
+                  endSizeScale=5, startLifetime=0.5),
+        particles("Inner", 301, PALE + [0.7], material="Effect_Ring", burstCount=1, startSpeed=0, startSize=1.2,
+                  endSizeScale=3, startLifetime=0.3),
+        particles("Glow", 302, CYAN + [0.5], burstCount=1, startSpeed=0, startSize=4, endSizeScale=1.3,
+                  startLifetime=0.25),
+    ]}
+
+
+def break_effect(name, super_break):
+    count = 60 if super_break else 30
+    children = [
+        particles("Motes", 310 + super_break, PALE if super_break else CYAN, burstCount=count, startSpeed=30,
+                  spreadAngle=180, startSize=1.1, endSizeScale=0.1, startLifetime=0.8, gravityModifier=1.5),
+    ]
+    if super_break:
+        children.insert(0, particles("Flash", 315, [0.7, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=26,
+                                     endSizeScale=0.4, startLifetime=0.3))
+    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+
+
+def shock():
+    return {"name": "ShockEffect", "children": [
+        particles("Flash", 320, [0.9, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=12, endSizeScale=0.5,
+                  startLifetime=0.25),
+        particles("Wave", 321, CYAN, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=3,
+                  endSizeScale=8, startLifetime=0.5),
+        particles("Motes", 322, [0.5, 0.9, 1.0], burstCount=40, startSpeed=26, spreadAngle=180, startSize=0.9,
+                  endSizeScale=0.1, startLifetime=0.6),
+    ]}
+
+
+def effects():
+    return {"PlatformEffect": ripple(), "BreakEffect": break_effect("BreakEffect", False),
+            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock()}
