@@ -61,6 +61,12 @@ inline constexpr std::string_view BonusHint = "bonus.hint";  // today's gift is 
 inline constexpr std::string_view BonusDone = "bonus.done";  // nothing more today
 inline constexpr std::string_view BonusDay = "bonus.day";    // "DAY  {}": a day tile's caption, 1 to 7
 
+// The theme pick scene.
+inline constexpr std::string_view PickTitle = "pick.title";
+inline constexpr std::string_view PickBasketball = "pick.basketball";
+inline constexpr std::string_view PickFootball = "pick.football";
+inline constexpr std::string_view PickPlay = "pick.play";
+
 // The dev host's simulated ads.
 inline constexpr std::string_view AdTitle = "ad.title";
 inline constexpr std::string_view AdVideo = "ad.video";
