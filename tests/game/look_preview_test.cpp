@@ -225,8 +225,9 @@ TEST_F(LookPreview, InGreyAHazardShowsAFrameThatAWhiteKeyLacks) {
         EXPECT_GT(lightMiddle - darkMiddle, 0.5f) << "a hazard's face is dark where a key is light";
         EXPECT_EQ(LightLines(dark, 0.25f), 2) << "the frame's two side bars across the hazard";
         EXPECT_EQ(LightLines(light, 0.25f), 0) << "a white key's top is one shade";
-        EXPECT_LT(*std::max_element(light.begin(), light.end()) - *std::min_element(light.begin(), light.end()),
-                  0.25f);
+        EXPECT_LT(
+            *std::max_element(light.begin(), light.end()) - *std::min_element(light.begin(), light.end()),
+            0.25f);
     }
 }
 

@@ -131,8 +131,10 @@ Edges CardEdges(const engine::Transform& card, const engine::Transform& canvas, 
     Edges e;
     for (float x : {-0.5f, 0.5f}) {
         for (float y : {-0.5f, 0.5f}) {
-            const engine::Vector3 p = canvas.InverseTransformPoint(card.TransformPoint({x * size.x, y * size.y, 0}));
-            e = {std::min(e.left, p.x), std::max(e.right, p.x), std::min(e.bottom, p.y), std::max(e.top, p.y)};
+            const engine::Vector3 p =
+                canvas.InverseTransformPoint(card.TransformPoint({x * size.x, y * size.y, 0}));
+            e = {std::min(e.left, p.x), std::max(e.right, p.x), std::min(e.bottom, p.y),
+                 std::max(e.top, p.y)};
         }
     }
     return e;
@@ -144,7 +146,8 @@ TEST_F(Bonus, TheCardFitsTheScreensWidthWhateverItsShape) {
     struct Case {
         int w, h;
         float visibleWidth, cardWidth;
-    } cases[] = {{1080, 1920, 450, 420}, {1080, 2400, 360, 344}, {1536, 2048, 600, 420}, {1080, 2340, 369.2f, 353.2f}};
+    } cases[] = {
+        {1080, 1920, 450, 420}, {1080, 2400, 360, 344}, {1536, 2048, 600, 420}, {1080, 2340, 369.2f, 353.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         store.DeleteAll();
