@@ -235,6 +235,8 @@ BENCHMARK(BM_WindowFrameOfPlay)
     ->Arg(static_cast<int>(ThemeType::piano))
     ->Arg(static_cast<int>(ThemeType::Glow01))
     ->Arg(static_cast<int>(ThemeType::neonLight))
+    ->Arg(static_cast<int>(ThemeType::BasketBall01))
+    ->Arg(static_cast<int>(ThemeType::football01))
     ->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame shown: the window and its GL context, the game's assets and scene,

@@ -177,6 +177,7 @@ int RunScene(GameInstance& game, const SceneRun& run) {
     window.frames = run.frames;
     window.screenshot = run.options.screenshot;
     window.script = run.script;
+    window.scriptTime = run.options.scriptTime;
     window.onFocus = [&game](bool focused) { game.OnFocus(focused); };
     engine::WindowApp app(*run.desktop.window, scene, *run.desktop.renderer);
     code = app.Run(window);
@@ -204,9 +205,11 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     }
 
     // A headless run's calendar is simulated from a fixed moment; a recorded window run's from the real
-    // moment it starts, so that its replay meets the same dates.
+    // moment it starts, so that its replay meets the same dates. A window run on the script's time plays
+    // the headless run of that script, calendar included.
     const uint64_t seed = ChooseSeed(options, script ? &*script : nullptr);
-    const bool simulatedCalendar = options.headless || record || (script && script->clock());
+    const bool simulatedCalendar =
+        options.headless || record || options.scriptTime || (script && script->clock());
     int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
     if (!calendarStart && record)
         calendarStart =

@@ -139,16 +139,27 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.flight.gravity = scene().physics().gravity().y;
     s.flight.drag = body->drag;
     s.flight.fixedStep = time().fixedDeltaTime;
-    s.ball = {b.y, body->velocity.y};
+    s.ball = {b.y, body->velocity.y, false};
+    if (ball->isPassFootball) {
+        // The football drops with its own gravity and drag, after each bounce's kick.
+        s.flight.gravity = ball->dropGravity;
+        s.flight.drag = ball->dropDrag;
+        s.flight.kick = true;
+        s.flight.kickDrag = ball->passDrag;
+        s.flight.kickEndSpeed = ball->passEndSpeed;
+        s.ball.kicked = ball->IsPassPhysics();
+    }
     s.sinceStep = time().time - time().fixedTime;
     s.frameSeconds = time().deltaTime;
     s.streak = ball->continuousCount;
     // An endless tower is its queue of rings, head first, and its drag falls over the first 30 rings.
     const bool endless = GameController::CurrGameType() == GameType::Endless;
     PlatformManager* tower = PlatformManager::InstanceOrNull();
-    if (const StageStory* row = tower && !endless ? tower->story.currStageStory : nullptr)
-        s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
-    if (tower && endless && tower->GetProcess() < 1.0f)
+    // The football's drag does not follow the level.
+    const StageStory* row =
+        tower && !endless && !ball->isPassFootball ? tower->story.currStageStory : nullptr;
+    if (row) s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
+    if (tower && endless && !ball->isPassFootball && tower->GetProcess() < 1.0f)
         s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
     s.currentEntry = endless ? 0 : std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.

@@ -108,7 +108,7 @@ private:
                          [&] { return Finish(static_cast<int>(r) + 1); });
         // Entries from this ring to the next: the ring itself and the trigger rings above the next one.
         const int between = r + 1 < sit_.rings.size() ? sit_.rings[r + 1].entryIndex - ring.entryIndex : 5;
-        const BallFlight::State up{ball.y, BallFlight::kBounceSpeed};
+        const BallFlight::State up = flight.Bounced(ball.y);
         if (streak >= cfg_.smashStreak) {
             // The smash passes the ring and bounces the ball; the streak starts again.
             return Visit(at, at + 1.0f, reach, YawSet::All(), kSmash,
