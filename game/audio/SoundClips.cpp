@@ -1,5 +1,7 @@
 #include "game/audio/SoundClips.h"
 
+#include <chrono>
+
 #include "game/audio/ClipSynth.h"
 #include "game/audio/SoundsType.h"
 
@@ -33,6 +35,10 @@ SoundSynthesis StartSoundSynthesis() {
     synthesis.samples_ = std::async(std::launch::async, SynthesiseAll).share();
 #endif
     return synthesis;
+}
+
+bool SoundSynthesis::Ready() const {
+    return samples_.valid() && samples_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SoundClips SoundSynthesis::Upload(engine::AudioDevice& device) {

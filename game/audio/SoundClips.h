@@ -23,6 +23,9 @@ class SoundSynthesis {
 public:
     SoundSynthesis() = default;
     bool Pending() const { return samples_.valid(); }
+    // True once a worker has made the samples, so that Upload would not wait; false while it works, and
+    // always without threads, where Upload makes them.
+    bool Ready() const;
     // Waits for the samples (or makes them, without threads) and uploads them in a fixed order; the
     // synthesis is then spent, and Pending() reads false.
     SoundClips Upload(engine::AudioDevice& device);

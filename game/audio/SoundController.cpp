@@ -57,6 +57,10 @@ void SoundController::Awake() {
     for (int id = 1; id <= MusicCount; ++id) musicArrList.push_back(DataManager::GetMusicNotesByID(id));
 }
 
+void SoundController::Update() {
+    if (synthesis_.Ready()) TakeSynthesisedClips();
+}
+
 void SoundController::TakeSynthesisedClips() {
     engine::AudioDevice* device = scene().services().audio;
     if (!synthesis_.Pending() || !device) return;

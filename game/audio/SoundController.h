@@ -47,6 +47,8 @@ public:
     float m_pitch = 1.0f;
 
     void Awake() override;
+    // Uploads the synthesised clips as soon as the worker has them, so the first sound never waits.
+    void Update() override;
     void OnDestroy() override;
 
     void PlayEffect(SoundsType type, bool isLoop = false, float pitch = 1.0f);

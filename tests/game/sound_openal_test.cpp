@@ -55,6 +55,14 @@ std::optional<Heard> PlayKeys(const std::vector<int>& melody, int hitCount, doub
         scene.services().audio = device.get();
         auto* sound = scene.CreateGameObject("SoundController")->AddComponent<SoundController>();
         sound->currMusic = melody;
+        // The clips are made on a worker thread (slowly in a debug build); the game runs frames meanwhile
+        // and uploads them when they are ready, before the player's first bounce.
+        const Clock::time_point made = Clock::now();
+        while (sound->audioDic.empty() && Clock::now() - made < std::chrono::seconds(60)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            scene.RunFrame(0.005f);
+        }
+        EXPECT_FALSE(sound->audioDic.empty()) << "the clips were not made within a minute";
         const Clock::time_point start = Clock::now();
         Clock::time_point last = start;
         int hits = 0;
