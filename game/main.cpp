@@ -32,6 +32,7 @@
 #include "game/bot/GameBench.h"
 #include "game/cli/CommandLine.h"
 #include "game/core/SwitchSettings.h"
+#include "game/scene/ChangeScene.h"
 #include "game/scene/GameInstance.h"
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
@@ -72,6 +73,7 @@ bool ResolveSwitches(const AppOptions& options, SwitchSettings& out, std::string
 struct SceneChoice {
     SwitchSettings switches;
     ThemeType theme = ThemeType::piano;
+    bool themePick = false;  // start in the theme pick scene
 };
 
 // The theme of the command line by name; false (with the message listing the names) for one the game lacks.
@@ -150,6 +152,37 @@ uint64_t ChooseSeed(const AppOptions& options, const engine::ScriptedInput* scri
     return options.seed;
 }
 
+// One scene's run in the program's loop: headless or in the window.
+struct SceneRun {
+    const AppOptions& options;
+    engine::Input& input;
+    Desktop& desktop;
+    const engine::ScriptedInput* script;
+    std::optional<int> frames;  // none: until the window is closed
+};
+
+// Runs the scene; 0 done, 1 the run failed (said on stderr).
+int RunScene(engine::Scene& scene, const SceneRun& run) {
+    int code = 0;
+    if (run.options.headless) {
+        engine::HeadlessApp app(scene, run.script);
+        code = app.Run(*run.frames);
+        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
+        if (run.options.screenshot && !WriteOffscreenShot(scene, run.input, *run.options.screenshot))
+            code = 1;
+        return code;
+    }
+    engine::WindowRunOptions window;
+    window.frames = run.frames;
+    window.screenshot = run.options.screenshot;
+    window.script = run.script;
+    window.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
+    engine::WindowApp app(*run.desktop.window, scene, *run.desktop.renderer);
+    code = app.Run(window);
+    if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
+    return code;
+}
+
 int RunGame(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
     const std::optional<fs::path>& record = options.record;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
@@ -175,7 +208,8 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     const bool simulatedCalendar = options.headless || record || (script && script->clock());
     int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
     if (!calendarStart && record)
-        calendarStart = options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
+        calendarStart =
+            options.headless ? SimulatedCalendar::kEpoch : static_cast<int64_t>(std::time(nullptr));
     std::unique_ptr<engine::InputRecorder> recorder;
     if (record) {
         recorder = engine::InputRecorder::Open(*record, {seed, calendarStart}, error);
@@ -213,23 +247,21 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     services.language = ChooseLanguage(options);
     services.switches = choice.switches;
     services.theme = choice.theme;
-    GameInstance game(services);
-    engine::Scene& scene = game.scene();
-    int code = 0;
-    if (options.headless) {
-        engine::HeadlessApp app(scene, script ? &*script : nullptr);
-        code = app.Run(*options.frames);
-        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
-        if (options.screenshot && !WriteOffscreenShot(scene, input, *options.screenshot)) code = 1;
-    } else {
-        engine::WindowRunOptions run;
-        run.frames = options.frames;
-        run.screenshot = options.screenshot;
-        run.script = script ? &*script : nullptr;
-        run.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
-        engine::WindowApp app(*desktop.window, scene, *desktop.renderer);
-        code = app.Run(run);
-        if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
+    services.themePick = choice.themePick;
+    auto game = std::make_unique<GameInstance>(services);
+    SceneRun run{options, input, desktop, script ? &*script : nullptr, options.frames};
+    int code = RunScene(game->scene(), run);
+    // The theme pick goes on to the game scene in the theme picked, for the frames left (without the
+    // script, which was the pick's).
+    ChangeScene* pick = choice.themePick ? game->scene().FindObjectOfType<ChangeScene>(true) : nullptr;
+    if (code == 0 && pick && pick->playRequested()) {
+        services.themePick = false;
+        services.theme = pick->pickedTheme();
+        if (run.frames) run.frames = *run.frames - game->scene().time().frameCount;
+        game.reset();
+        game = std::make_unique<GameInstance>(services);
+        run.script = nullptr;
+        if (!run.frames || *run.frames > 0) code = RunScene(game->scene(), run);
     }
     input.SetRecorder(nullptr);
     if (recorder && recorder->Failed()) code = 1;
@@ -254,6 +286,7 @@ int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const ch
     }
     bot.switches = choice.switches;
     bot.theme = choice.theme;
+    bot.themePick = choice.themePick;
     if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
@@ -292,14 +325,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     SceneChoice choice;
+    choice.themePick = options->themePick;
     if (!ResolveSwitches(*options, choice.switches, error) || !ResolveTheme(*options, choice.theme, error)) {
         std::cerr << "ringfall: " << error << "\n";
         return 2;
     }
-    if (options->command == AppCommand::Bot)
-        return RunBotCommand(*options, choice, argv[0]);
-    if (options->command == AppCommand::Bench)
-        return RunBenchCommand(*options, choice, argv[0]);
+    if (options->command == AppCommand::Bot) return RunBotCommand(*options, choice, argv[0]);
+    if (options->command == AppCommand::Bench) return RunBenchCommand(*options, choice, argv[0]);
     if (options->command != AppCommand::Play)
         return Fail(std::string("'ringfall ") + AppCommandName(options->command) +
                     "' is not available in this build yet");

@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
 #include "engine/io/DataDir.h"
+#include "engine/ui/UiCamera.h"
 #include "game/bot/BotPlayer.h"
 #include "game/bot/BotScreens.h"
 #include "game/bot/EndlessBotRun.h"
 #include "game/bot/HeadlessGame.h"
+#include "game/scene/ChangeScene.h"
+#include "game/theme/ThemeCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -202,7 +207,49 @@ BotLevelResult PlayLevelWithBot(int level, const BotOptions& options, const fs::
     return PlayTries(level, options, scratch, true, budget);
 }
 
-int RunBot(const BotOptions& options, std::ostream& out) {
+namespace {
+
+// Plays the theme pick scene as a player would: the theme's button, then the play button, each tapped
+// once the scene lets it be. The theme picked, or none when the scene never took the play button.
+std::optional<ThemeType> PickTheme(const BotOptions& options, const fs::path& data) {
+    HeadlessGame::Options run = BotGameOptions(options, data, 0);
+    run.themePick = true;
+    HeadlessGame game(run);
+    game.input().SetScreenSize(options.screenWidth, options.screenHeight);
+    const char* taps[] = {options.theme == ThemeType::football01 ? "FootBall" : "Basketball", "Play"};
+    size_t next = 0;
+    for (int frame = 0; frame < 600 && game.scene().failure().empty(); ++frame) {
+        const engine::UiCamera* ui = game.scene().FindObjectOfType<engine::UiCamera>();
+        if (frame % 30 == 29 && next < std::size(taps) && ui && ui->CanTap(taps[next]))
+            game.input().Queue(engine::InputEvent::MakeTap(taps[next++]));
+        game.Frame();
+        ChangeScene* pick = game.scene().FindObjectOfType<ChangeScene>(true);
+        if (pick && pick->playRequested()) return pick->pickedTheme();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunBot(const BotOptions& given, std::ostream& out) {
+    BotOptions options = given;
+    if (options.themePick) {
+        const fs::path data = options.dataDir.value_or(fs::temp_directory_path() /
+                                                       ("ringfall-bot-pick-" + std::to_string(::getpid())));
+        if (!engine::PrepareDataDir(data)) {
+            std::cerr << "ringfall: bot: cannot use the data folder " << data.string() << " (see above)\n";
+            return 1;
+        }
+        std::optional<ThemeType> picked = PickTheme(options, data);
+        if (!options.dataDir) fs::remove_all(data);
+        if (!picked) {
+            std::cerr << "ringfall: bot: the theme pick scene did not take the play button\n";
+            return 1;
+        }
+        out << "bot: picked " << ThemeTypeName(*picked) << " in the theme pick scene\n";
+        options.theme = *picked;
+        options.themePick = false;
+    }
     if (options.endlessRings > 0) return RunEndlessBot(options, out);
     fs::path scratch = fs::temp_directory_path() / ("ringfall-bot-" + std::to_string(::getpid()));
     std::error_code ec;

@@ -64,6 +64,9 @@ struct BotOptions {
     std::function<bool(engine::Scene&, const engine::Input&)> lastFrame;
     SwitchSettings switches;
     ThemeType theme = ThemeType::piano;  // the look of the game scene
+    // Start in the theme pick scene: tap the football button when `theme` is football01, else the
+    // basketball one, then play; the levels are played in the theme picked.
+    bool themePick = false;
     int endlessRings = 0;  // more than 0: one endless run until this many rings are passed
     // Heap allocations so far, when the program counts them (the endless run reports them).
     std::function<long long()> allocationCount;

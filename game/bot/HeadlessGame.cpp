@@ -22,6 +22,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     services.language = options.language;
     services.switches = options.switches;
     services.theme = options.theme;
+    services.themePick = options.themePick;
     game_ = std::make_unique<GameInstance>(services);
 }
 

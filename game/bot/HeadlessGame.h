@@ -33,6 +33,7 @@ public:
         Language language = Language::English;
         SwitchSettings switches;
         ThemeType theme = ThemeType::piano;
+        bool themePick = false;  // the theme pick scene instead of the game's
     };
 
     explicit HeadlessGame(const Options& options);

@@ -53,7 +53,8 @@ void AddCommonOptions(OptionTable& table, AppOptions& o) {
                    PathSetter(o.assets));
     table.AddValue("--data-dir", "DIR", "folder of the saved progress (default: $XDG_DATA_HOME/ringfall)",
                    PathSetter(o.dataDir));
-    table.AddValue("--input", "FILE", "scripted input, fed by frame number (see the README)", PathSetter(o.input));
+    table.AddValue("--input", "FILE", "scripted input, fed by frame number (see the README)",
+                   PathSetter(o.input));
     table.AddValue("--trace", "FILE", "write messages, analytics and settings writes as JSON lines",
                    PathSetter(o.trace));
     table.AddValue("--screenshot", "FILE", "write a PNG of the last frame (playing: needs --frames N)",
@@ -73,20 +74,31 @@ void AddCommonOptions(OptionTable& table, AppOptions& o) {
                        o.language = std::string(v);
                        return true;
                    });
-    table.AddValue("--ab", "A|B", "A/B test group the dev host reports", [&o](std::string_view v, std::string& error) {
-        static constexpr std::string_view kChoices[] = {"A", "B"};
-        int i = 0;
-        if (!ParseChoice(v, kChoices, i, error)) return false;
-        o.ab = static_cast<AbGroup>(i);
-        return true;
-    });
-    table.AddValue("--theme", "NAME", "the look of the game scene (default piano; the names are in the README)",
+    table.AddValue("--ab", "A|B", "A/B test group the dev host reports",
+                   [&o](std::string_view v, std::string& error) {
+                       static constexpr std::string_view kChoices[] = {"A", "B"};
+                       int i = 0;
+                       if (!ParseChoice(v, kChoices, i, error)) return false;
+                       o.ab = static_cast<AbGroup>(i);
+                       return true;
+                   });
+    table.AddValue("--theme", "NAME",
+                   "the look of the game scene (default piano; the names are in the README)",
                    [&o](std::string_view v, std::string& error) {
                        if (v.empty()) {
                            error = "is not a theme name";
                            return false;
                        }
                        o.theme = std::string(v);
+                       return true;
+                   });
+    table.AddValue("--scene", "game|change",
+                   "the scene to start in: the game (default) or the theme pick, which goes on to the game",
+                   [&o](std::string_view v, std::string& error) {
+                       static constexpr std::string_view kChoices[] = {"game", "change"};
+                       int i = 0;
+                       if (!ParseChoice(v, kChoices, i, error)) return false;
+                       o.themePick = i == 1;
                        return true;
                    });
     table.AddRepeatedValue("--switch", "NAME=true|false",
@@ -100,7 +112,8 @@ void AddCommonOptions(OptionTable& table, AppOptions& o) {
 }
 
 void AddPlayOptions(OptionTable& table, AppOptions& o) {
-    table.AddValue("--record", "FILE", "write what the player does as an input script, to replay with --input",
+    table.AddValue("--record", "FILE",
+                   "write what the player does as an input script, to replay with --input",
                    PathSetter(o.record));
 }
 
@@ -115,7 +128,8 @@ void AddBenchOptions(OptionTable& table, AppOptions& o) {
 }
 
 void AddBotOptions(OptionTable& table, BotOptions& bot) {
-    table.AddValue("--levels", "A-B", "story levels the bot plays, one after the other in one session (default 1)",
+    table.AddValue("--levels", "A-B",
+                   "story levels the bot plays, one after the other in one session (default 1)",
                    [&bot](std::string_view value, std::string& error) {
                        return ParseLevelRange(std::string(value), bot, error);
                    });
@@ -137,7 +151,8 @@ void AddBotOptions(OptionTable& table, BotOptions& bot) {
                    [&bot](std::string_view value, std::string& error) {
                        return ParseScreenSize(value, bot.screenWidth, bot.screenHeight, error);
                    });
-    table.AddValue("--skill", "novice|casual|expert", "the player the bot plays as (default expert, the bot's own play)",
+    table.AddValue("--skill", "novice|casual|expert",
+                   "the player the bot plays as (default expert, the bot's own play)",
                    [&bot](std::string_view value, std::string& error) {
                        static constexpr std::string_view kChoices[] = {"novice", "casual", "expert"};
                        int i = 0;
@@ -145,7 +160,8 @@ void AddBotOptions(OptionTable& table, BotOptions& bot) {
                        bot.skill = *PlayerSkill::Parse(kChoices[i]);
                        return true;
                    });
-    table.AddValue("--tries", "N", "with --fresh: runs of each level, each a new game, until one is won (default 1)",
+    table.AddValue("--tries", "N",
+                   "with --fresh: runs of each level, each a new game, until one is won (default 1)",
                    NumberSetter(1, 1000, bot.tries));
     table.AddValue("--endless", "RINGS", "play one endless run until RINGS rings are passed or the run ends",
                    NumberSetter(1, 10'000'000, bot.endlessRings));

@@ -45,6 +45,8 @@ struct AppOptions {
     std::vector<SwitchText> switches;
     // `--theme NAME`: the look of the game scene; the program knows which names exist. None: its default.
     std::optional<std::string> theme;
+    // `--scene change`: start in the theme pick scene, which goes on to the game scene in the theme picked.
+    bool themePick = false;
 
     std::optional<std::filesystem::path> record;  // play: --record FILE
     BotOptions bot;                               // bot: its own options (the common ones are copied in later)

@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/io/Resources.h"
 #include "game/core/TraceConnection.h"
+#include "game/scene/ChangeSceneBuild.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
 #include "game/scene/SimulatedCalendar.h"
@@ -39,7 +40,11 @@ GameInstance::GameInstance(const GameServices& services)
     }
     if (trace_) trace_->SetClock(&scene.time());
     session_ = std::make_unique<GameSession>(scene, services.switches);
-    BuildGameScene(scene, assets_, services.theme);
+    if (services.themePick) {
+        BuildChangeScene(scene);
+    } else {
+        BuildGameScene(scene, assets_, services.theme);
+    }
 }
 
 GameInstance::~GameInstance() {

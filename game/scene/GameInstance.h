@@ -45,6 +45,7 @@ struct GameServices {
     Language language = Language::English;  // of the texts the player reads (Lang)
     SwitchSettings switches;  // feature switches set for this launch
     ThemeType theme = ThemeType::piano;  // the look of the game scene
+    bool themePick = false;              // build the theme pick scene (ChangeScene) instead of the game's
 };
 
 class GameInstance {

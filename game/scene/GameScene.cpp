@@ -1,6 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/io/PrefabLibrary.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -20,21 +21,20 @@
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
 #include "game/scene/BallPresentation.h"
-#include "game/theme/TrailChangeColor1.h"
 #include "game/scene/GameAssets.h"
 #include "game/scene/HostPump.h"
-#include "engine/io/PrefabLibrary.h"
 #include "game/skins/BuildSkins.h"
 #include "game/theme/DoMeshCut.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
+#include "game/theme/PlatformBreakEffect.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/theme/ThemeLook.h"
-#include "game/theme/PlatformBreakEffect.h"
+#include "game/theme/TrailChangeColor1.h"
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformCylinders.h"
-#include "game/tower/PlatformProp_Acc.h"
 #include "game/tower/PlatformManager.h"
+#include "game/tower/PlatformProp_Acc.h"
 #include "game/ui/BuildScreens.h"
 
 namespace {
@@ -51,8 +51,7 @@ constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEf
 void BuildTower(engine::Scene& scene, GameAssets& assets, const ThemeLook* look) {
     engine::GameObject* root = scene.CreateGameObject("Platforms");
     auto* tower = root->AddComponent<PlatformManager>();
-    tower->triggerPlatformParent =
-        scene.CreateGameObject("TriggerPlatforms", root->transform())->transform();
+    tower->triggerPlatformParent = scene.CreateGameObject("TriggerPlatforms", root->transform())->transform();
     tower->cylindersParent = scene.CreateGameObject("Cylinders", root->transform())->transform();
     engine::MaterialLibrary& materials = assets.materials();
     tower->normalPlatformMat = materials.Find("Piano_White");

@@ -47,6 +47,14 @@ bool PlatformManager::InitPool() {
     PoolController* pools = PoolController::Instance();
     if (!pools) return false;
     std::vector<std::string> paths = PlatformPath::GetAllPath();
+    if (PlatformPath::GetFirstPlatformPath().empty() || PlatformPath::GetLastPlatformPath().empty()) {
+        // A theme whose pieces this build does not ship: no tower can be built of its piece root.
+        const std::string why = "the piece root \"" + ConstantVar::ResourcePath_Platform +
+                                "\" holds no first ring or no goal ring";
+        engine::Log::Error("PlatformManager: the level cannot start: " + why);
+        scene().RequestFailure("the level cannot start: " + why);
+        return false;
+    }
     std::vector<int> counts(paths.size(), 5);
     paths.push_back(ConstantVar::ResourcePath_TriggerPlatform);
     counts.push_back(30);

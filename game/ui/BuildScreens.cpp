@@ -78,20 +78,25 @@ void BuildProcessEffect(engine::Scene& scene, engine::GameObject& uiRoot, GameAs
 
 }  // namespace
 
-void BuildScreens(engine::Scene& scene, GameAssets& assets) {
-    scene.CreateGameObject("AdsController")->AddComponent<AdsController>();
-    scene.CreateGameObject("RateController")->AddComponent<RateController>();
-
+engine::GameObject* BuildUiCanvas(engine::Scene& scene, float cameraDepth) {
     engine::GameObject* uiRoot = scene.CreateGameObject("UIRoot");
     auto* canvas = uiRoot->AddComponent<engine::UiRoot>();
-    // The UI draws over the main camera's scene and under the cameras that show scene objects over it: the
-    // tip camera's hazard piece and the progress bar's sparks.
-    canvas->cameraDepth = kUiCameraDepth;
+    canvas->cameraDepth = cameraDepth;
     const engine::Resources* resources = scene.services().resources;
     if (resources && resources->Exists(kAtlasPath))
         canvas->atlas = engine::Atlas::Load(*resources, kAtlasPath);
     if (resources) engine::SetUiFont(*canvas, LoadUiFont(*resources));
     uiRoot->AddComponent<engine::UiCamera>();
+    return uiRoot;
+}
+
+void BuildScreens(engine::Scene& scene, GameAssets& assets) {
+    scene.CreateGameObject("AdsController")->AddComponent<AdsController>();
+    scene.CreateGameObject("RateController")->AddComponent<RateController>();
+
+    // The UI draws over the main camera's scene and under the cameras that show scene objects over it: the
+    // tip camera's hazard piece and the progress bar's sparks.
+    engine::GameObject* uiRoot = BuildUiCanvas(scene, kUiCameraDepth);
     UIManager* manager = uiRoot->AddComponent<UIManager>();
     uiRoot->AddComponent<KeyShortcuts>();
 

@@ -55,6 +55,8 @@ TEST(AppCli, ExitCodesAndMessages) {
         {{"--theme", "Glow"}, 2, "", "option --theme: unknown theme 'Glow' (the themes are piano, Horse01,"},
         {{"bot", "--theme", "glow01"}, 2, "", "unknown theme 'glow01' (the themes are piano, Horse01, BasketBall01,"},
         {{"--theme="}, 2, "", "option --theme: '' is not a theme name"},
+        {{"--scene", "pick"}, 2, "", "option --scene: 'pick' is not one of game or change"},
+        {{"--headless", "--frames", "30", "--scene", "change", "--data-dir", "DATA"}, 0, "", ""},
         {{"--headless", "--frames", "30", "--theme", "piano", "--data-dir", "DATA"}, 0, "", ""},
         {{"--lang", "fr"}, 2, "", "option --lang: 'fr' is not one of en or zh"},
         {{"bot", "--lang", "EN"}, 2, "", "option --lang: 'EN' is not one of en or zh"},

@@ -32,13 +32,14 @@ async function servedCopy() {
 }
 
 // Waits until an asynchronous check in the page holds (playwright's waitForFunction takes a promise for
-// a true value), for at most a minute.
-async function until(page, check) {
-  for (let waited = 0; waited < 60000; waited += 250) {
+// a true value), for at most `seconds`.
+async function until(page, check, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
     if (await page.evaluate(check)) return;
     await page.waitForTimeout(250);
   }
-  assert.fail('waited a minute for ' + check);
+  assert.fail(`waited ${seconds} s for ${check}`);
 }
 
 // Opens the game and waits until the service worker holds every file of the build.
@@ -81,13 +82,19 @@ test('a new build replaces the cached one on the next visit', async () => {
     fs.appendFileSync(path.join(site.folder, 'styles.css'), '\n/* new build */\n');
     const worker = path.join(site.folder, 'sw.js');
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '[^']*'/, "const BUILD = 'next'"));
-    // The next visit is served from the old cache while the new worker fetches the new build.
+    // The next visit is served from the old cache while the new worker fetches the new build. The browser
+    // chooses when it looks for a new worker: Chromium does about a minute after the reload, so the wait
+    // is longer than the others.
     await browser.page.reload();
     await waitForFrames(browser.page, 5);
-    await until(browser.page, async () => {
-      const names = (await caches.keys()).filter((name) => name.startsWith('ringfall-'));
-      return names.length === 1 && names[0] === 'ringfall-next';
-    });
+    await until(
+      browser.page,
+      async () => {
+        const names = (await caches.keys()).filter((name) => name.startsWith('ringfall-'));
+        return names.length === 1 && names[0] === 'ringfall-next';
+      },
+      180,
+    );
     const style = await browser.page.evaluate(async () => {
       const cache = await caches.open('ringfall-next');
       const hit = await cache.match(new URL('styles.css', location.href).href);

@@ -50,6 +50,12 @@ inline constexpr std::string_view RateAsk = "rate.ask";
 inline constexpr std::string_view RateNow = "rate.now";
 inline constexpr std::string_view RateLater = "rate.later";
 
+// The theme pick scene.
+inline constexpr std::string_view PickTitle = "pick.title";
+inline constexpr std::string_view PickBasketball = "pick.basketball";
+inline constexpr std::string_view PickFootball = "pick.football";
+inline constexpr std::string_view PickPlay = "pick.play";
+
 // The dev host's simulated ads.
 inline constexpr std::string_view AdTitle = "ad.title";
 inline constexpr std::string_view AdVideo = "ad.video";

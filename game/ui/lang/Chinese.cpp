@@ -52,6 +52,10 @@ constexpr CaptionText kChinese[] = {
     {"ad.note", "（开发宿主模拟）"},
     {"ad.seconds", "{} 秒"},
     {"ad.skip", "跳过"},
+    {"pick.title", "选择你的游戏"},
+    {"pick.basketball", "篮球"},
+    {"pick.football", "足球"},
+    {"pick.play", "开始"},
 };
 
 }  // namespace

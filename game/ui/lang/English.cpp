@@ -51,6 +51,10 @@ constexpr CaptionText kEnglish[] = {
     {"ad.note", "(simulated by the dev host)"},
     {"ad.seconds", "{} s"},
     {"ad.skip", "Skip"},
+    {"pick.title", "Pick your game"},
+    {"pick.basketball", "Basketball"},
+    {"pick.football", "Football"},
+    {"pick.play", "Play"},
 };
 
 }  // namespace
