@@ -25,6 +25,7 @@
 #include "engine/render/ui/UiPass.h"
 #include "engine/ui/UiRoot.h"
 #include "game/scene/GameInstance.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "tests/engine/xvfb_server.h"
 
 using namespace engine;
@@ -60,9 +61,10 @@ struct Game {
     std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
     std::unique_ptr<GameInstance> instance;
 
-    explicit Game(int warmUpFrames = 30) {
+    explicit Game(int warmUpFrames = 30, ThemeType theme = ThemeType::piano) {
         input.SetScreenSize(kWidth, kHeight);
         GameServices services;
+        services.theme = theme;
         services.resources = &resources;
         services.settings = &settings;
         services.input = &input;
@@ -188,14 +190,17 @@ void Drag(Input& input, long long frame) {
     if (step == 13) input.QueueTouch(0, TouchPhase::Ended, at);
 }
 
-// Frames of play as the window loop runs them, the game going on between them: the window's events
-// read, a finger's drag, the frame simulated, the scene and its UI drawn and shown. Allocations are
+// Frames of play as the window loop runs them, the game going on between them, in the theme of the
+// argument (a ThemeType value): the window's events read, a finger's drag, the frame simulated, the
+// scene and its UI drawn and shown. Allocations are
 // counted apart for the simulation and for the drawing (render submission, UI pass and swap); the
 // drawing's should be none once its lists and caches have grown to the game's frames.
 void BM_WindowFrameOfPlay(benchmark::State& state) {
     Screen screen;
     if (!screen.Open(state)) return;
-    Game game;
+    const auto theme = static_cast<ThemeType>(state.range(0));
+    state.SetLabel(ThemeTypeName(theme));
+    Game game(30, theme);
     const int w = screen.Width(), h = screen.Height();
     Input& input = game.input;
     long long frame = 0;
@@ -226,7 +231,13 @@ void BM_WindowFrameOfPlay(benchmark::State& state) {
     state.counters["draw_allocs_per_frame"] = AllocationsPerFrame(drawing, state);
     state.counters["draws_per_frame"] = screen.renderer->LastFrame().drawn;
 }
-BENCHMARK(BM_WindowFrameOfPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowFrameOfPlay)
+    ->Arg(static_cast<int>(ThemeType::piano))
+    ->Arg(static_cast<int>(ThemeType::Glow01))
+    ->Arg(static_cast<int>(ThemeType::neonLight))
+    ->Arg(static_cast<int>(ThemeType::BasketBall01))
+    ->Arg(static_cast<int>(ThemeType::football01))
+    ->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame shown: the window and its GL context, the game's assets and scene,
 // the sound device with its synthesised clips, one frame and its buffer swap.

@@ -16,6 +16,7 @@
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
@@ -176,6 +177,7 @@ int RunScene(engine::Scene& scene, const SceneRun& run) {
     window.frames = run.frames;
     window.screenshot = run.options.screenshot;
     window.script = run.script;
+    window.scriptTime = run.options.scriptTime;
     window.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
     engine::WindowApp app(*run.desktop.window, scene, *run.desktop.renderer);
     code = app.Run(window);
@@ -203,9 +205,11 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     }
 
     // A headless run's calendar is simulated from a fixed moment; a recorded window run's from the real
-    // moment it starts, so that its replay meets the same dates.
+    // moment it starts, so that its replay meets the same dates. A window run on the script's time plays
+    // the headless run of that script, calendar included.
     const uint64_t seed = ChooseSeed(options, script ? &*script : nullptr);
-    const bool simulatedCalendar = options.headless || record || (script && script->clock());
+    const bool simulatedCalendar =
+        options.headless || record || options.scriptTime || (script && script->clock());
     int64_t calendarStart = script && script->clock() ? *script->clock() : 0;
     if (!calendarStart && record)
         calendarStart =
@@ -268,7 +272,14 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     return code;
 }
 
+// The bot's and the bench's report is what they print on stdout; the game's own info lines (on stderr)
+// would land after it wherever the two streams are read one after the other. Warnings and errors stay.
+void QuietInfoLines() {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+}
+
 int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    QuietInfoLines();
     BotOptions bot = options.bot;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;
@@ -299,6 +310,7 @@ int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const ch
 }
 
 int RunBenchCommand(const AppOptions& options, const SceneChoice& choice, const char* argv0) {
+    QuietInfoLines();
     GameBenchOptions bench = options.bench;
     std::optional<fs::path> assets = ChooseAssets(options, argv0);
     if (!assets) return 1;

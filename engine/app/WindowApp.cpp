@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/scene/Renderer.h"
@@ -71,6 +72,8 @@ int WindowApp::Run(const WindowRunOptions& options) {
         if (options.script && services.input)
             options.script->Feed(*services.input, scene_.time().frameCount + 1);
         float seconds = FrameSeconds(last, options.maxFrameSeconds);
+        if (options.scriptTime && options.script)
+            seconds = options.script->FrameSeconds(scene_.time().frameCount + 1);
         AppFrame::Run(scene_, seconds);     // a failed save is retried each frame and checked below
         if (scene_.quitRequested()) break;  // the player chose to leave, or the run cannot go on
         if (services.audio) services.audio->Update(seconds);

@@ -9,7 +9,9 @@
 // written out; the time away counts for nothing. F11 or F toggles fullscreen.
 //
 // A run may be cut short after a number of frames (scripted runs, screenshots under Xvfb): the script's
-// events are fed by frame number as in a headless run, and the last frame can be written as a PNG.
+// events are fed by frame number as in a headless run, and the last frame can be written as a PNG. With
+// `scriptTime` a frame lasts what the script says (1/60 s, or its "dt") instead of the real time, so the
+// window plays exactly the game the headless run of that script plays, however long drawing takes.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -29,6 +31,7 @@ struct WindowRunOptions {
     std::optional<int> frames;                        // none: until the window is closed
     std::optional<std::filesystem::path> screenshot;  // the last frame drawn, as a PNG
     const ScriptedInput* script = nullptr;            // fed by frame number; must outlive the run
+    bool scriptTime = false;                          // frames last the script's time, not the real one
     // A frame never counts as longer than this, so a stall (a dragged window, a breakpoint) does not
     // throw the ball through several rings at once.
     float maxFrameSeconds = 0.1f;

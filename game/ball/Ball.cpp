@@ -62,11 +62,14 @@ void Ball::FixedUpdate() {
     if (!GameController::IsGameActive()) return;
     ballLowestPosY = std::min(ballLowestPosY, transform()->position().y);
     PlatformManager* tower = PlatformManager::InstanceOrNull();
-    if (!tower) return;
-    if (tower->GetCurrPlatformPos().y > ballLowestPosY + yOffset) PassPlatform();
-    if (isPassFootball) return;
+    if (tower && tower->GetCurrPlatformPos().y > ballLowestPosY + yOffset) PassPlatform();
     BallPhysics* physics = Physics();
-    if (engine::Rigidbody* body = physics ? physics->Rigid() : nullptr) {
+    engine::Rigidbody* body = physics ? physics->Rigid() : nullptr;
+    if (isPassFootball) {
+        if (isPassPhysics && body && body->velocity.y <= passEndSpeed) UseDropPhysics();
+        return;
+    }
+    if (tower && body) {
         const float progress = std::clamp(tower->GetProcess(), 0.0f, 1.0f);
         body->drag = startDrag + (endDrag - startDrag) * progress;
     }
@@ -106,11 +109,13 @@ void Ball::Bounce() {
 }
 
 void Ball::UsePassPhysics() {
+    isPassPhysics = true;
     scene().physics().SetGravity({0.0f, 0.0f, 0.0f});
     if (BallPhysics* physics = Physics(); physics && physics->Rigid()) physics->Rigid()->drag = passDrag;
 }
 
 void Ball::UseDropPhysics() {
+    isPassPhysics = false;
     scene().physics().SetGravity({0.0f, dropGravity, 0.0f});
     if (BallPhysics* physics = Physics(); physics && physics->Rigid()) physics->Rigid()->drag = dropDrag;
 }

@@ -69,9 +69,14 @@ class Ball : public MSingleton<Ball> {
     float passDrag = 0.0f;
     float dropDrag = 1.0f;
     float dropGravity = -150.0f;
+    // The football's kick lasts while it rises: with no gravity its drag alone would hold it in the air for
+    // good, so once it rises no faster than this the drop physics takes over.
+    float passEndSpeed = 8.0f;
+    bool isPassPhysics = false;  // the football is in its kick (no gravity, `passDrag`)
 
     bool IsAcc() const { return isAcc; }
     float GetBallLowestPosY() const { return ballLowestPosY; }
+    bool IsPassPhysics() const { return isPassPhysics; }
 
     void Awake() override;
     void OnDestroy() override;

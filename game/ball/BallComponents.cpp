@@ -45,8 +45,7 @@ void RegisterBallComponents(engine::ComponentRegistry& registry, engine::Materia
         .Setter_("redMat", MaterialSetter(&BallChangeColor::redMat, materials))
         .Field("ps", &BallChangeColor::ps)
         .Field("oriColor", &BallChangeColor::oriColor)
-        .Field("redColor", &BallChangeColor::redColor)
-        .Field("mRenderer", &BallChangeColor::mRenderer);
+        .Field("redColor", &BallChangeColor::redColor);
     registry.Register<BallLightPointChangeColor>()
         .Field("mLightPoint", &BallLightPointChangeColor::mLightPoint)
         .Field("redLightPoint", &BallLightPointChangeColor::redLightPoint);

@@ -11,10 +11,7 @@ void BallRotate::Awake() {
     MSingleton::Awake();
     Messenger::AddListener(ConstantVar::Messenger_BallHitPlatform, this, &BallRotate::RePlayRotateAnim);
     // The swing's tween waits on the node from the start, so the first bounce adds nothing.
-    if (!gameObject()->GetComponent<engine::TweenRotation>()) {
-        auto* tween = gameObject()->AddComponent<engine::TweenRotation>();
-        tween->SetEnabled(false);
-    }
+    SwingTween();
 }
 
 void BallRotate::OnDestroy() {
@@ -23,27 +20,38 @@ void BallRotate::OnDestroy() {
 
 void BallRotate::SetBallRotate(bool isRot) {
     isRotate = isRot;
-    if (isRot) return;
+    if (isRot) {
+        SwingTween();
+        return;
+    }
     transform()->SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     if (tr) tr->SetEnabled(false);
+}
+
+// The tween waiting on the node, given the swing's easing, length and timing when the swing is switched
+// on, so a bounce only sets its angles (copying the curve at every bounce was work for nothing).
+engine::TweenRotation* BallRotate::SwingTween() {
+    auto* tween = gameObject()->GetComponent<engine::TweenRotation>();
+    if (!tween) {
+        tween = gameObject()->AddComponent<engine::TweenRotation>();
+        tween->SetEnabled(false);
+    }
+    tween->duration = duration;
+    tween->style = engine::Tweener::Style::Once;
+    tween->curve = curve;
+    tween->ignoreTimeScale = false;
+    return tween;
 }
 
 void BallRotate::RePlayRotateAnim() {
     if (!isRotate) return;
     const ThemeManager* theme = ThemeManager::InstanceOrNull();
     if (theme && theme->themeType == ThemeType::football01) return;
-    const engine::Vector3 from{0.0f, dir * SwingHalfAngle + SwingCentre, 0.0f};
-    const engine::Vector3 to{0.0f, -dir * SwingHalfAngle + SwingCentre, 0.0f};
-    // The tween waiting on the node is set up in place (TweenRotation::Begin would make its curve anew at
-    // every bounce).
+    // Set up in place (TweenRotation::Begin would make its curve anew at every bounce).
     auto* tween = gameObject()->GetComponent<engine::TweenRotation>();
-    if (!tween) tween = gameObject()->AddComponent<engine::TweenRotation>();
-    tween->from = from;
-    tween->to = to;
-    tween->duration = duration;
-    tween->style = engine::Tweener::Style::Once;
-    tween->curve = curve;
-    tween->ignoreTimeScale = false;
+    if (!tween) tween = SwingTween();
+    tween->from = {0.0f, dir * SwingHalfAngle + SwingCentre, 0.0f};
+    tween->to = {0.0f, -dir * SwingHalfAngle + SwingCentre, 0.0f};
     tween->ResetToBeginning();
     tween->PlayForward();
     tr = tween;

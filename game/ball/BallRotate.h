@@ -28,4 +28,7 @@ class BallRotate : public MSingleton<BallRotate> {
     void SetBallRotate(bool isRot);
     // Each "Messenger_BallHitPlatform": the next swing.
     void RePlayRotateAnim();
+
+private:
+    engine::TweenRotation* SwingTween();
 };

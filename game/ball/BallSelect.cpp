@@ -13,13 +13,13 @@
 void BallSelect::Awake() {
     MSingleton<BallSelect>::Awake();
     Messenger::AddListener(ConstantVar::Messenger_ChangeSelectBall, this, &BallSelect::SpawnPrefab);
-    Messenger::AddListener(ConstantVar::Messenger_GameSuccess, this, &BallSelect::BeRed);
+    Messenger::AddListener(ConstantVar::Messenger_GameSuccess, this, &BallSelect::Success);
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &BallSelect::BeOri);
 }
 
 void BallSelect::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_ChangeSelectBall, this, &BallSelect::SpawnPrefab);
-    Messenger::RemoveListener(ConstantVar::Messenger_GameSuccess, this, &BallSelect::BeRed);
+    Messenger::RemoveListener(ConstantVar::Messenger_GameSuccess, this, &BallSelect::Success);
     Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &BallSelect::BeOri);
 }
 
@@ -71,6 +71,10 @@ void BallSelect::SpawnPrefab(int id) {
 
 void BallSelect::BeRed() {
     if (currBallEntity && currBallEntity->ballChangeColor) currBallEntity->ballChangeColor->BeRed();
+}
+
+void BallSelect::Success() {
+    if (currBallEntity && currBallEntity->ballChangeColor) currBallEntity->ballChangeColor->BeRedForTheWin();
 }
 
 void BallSelect::BeOri() {

@@ -34,8 +34,10 @@ class BallSelect : public MSingleton<BallSelect> {
 
     // "Messenger_ChangeSelectBall": shows the model of skin `id`.
     void SpawnPrefab(int id);
-    // The current model's red look (a win, a speed-up) and its normal look (a run start).
+    // The current model's red look: until the next contact (a speed-up), or on "Messenger_GameSuccess"
+    // until the next run start, over the bounces on the goal ring. BeOri: its normal look (a run start).
     void BeRed();
+    void Success();
     void BeOri();
 
     // The shown model, or none.

@@ -25,6 +25,10 @@ constexpr float kFingerMargin = 20.0f;  // pixels a swipe keeps from the screen'
 constexpr float kFingerRoam = 200.0f;   // pixels the finger may rest away from the middle
 constexpr float kStillStep = 0.01f;     // the drag steps that clear the turning input's fling history
 constexpr int kStillSteps = 4;          // as many as the turning input remembers
+// The ball sits on the edge of two half-degree steps (the steps are fixed to the world, as the ball is),
+// so a ball already over a good step is half a step from its middle: no turn for that. Turning it would
+// move the ball a half step on every frame, across the whole run of good steps and the finger with it.
+constexpr float kStillTurn = YawSet::kStep / 2.0f + 1e-3f;
 
 float WorldYaw(const engine::Transform& t) {
     engine::Vector3 f = t.forward();
@@ -115,12 +119,14 @@ void BotPlayer::LateUpdate() {
         return;
     }
     ++framesPlayed;
-    long long before = allocationCount ? allocationCount() : 0;
+    const long long before = allocationCount ? allocationCount() : 0;
+    const double cpuBefore = cpuClock ? cpuClock() : 0.0;
     if (fingerDown_) {
         Think();
     } else {
         Press();
     }
+    if (cpuClock) ownCpuSeconds += cpuClock() - cpuBefore;
     if (allocationCount) ownAllocations += allocationCount() - before;
 }
 
@@ -133,16 +139,28 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     s.flight.gravity = scene().physics().gravity().y;
     s.flight.drag = body->drag;
     s.flight.fixedStep = time().fixedDeltaTime;
-    s.ball = {b.y, body->velocity.y};
+    s.ball = {b.y, body->velocity.y, false};
+    if (ball->isPassFootball) {
+        // The football drops with its own gravity and drag, after each bounce's kick.
+        s.flight.gravity = ball->dropGravity;
+        s.flight.drag = ball->dropDrag;
+        s.flight.kick = true;
+        s.flight.kickDrag = ball->passDrag;
+        s.flight.kickEndSpeed = ball->passEndSpeed;
+        s.ball.kicked = ball->IsPassPhysics();
+    }
     s.sinceStep = time().time - time().fixedTime;
     s.frameSeconds = time().deltaTime;
     s.streak = ball->continuousCount;
     // An endless tower is its queue of rings, head first, and its drag falls over the first 30 rings.
     const bool endless = GameController::CurrGameType() == GameType::Endless;
     PlatformManager* tower = PlatformManager::InstanceOrNull();
-    if (const StageStory* row = tower && !endless ? tower->story.currStageStory : nullptr)
-        s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
-    if (tower && endless && tower->GetProcess() < 1.0f) s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
+    // The football's drag does not follow the level.
+    const StageStory* row =
+        tower && !endless && !ball->isPassFootball ? tower->story.currStageStory : nullptr;
+    if (row) s.dragPerEntry = (ball->startDrag - ball->endDrag) / static_cast<float>(5 * row->count + 6);
+    if (tower && endless && !ball->isPassFootball && tower->GetProcess() < 1.0f)
+        s.dragPerEntry = (ball->startDrag - ball->endDrag) / 30.0f;
     s.currentEntry = endless ? 0 : std::max(0, PlatformManager::currPlatformIndex);
     // Drags the turning input has taken but the tower does not show yet move the ball over the rings too.
     const float shown = WorldYaw(*control->platformTrans);
@@ -159,20 +177,27 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     // as it does for the bot's 4.5 degrees of a 4.58-degree step.
     if (hand_) planner.settings.degreesPerFrame = maxStepPixels * degreesPerPixel - 0.08f;
     planner.settings.roamDegrees = kFingerRoam * degreesPerPixel;
+    // The turning input's fling history, newest last: a drag to the right, which makes the ball's yaw grow,
+    // is stored negative.
+    const std::vector<float>& steps = control->speedList;
+    const size_t kept = std::min(steps.size(), s.lastSteps.size());
+    for (size_t i = 0; i < kept; ++i)
+        s.lastSteps[s.lastSteps.size() - kept + i] = -steps[steps.size() - kept + i];
 
     const size_t wanted = static_cast<size_t>(planner.settings.horizonRings) + 1;
     auto consider = [&](engine::Transform* entry, size_t i) {
         if (!entry || !IsRing(*entry)) return;
         const float ringY = entry->position().y;
         if (b.y < ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness) return;  // passed
-        s.rings.push_back(ReadRing(*entry, static_cast<int>(i)));
+        s.rings.push_back(rings_.Read(*entry, static_cast<int>(i)));
     };
     if (endless) {
         const auto& queue = PlatformManager::platformsQueue;
         for (size_t i = 0; i < queue.size() && s.rings.size() < wanted; ++i) consider(queue[i].get(), i);
     } else {
         const auto& entries = PlatformManager::currPlatforms;
-        for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted; ++i)
+        for (size_t i = static_cast<size_t>(s.currentEntry); i < entries.size() && s.rings.size() < wanted;
+             ++i)
             consider(entries[i] ? entries[i]->transform() : nullptr, i);
     }
     if (s.rings.empty()) return false;
@@ -183,7 +208,12 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
 }
 
 void BotPlayer::Think() {
-    RoutePlanner::Situation situation;
+    // A new situation each frame, in the room of the last one's rings.
+    std::vector<RingShape> rings = std::move(situation_.rings);
+    rings.clear();
+    situation_ = RoutePlanner::Situation();
+    situation_.rings = std::move(rings);
+    RoutePlanner::Situation& situation = situation_;
     bool crossing = false;
     if (!control_) control_ = scene().FindObjectOfType<PlatformControl>();
     if (!Look(situation, crossing)) return;
@@ -214,12 +244,13 @@ void BotPlayer::Think() {
     if (plan) {
         aim_ = engine::Repeat360(situation.ballYaw + plan->turn - towerYaw_);
         aimEntry_ = entry;
-        if (plan->rings > 0) plannedThrough_ = situation.rings[static_cast<size_t>(plan->rings - 1)].entryIndex;
+        if (plan->rings > 0)
+            plannedThrough_ = situation.rings[static_cast<size_t>(plan->rings - 1)].entryIndex;
         plannedBounces_ = plan->bounces;
     }
     if (hand_) turn = ByHand(situation, turn);
-    // A turn under half a step leaves the ball in the step it aims at.
-    if (!turn || std::abs(*turn) < YawSet::kStep / 2.0f) {
+    // A turn of half a step or less leaves the ball in (on the edge of) the step it aims at.
+    if (!turn || std::abs(*turn) <= kStillTurn) {
         // Going back to the middle must not cost the plan a ring: the turns after the next meeting count
         // on where the finger is.
         Hold([&] { return !plan || planner.MayCentreFinger(situation, *plan); });

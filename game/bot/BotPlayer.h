@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/bot/PlayerSkill.h"
+#include "game/bot/RingReader.h"
 #include "game/bot/RoutePlanner.h"
 #include "game/bot/SkilledAim.h"
 
@@ -41,6 +42,9 @@ class BotPlayer : public engine::Behaviour {
     // the game's allocations from the player's.
     std::function<long long()> allocationCount;
     long long ownAllocations = 0;
+    // When set (a CPU clock in seconds), the CPU time of the bot's own thinking is summed apart too.
+    std::function<double()> cpuClock;
+    double ownCpuSeconds = 0.0;
 
     // Pixels one frame's drag may move at most (the turning input clamps a step at 100).
     float maxStepPixels = 99.0f;
@@ -78,6 +82,8 @@ private:
     void Hold(const std::function<bool()>& mayCentre = {});
 
     engine::Ref<PlatformControl> control_;
+    RingReader rings_;
+    RoutePlanner::Situation situation_;  // what the bot saw this frame
     bool fingerDown_ = false;
     engine::Vector2 finger_{540.0f, 700.0f};
     int stillSteps_ = 0;  // still steps in a row: the turning input's fling history holds nothing else

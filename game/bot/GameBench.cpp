@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <ostream>
 #include <string>
@@ -27,6 +28,14 @@ double Seconds(Clock::time_point from) {
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
+// CPU time of this thread: what the game costs, whatever else the machine runs meanwhile.
+double CpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+        return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The sound controller's effect players: it adds one whenever more sounds overlap than ever before.
 size_t EffectPlayers() {
     const SoundController* sound = SoundController::InstanceOrNull();
@@ -41,6 +50,9 @@ struct Play {
     // Of the game's counted allocations, those of frames in which a sound player was added.
     long long soundGrowth = 0, soundGrowthFrames = 0;
     double wall = 0.0;
+    // CPU seconds of the frames of play, and of the bot's thinking in them.
+    double cpu = 0.0, botCpu = 0.0;
+    int cpuFrames = 0;
 };
 
 // The benchmarked game: one headless game with the bot in it, on a data folder of its own.
@@ -50,6 +62,7 @@ public:
         : options_(options), game_(GameOptions(data)) {
         bot_ = game_.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
         bot_->allocationCount = options.allocationCount;
+        bot_->cpuClock = CpuSeconds;
     }
 
     // The scene starts: pools preload, the first tower is built. Returns the seconds it took.
@@ -76,8 +89,15 @@ public:
             const long long before = Allocations();
             const long long botBefore = bot_->ownAllocations;
             const size_t playersBefore = EffectPlayers();
+            const double cpuBefore = CpuSeconds(), botCpuBefore = bot_->ownCpuSeconds;
             game_.Frame();
+            const double cpu = CpuSeconds() - cpuBefore;
             ++p.frames;
+            if (bot_->outcome == BotPlayer::Outcome::Playing) {
+                p.cpu += cpu;
+                p.botCpu += bot_->ownCpuSeconds - botCpuBefore;
+                ++p.cpuFrames;
+            }
             if (p.frames > warmup && bot_->outcome == BotPlayer::Outcome::Playing) {
                 const long long all = Allocations() - before;
                 const long long botOwn = bot_->ownAllocations - botBefore;
@@ -150,6 +170,13 @@ private:
     PoolPeaks peaks_;
 };
 
+void ReportCpu(std::ostream& out, const std::string& what, const Play& p) {
+    if (p.cpuFrames == 0) return;
+    const double perFrame = 1e6 / p.cpuFrames;
+    out << "CPU per frame " << what << " (this thread's CPU time): the game " << (p.cpu - p.botCpu) * perFrame
+        << " us, the bot's thinking " << p.botCpu * perFrame << " us, over " << p.cpuFrames << " frames\n";
+}
+
 void ReportAllocations(std::ostream& out, const std::string& what, const Play& p) {
     if (p.countedFrames == 0) return;
     const long long gameOnly = p.counted - p.botCounted;
@@ -191,6 +218,7 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
             << frames << " frames (" << frames / 60.0 << " s of game time)\n";
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
             << (frames / 60.0) / first.wall << " x real time\n";
+        ReportCpu(out, "of play", first);
         out << "start-up to the first frame (assets, pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
         const bool counted = static_cast<bool>(options.allocationCount);
@@ -206,6 +234,7 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
                     : second.won ? "won"
                                  : "lost")
                 << " in " << second.frames << " frames\n";
+            ReportCpu(out, "of the second play", second);
             if (counted) ReportAllocations(out, "in all of its play", second);
         }
         for (const auto& [name, peak] : game.Peaks()) {

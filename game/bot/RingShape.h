@@ -44,6 +44,5 @@ struct RingShape {
     YawSet HazardsAt(float frames) const;
 };
 
-RingShape ReadRing(const engine::Transform& ring, int entryIndex);
 // True when the entry is a ring with segments (the invisible trigger rings have none).
 bool IsRing(const engine::Transform& entry);

@@ -8,6 +8,8 @@
 // yaw, where the finger is on the screen once the tower has turned there) and keeps the yaws that are
 // safe there; a way that keeps some yaw all the way down is a plan, and the bot turns towards the
 // nearest yaw from which that way works.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,10 @@
 
 class RoutePlanner {
 public:
+    // The drag steps the turning input remembers, oldest first: a lift flings the tower on with their sum.
+    static constexpr int kFlingSteps = 4;
+    using StepHistory = std::array<float, kFlingSteps>;
+
     struct Settings {
         float degreesPerFrame = 4.5f;  // the turn one drag step of 99 pixels gives
         float swipeDegrees = 48.0f;    // the turn one swipe across the screen gives
@@ -23,7 +29,6 @@ public:
         // After a lift the tower flings on by this share of the swipe's last few steps (the turning
         // input's fling gain, less one frame's slowing, over one frame: the next press stops it).
         float flingShare = 6.0f * (1.0f - 5.0f / 60.0f) / 60.0f;
-        int flingSteps = 4;           // the steps the turning input remembers
         float roamDegrees = 9.0f;     // how far from the middle a resting finger may stay
         float ballHalfAngle = 7.33f;  // asin(ball radius / its track radius)
         float dropMargin = 2.5f;      // room beside the ball in a gap
@@ -42,11 +47,14 @@ public:
         float sinceStep = 0.0f;
         float frameSeconds = 1.0f / 60.0f;
         float waitFrames = 0.0f;  // frames from now before a person's finger moves (none for the bot)
-        float ballYaw = 180.0f;  // where the ball is over the rings as they stand now
+        float ballYaw = 180.0f;   // where the ball is over the rings as they stand now
         // Degrees the finger can drag each way before it reaches the screen's side; a bigger turn takes
         // another swipe.
         float roomUp = 360.0f;
         float roomDown = 360.0f;
+        // The turning input's last drag steps (degrees the ball's yaw moved, growing positive): a lift at
+        // the side flings the tower on with them as well as with the steps still to come.
+        StepHistory lastSteps{};
         // The ball's drag falls as the level goes on: by this much for every entry passed.
         float dragPerEntry = 0.0f;
         // Where the bot turned towards last frame, as the rings stand now: a way down through it is kept
@@ -81,10 +89,26 @@ public:
     // A turn that puts a hazard under the ball at the next meeting, when one is in reach (the bot's
     // deliberate mistakes).
     std::optional<float> TowardsHazard(const Situation& situation) const;
-    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe: whole
-    // steps, the bit up to the side, then two frames with the finger up while the tower flings on, and a
-    // new swipe from the other side. Without `lastBits` the bit up to the side is not counted on.
-    float Swiped(float room, float frames, bool lastBits) const;
+    // Where a swipe one way can leave the tower: every turn up to `turned` degrees but those a lift's fling
+    // jumps over (the finger lifts at the side and the tower flings on by what the input remembers).
+    struct SwipeReach {
+        struct Jump {
+            float from = 0.0f;
+            float to = 0.0f;
+        };
+        static constexpr int kMaxJumps = 8;
+        float turned = 0.0f;
+        std::array<Jump, kMaxJumps> jumps{};
+        int jumpCount = 0;
+    };
+    // Degrees the tower turns one way in `frames` of swiping with `room` degrees left on this swipe, after
+    // the steps `made` so far (degrees that way): whole steps, the bit up to the side, then two frames with
+    // the finger up while the tower flings on, and a new swipe from the other side. Without `lastBits` the
+    // bit up to the side is not counted on (nor its part of the fling).
+    SwipeReach Swipe(float room, float frames, bool lastBits, const StepHistory& made = {}) const;
+    float Swiped(float room, float frames, bool lastBits, const StepHistory& made = {}) const {
+        return Swipe(room, frames, lastBits, made).turned;
+    }
 
 private:
     struct Meeting {
@@ -92,7 +116,17 @@ private:
         float freeFrom = 0.0f;  // the tower may turn again once the ball is out of the ring
         YawSet reach;           // yaws the ball can be at then, and safe
     };
+    // What a meeting on a way down gives, kept while a search runs again with a bigger budget (the same
+    // way meets the same rings at the same frames).
+    struct SearchNode {
+        uint64_t way = 0;  // the choices made at each meeting on the way there
+        YawSet reach;
+        std::optional<YawSet> drop, bounce;
+    };
     class Search;
+    // Room the searches reuse, one search at a time.
+    mutable std::vector<Meeting> searchPath_;
+    mutable std::vector<SearchNode> searchNodes_;
     // The first way found through `horizon` rings, fewest bounces first; with `towards`, only a way whose
     // first meeting has a yaw in it.
     std::optional<Plan> FirstWay(const Situation& situation, int horizon, const YawSet* towards) const;
@@ -102,6 +136,38 @@ private:
     YawSet FirstReach(const Situation& situation, float frames) const;
 
     // How far the ball can turn each way in `frames` from each yaw, with the finger where the turn from
-    // the ball's yaw now to that yaw leaves it.
-    YawSet::Turns LaterTurns(const Situation& situation, float frames) const;
+    // the ball's yaw now to that yaw leaves it. The answer stays good until the next call.
+    const YawSet::Turns& LaterTurns(const Situation& situation, float frames) const;
+
+    // The later legs' turns, kept between calls: a search asks for the same few leg lengths again and
+    // again, and what a swipe gives in a number of frames stays the same from frame to frame.
+    struct LegCache {
+        static constexpr int kMaxFrames = 600;  // longer legs are counted afresh each time
+        static constexpr float kRoomStep = 0.5f;
+        static constexpr size_t kRooms = 256;  // rooms left on a swipe, in half degrees
+        // What a swipe gives for each room left, by the leg's whole frames, with these settings.
+        float degreesPerFrame = -1.0f, swipeDegrees = -1.0f, liftFrames = -1.0f, flingShare = -1.0f;
+        std::vector<float> byRoom;
+        std::vector<bool> ready;
+        // For this place of the finger: each yaw's room each way (an index of `byRoom`'s rooms), and the
+        // turns of a few leg lengths.
+        bool fingerKnown = false;
+        float ballYaw = 0.0f, roomDown = 0.0f, roamDegrees = 0.0f;
+        // The turn from the ball's yaw to each yaw, for this ball's yaw.
+        bool turnsKnown = false;
+        float turnsFrom = 0.0f;
+        std::array<float, YawSet::kSteps> turnTo{};
+        std::array<uint16_t, YawSet::kSteps> downRoom{}, upRoom{};
+        struct Entry {
+            int frames = -1;
+            YawSet::Turns turns;
+        };
+        std::vector<Entry> entries;
+        size_t nextEntry = 0;
+        YawSet::Turns scratch;
+    };
+    mutable LegCache legs_;
+    // What a swipe gives for each room left in `frames` (a whole number) under the current settings.
+    const float* SwipesByRoom(int frames) const;
+    void PlaceFinger(const Situation& situation) const;
 };

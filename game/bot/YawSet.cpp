@@ -18,15 +18,31 @@ YawSet YawSet::All() {
 
 YawSet YawSet::Of(const std::vector<Arc>& arcs) {
     YawSet s;
-    for (const Arc& a : arcs) {
-        if (a.width >= 360.0f) return All();
-        // A step belongs when its middle lies in the arc.
-        const int first = static_cast<int>(std::ceil(a.start / kStep - 0.5f));
-        const int last = static_cast<int>(std::floor((a.start + a.width) / kStep - 0.5f));
-        for (int i = first; i <= last; ++i)
-            s.bits_.set(static_cast<size_t>(((i % kSteps) + kSteps) % kSteps));
-    }
+    for (const Arc& a : arcs) s.Add(a);
     return s;
+}
+
+void YawSet::Add(const Arc& a) {
+    if (a.width >= 360.0f) {
+        bits_.set();
+        return;
+    }
+    // A step belongs when its middle lies in the arc.
+    const int first = static_cast<int>(std::ceil(a.start / kStep - 0.5f));
+    const int last = static_cast<int>(std::floor((a.start + a.width) / kStep - 0.5f));
+    if (last < first) return;
+    if (last - first + 1 >= kSteps) {
+        bits_.set();
+        return;
+    }
+    SetRun(((first % kSteps) + kSteps) % kSteps, last - first + 1);
+}
+
+void YawSet::SetRun(int first, int count) {
+    const std::bitset<kSteps> ones = ~std::bitset<kSteps>();
+    const int upTo360 = std::min(count, kSteps - first);
+    bits_ |= (ones >> static_cast<size_t>(kSteps - upTo360)) << static_cast<size_t>(first);
+    if (count > upTo360) bits_ |= ones >> static_cast<size_t>(kSteps - (count - upTo360));
 }
 
 YawSet YawSet::Point(float yaw) {
@@ -75,7 +91,7 @@ YawSet YawSet::GrownBy(const Turns& turns) const {
     // end, over the circle laid out twice.
     std::array<int, 2 * kSteps + 1> starts{};
     for (int i = 0; i < kSteps; ++i) {
-        if (!bits_.test(static_cast<size_t>(i))) continue;
+        if (!bits_[static_cast<size_t>(i)]) continue;
         const int down = StepsFor(turns.down[i]), up = StepsFor(turns.up[i]);
         if (down + up + 1 >= kSteps) return All();
         const int first = i - down + kSteps;  // in [1, 2 * kSteps)
@@ -84,9 +100,13 @@ YawSet YawSet::GrownBy(const Turns& turns) const {
     }
     YawSet r;
     int open = 0;
-    for (int j = 0; j < 2 * kSteps; ++j) {
+    for (int j = 0; j < kSteps; ++j) {
         open += starts[j];
-        if (open > 0) r.bits_.set(static_cast<size_t>(j % kSteps));
+        if (open > 0) r.bits_[static_cast<size_t>(j)] = true;
+    }
+    for (int j = kSteps; j < 2 * kSteps; ++j) {
+        open += starts[j];
+        if (open > 0) r.bits_[static_cast<size_t>(j - kSteps)] = true;
     }
     return r;
 }
@@ -94,15 +114,16 @@ YawSet YawSet::GrownBy(const Turns& turns) const {
 YawSet YawSet::Reaching(const YawSet& target, const Turns& turns) const {
     if (target.Empty()) return YawSet();
     // Members of the target before each step, over the circle laid out three times.
-    std::array<int, 3 * kSteps + 1> before{};
-    for (int j = 0; j < 3 * kSteps; ++j)
-        before[j + 1] = before[j] + (target.bits_.test(static_cast<size_t>(j % kSteps)) ? 1 : 0);
+    std::array<int, kSteps + 1> once{};
+    for (int j = 0; j < kSteps; ++j) once[j + 1] = once[j] + (target.bits_[static_cast<size_t>(j)] ? 1 : 0);
+    const int all = once[kSteps];
+    auto before = [&](int j) { return (j / kSteps) * all + once[j % kSteps]; };
     YawSet r;
     for (int i = 0; i < kSteps; ++i) {
-        if (!bits_.test(static_cast<size_t>(i))) continue;
+        if (!bits_[static_cast<size_t>(i)]) continue;
         const int down = StepsFor(turns.down[i]), up = StepsFor(turns.up[i]);
-        if (down + up + 1 >= kSteps || before[i + kSteps + up + 1] > before[i + kSteps - down])
-            r.bits_.set(static_cast<size_t>(i));
+        if (down + up + 1 >= kSteps || before(i + kSteps + up + 1) > before(i + kSteps - down))
+            r.bits_[static_cast<size_t>(i)] = true;
     }
     return r;
 }

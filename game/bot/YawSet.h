@@ -20,6 +20,8 @@ public:
 
     static YawSet All();
     static YawSet Of(const std::vector<Arc>& arcs);
+    // Adds the steps whose middles lie in `arc`.
+    void Add(const Arc& arc);
     // The one step that holds `yaw`.
     static YawSet Point(float yaw);
 
@@ -53,5 +55,7 @@ public:
 private:
     static int Index(float yaw);
     YawSet Rotated(int steps) const;
+    // The `count` steps from `first` on (0 <= first < kSteps, count < kSteps), round past 360.
+    void SetRun(int first, int count);
     std::bitset<kSteps> bits_;
 };

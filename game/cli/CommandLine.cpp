@@ -115,6 +115,9 @@ void AddPlayOptions(OptionTable& table, AppOptions& o) {
     table.AddValue("--record", "FILE",
                    "write what the player does as an input script, to replay with --input",
                    PathSetter(o.record));
+    table.AddFlag("--script-time",
+                  "in a window, frames last the --input script's time (1/60 s or its dt), not the real time",
+                  [&o] { o.scriptTime = true; });
 }
 
 void AddBenchOptions(OptionTable& table, AppOptions& o) {
@@ -220,6 +223,10 @@ std::optional<AppOptions> ParseCommandLine(std::span<const std::string_view> arg
     // The bot's runs end by themselves: with --screenshot it shoots the last frame it played.
     if (options.command == AppCommand::Play && options.screenshot && !options.frames) {
         error = "--screenshot needs --frames N (the shot is of the last frame)";
+        return std::nullopt;
+    }
+    if (options.scriptTime && !options.input) {
+        error = "--script-time needs --input FILE (the script whose time the frames take)";
         return std::nullopt;
     }
     return options;

@@ -3,7 +3,7 @@
 //
 //   ringfall [bot|bench] [options]
 //
-// Every command accepts the common options; playing adds --record, the bot and the benchmarks add their
+// Every command accepts the common options; playing adds --record and --script-time, the bot and the benchmarks add their
 // own, so each command's table is complete and anything outside it is an error (exit status 2).
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +49,7 @@ struct AppOptions {
     bool themePick = false;
 
     std::optional<std::filesystem::path> record;  // play: --record FILE
+    bool scriptTime = false;  // play: --script-time, window frames last the input script's time
     BotOptions bot;                               // bot: its own options (the common ones are copied in later)
     GameBenchOptions bench;                       // bench: its own options
 };

@@ -40,13 +40,13 @@ void BuildChangeScene(engine::Scene& scene) {
     engine::GameObject* root = BuildUiCanvas(scene, 1.0f);
     ChangeScene prototype;
     prototype.basketballBg =
-        Background(root, "basketballBg", Rgb(214, 104, 36), {1, 1, 1, 0.22f}, "ball_icon_21");
+        Background(root, "basketballBg", Rgb(214, 104, 36), {1, 1, 1, 0.22f}, "ball_icon_02");
     prototype.footballBg = Background(root, "footballBg", Rgb(38, 140, 72), {1, 1, 1, 0.22f}, "ball_icon_26");
     prototype.footballBg->SetActive(false);
     auto* pick = scene.CreateGameObject("ChangeScene")->AddComponent<ChangeScene>(prototype);
 
     UILabel(root, "Title", Lang::Get(Captions::PickTitle), {0, 300}, 44, 20, engine::colors::white);
-    ThemeButton(root, "Basketball", UISprites::Yellow, Captions::PickBasketball, "ball_icon_21", -60,
+    ThemeButton(root, "Basketball", UISprites::Yellow, Captions::PickBasketball, "ball_icon_02", -60,
                 UICall(pick, &ChangeScene::ClickBasketball));
     ThemeButton(root, "FootBall", UISprites::Green, Captions::PickFootball, "ball_icon_26", -180,
                 UICall(pick, &ChangeScene::ClickFootBall));

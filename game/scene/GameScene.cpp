@@ -28,6 +28,7 @@
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PianoLook.h"
 #include "game/theme/PlatformBreakEffect.h"
+#include "game/theme/SportThemeScene.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/theme/ThemeLook.h"
 #include "game/theme/TrailChangeColor1.h"
@@ -238,6 +239,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets, ThemeType theme) {
     // After the tower builder exists (the theme writes its column height) and before the first run.
     BuildPianoLook(scene, assets, camera, theme, ball);
     BuildEffects(scene, assets, camera);
+    AddSportThemeObjects({scene, assets.materials(), assets.meshes()}, theme, camera);
     // Last but the screens, so that every listener of the first run start is in place when it starts the
     // run; the screens come after it because they read the run state it has just updated (the level a win
     // has moved on).

@@ -10,13 +10,14 @@
 
 void BallChangeColor::RemapReferences(const engine::CloneMap& map) {
     ps = map.Map(ps.get());
-    mRenderer = map.Map(mRenderer.get());
+    for (Part& part : parts_) part.renderer = map.Map(part.renderer.get());
 }
 
-// Without an `mMat` the normal look is the material the model's renderer came with.
 void BallChangeColor::Awake() {
-    if (!mRenderer) mRenderer = gameObject()->GetComponentInChildren<engine::MeshRenderer>();
-    if (mRenderer) ownMat_ = mRenderer->sharedMaterial();
+    if (!parts_.empty()) return;  // a copy of a running model keeps the originals' parts, remapped
+    const auto renderers = gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
+    parts_.reserve(renderers.size());
+    for (engine::MeshRenderer* renderer : renderers) parts_.push_back({renderer, renderer->sharedMaterial()});
 }
 
 void BallChangeColor::OnDestroy() {
@@ -41,8 +42,15 @@ void BallChangeColor::RemoveListener() {
 
 void BallChangeColor::Apply(Look look) {
     const bool red = look == Look::Red;
-    const std::shared_ptr<engine::Material>& material = red ? redMat : (mMat ? mMat : ownMat_);
-    if (mRenderer && material) mRenderer->SetSharedMaterial(material);
+    for (Part& part : parts_) {
+        engine::MeshRenderer* renderer = part.renderer.get();
+        if (!renderer) continue;
+        // What the part wears now is its own, unless it is the red one: a material given to it since it
+        // woke (a copy made to recolour it) comes back too.
+        if (red && renderer->sharedMaterial() != redMat) part.own = renderer->sharedMaterial();
+        const std::shared_ptr<engine::Material>& material = red ? redMat : (mMat ? mMat : part.own);
+        if (material) renderer->SetSharedMaterial(material);
+    }
     if (ps) ps->startColor = red ? redColor : oriColor;
     if (look == look_) return;
     look_ = look;
@@ -53,8 +61,18 @@ void BallChangeColor::BeRed() {
     Apply(Look::Red);
 }
 
+void BallChangeColor::BeRedForTheWin() {
+    heldForTheWin_ = true;
+    Apply(Look::Red);
+}
+
 void BallChangeColor::BeOri() {
+    heldForTheWin_ = false;
     Apply(Look::Normal);
+}
+
+void BallChangeColor::BallHitCollider() {
+    if (!heldForTheWin_) Apply(Look::Normal);
 }
 
 void BallChangeColor::PassPlatform(int n) {

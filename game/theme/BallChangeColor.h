@@ -1,10 +1,13 @@
 #pragma once
 // BallChangeColor: a ball model's hot look. While the model is the current ball (between AddListener and
-// RemoveListener) a fall through more than two rings in a row gives its renderer `redMat` (and its
-// particle system, if it has one, `redColor`); the next contact gives `mMat` (or, without one, the
-// material the renderer came with) and `oriColor` back. A win
-// turns it red (BeRed) until the next run start (BeOri), both through the ball model selection.
+// RemoveListener) a fall through more than two rings in a row gives every renderer of the model `redMat`
+// (and its particle system, if it has one, `redColor`); the next contact gives each renderer `mMat`, or,
+// without one, the material that renderer had before it turned red, and the particle system `oriColor`.
+// A many-part model thus turns red as a whole and gets its parts' own colours back.
+// BeRed turns it red until the next contact (the ball's speed-up); BeRedForTheWin turns it red until the
+// next run start (BeOri), over the bounces on the goal ring; both come through the ball model selection.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -24,8 +27,6 @@ class BallChangeColor : public engine::Behaviour {
     engine::Ref<engine::ParticleRenderer> ps;  // optional
     engine::Color oriColor{1, 1, 1, 1};
     engine::Color redColor{1, 0.2f, 0.1f, 1};
-    // The model's renderer: the first one on its object or below, taken at creation unless set.
-    engine::Ref<engine::MeshRenderer> mRenderer;
     int triggerPlatformCount = PlatformManager::GetTriggerPlatformCount();
     bool isListening = false;
 
@@ -37,14 +38,24 @@ class BallChangeColor : public engine::Behaviour {
     void AddListener();
     void RemoveListener();
     void BeRed();
+    void BeRedForTheWin();
     void BeOri();
     void PassPlatform(int n);
-    void BallHitCollider() { BeOri(); }
+    void BallHitCollider();
     bool IsRed() const { return look_ == Look::Red; }
+
+    // One renderer of the model and the material its normal look gives it back.
+    struct Part {
+        engine::Ref<engine::MeshRenderer> renderer;
+        std::shared_ptr<engine::Material> own;
+    };
+    // Every renderer on the model's object and below, inactive ones too, taken when it wakes.
+    const std::vector<Part>& parts() const { return parts_; }
 
 private:
     enum class Look { Unset, Normal, Red };
     void Apply(Look look);
     Look look_ = Look::Unset;
-    std::shared_ptr<engine::Material> ownMat_;  // the renderer's material at creation
+    bool heldForTheWin_ = false;
+    std::vector<Part> parts_;
 };

@@ -10,7 +10,7 @@ void BallLightPointChangeColor::Awake() {
     Messenger::AddListener(ConstantVar::Messenger_BallHitCollider, this,
                            &BallLightPointChangeColor::BallHitCollider);
     Messenger::AddListener(ConstantVar::Messenger_GameSuccess, this, &BallLightPointChangeColor::BeRed);
-    Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &BallLightPointChangeColor::BallHitCollider);
+    Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &BallLightPointChangeColor::StartGame);
     BallHitCollider();
 }
 
@@ -20,8 +20,7 @@ void BallLightPointChangeColor::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this,
                               &BallLightPointChangeColor::BallHitCollider);
     Messenger::RemoveListener(ConstantVar::Messenger_GameSuccess, this, &BallLightPointChangeColor::BeRed);
-    Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this,
-                              &BallLightPointChangeColor::BallHitCollider);
+    Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &BallLightPointChangeColor::StartGame);
 }
 
 void BallLightPointChangeColor::Trace(int state) {
@@ -40,7 +39,7 @@ void BallLightPointChangeColor::SetRed(bool red) {
 
 void BallLightPointChangeColor::Show() {
     isShow = true;
-    BallHitCollider();
+    SetRed(heldForTheWin_);
 }
 
 void BallLightPointChangeColor::Hide() {
@@ -51,6 +50,11 @@ void BallLightPointChangeColor::Hide() {
 }
 
 void BallLightPointChangeColor::BallHitCollider() {
+    if (!heldForTheWin_) SetRed(false);
+}
+
+void BallLightPointChangeColor::StartGame() {
+    heldForTheWin_ = false;
     SetRed(false);
 }
 
@@ -59,5 +63,6 @@ void BallLightPointChangeColor::PassPlatform(int n) {
 }
 
 void BallLightPointChangeColor::BeRed() {
+    heldForTheWin_ = true;
     SetRed(true);
 }

@@ -10,6 +10,8 @@ namespace {
 const ThemeLook* const kLooks[] = {
     &kGlow01Look,
     &kNeonLightLook,
+    &kBasketBall01Look,
+    &kFootball01Look,
 };
 
 void AddBackgrounds(const ThemeLook& look, engine::MaterialLibrary& materials) {

@@ -207,20 +207,48 @@ TEST(RoutePlanner, ATurnPastTheScreensSideCostsALift) {
     EXPECT_FALSE(planner.Best(cramped).has_value());
 }
 
+TEST(RoutePlanner, AYawTheLiftsFlingJumpsOverIsOutOfReach) {
+    RoutePlanner planner;
+    // Hazards all round but a gap through which the ball drops only from the half-degree step 1 to 1.5
+    // degrees below where it is. The finger has 1 degree of room left before the screen's side: the turn
+    // needs a lift there, and the lift flings the tower on by what the swipe's last steps give.
+    RingShape ring = Ring(0.0f, 10, {}, {{189.1f, 339.3f}});  // open 168.4..189.1
+    struct Case {
+        const char* what;
+        RoutePlanner::StepHistory lastSteps;  // degrees, up positive; the swipe went down
+        bool reached;
+    } cases[] = {
+        {"a new swipe: the lift flings on by a tenth of a degree", {0.0f, 0.0f, 0.0f, 0.0f}, true},
+        {"two whole steps down first: the fling jumps past the key", {0.0f, 0.0f, -4.58f, -4.58f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoutePlanner::Situation s = Falling({ring});
+        s.roomDown = 1.0f;
+        s.roomUp = 47.0f;
+        s.lastSteps = c.lastSteps;
+        std::optional<RoutePlanner::Plan> plan = planner.Best(s);
+        // Without a way through, the plan only lands the ball safely on the ring.
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->rings, c.reached ? 1 : 0);
+        if (c.reached) {
+            EXPECT_NEAR(plan->turn, -1.25f, 0.01f);
+        }
+    }
+}
+
 TEST(RoutePlanner, ATurnAfterTheFirstRingCountsWhereTheFingerIs) {
     RoutePlanner planner;
     // The ball must drop through a narrow gap right under it, then turn down to a gap in the next ring
     // below: a turn that fits in the fall for a finger in the middle of the screen or at its right side,
     // but not for one at its left side, which must lift and swipe again first.
-    RingShape first = Ring(0.0f, 10, {}, {{191.5f, 337.0f}});    // open 168.5..191.5
+    RingShape first = Ring(0.0f, 10, {}, {{191.5f, 337.0f}});     // open 168.5..191.5
     RingShape second = Ring(-16.0f, 15, {}, {{167.0f, 330.0f}});  // open 137..167
     struct Case {
         float roomDown;
         int rings;
     } cases[] = {
-        {24.0f, 2},
-        {45.0f, 2},
-        {3.0f, 1},  // no way two rings deep: only the first ring is seen through
+        {24.0f, 2}, {45.0f, 2}, {3.0f, 1},  // no way two rings deep: only the first ring is seen through
     };
     for (const Case& c : cases) {
         RoutePlanner::Situation s = Falling({first, second});
@@ -251,7 +279,6 @@ TEST(RoutePlanner, FindsAHazardOnlyWhenAskedToAndOneIsInReach) {
     RingShape far = Ring(0.0f, 10, {{90.0f, 270.0f}}, {{0.0f, 90.0f}});
     EXPECT_FALSE(planner.TowardsHazard(Falling({far})).has_value());
 }
-
 
 TEST(RoutePlanner, TheFingerGoesBackToTheMiddleOnlyWhenThePlanKeepsItsRings) {
     RoutePlanner planner;

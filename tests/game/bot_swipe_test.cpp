@@ -3,7 +3,9 @@
 // again at the other side. The planner must never count on more turn than that gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/bot/RoutePlanner.h"
 #include "tests/game/turning_fixture.h"
@@ -26,14 +28,30 @@ protected:
         if (phase == engine::TouchPhase::Ended) control->OnPress(false, 0);
     }
 
-    // Degrees the tower turns while the finger swipes left from `x` for `frames` frames as the bot does;
-    // after that the finger only goes down again if it is up.
-    float SwipeLeft(float x, int frames) {
+    // The tower's turn after each frame while the finger swipes left from `x` for `frames` frames as the bot
+    // does, after `before` whole steps that count for the fling but not for the turn; after that the
+    // finger only goes down again if it is up. `made` receives what the turning input remembers once the
+    // steps before are made (degrees the way of the swipe, oldest first).
+    std::vector<float> SwipeLeft(float x, int frames, int before = 0,
+                                 RoutePlanner::StepHistory* made = nullptr) {
         Deliver(engine::TouchPhase::Began, x);
+        for (int step = 0; step < before; ++step) {
+            scene.RunFrame(1.0f / 60);
+            Deliver(engine::TouchPhase::Moved, x -= kStep);
+        }
+        if (made) {
+            made->fill(0.0f);
+            const std::vector<float>& steps = control->speedList;
+            const size_t kept = std::min(steps.size(), made->size());
+            for (size_t i = 0; i < kept; ++i)
+                (*made)[made->size() - kept + i] = steps[steps.size() - kept + i];
+        }
         const float start = control->currentAngle;
+        std::vector<float> turned;
         bool down = true;
         for (int frame = 0; frame < frames + 6; ++frame) {
             scene.RunFrame(1.0f / 60);
+            turned.push_back(std::abs(control->currentAngle - start));
             if (!down) {
                 x = kWidth - kMargin;
                 Deliver(engine::TouchPhase::Began, x);
@@ -49,11 +67,13 @@ protected:
                 down = false;
             }
         }
-        const float turned = std::abs(control->currentAngle - start);
+        scene.RunFrame(1.0f / 60);
+        turned.push_back(std::abs(control->currentAngle - start));
         Deliver(engine::TouchPhase::Ended, x + 1.0f);  // the next swipe starts with a new press
         return turned;
     }
 
+    static float PixelsOf(float degrees) { return degrees * kWidth / 50.0f; }
 };
 
 TEST_F(BotSwipe, ThePlannerCountsNoMoreThanTheFingerTurnsAndAtMostAStepLess) {
@@ -64,10 +84,43 @@ TEST_F(BotSwipe, ThePlannerCountsNoMoreThanTheFingerTurnsAndAtMostAStepLess) {
     for (float room : rooms) {
         for (int frames : durations) {
             SCOPED_TRACE(testing::Message() << "room " << room << ", frames " << frames);
-            const float turned = SwipeLeft(kMargin + room * kWidth / 50.0f, frames);
+            const float turned = SwipeLeft(kMargin + PixelsOf(room), frames).back();
             const float counted = planner.Swiped(room, static_cast<float>(frames), true);
             EXPECT_LE(counted, turned + 0.01f);
             EXPECT_GE(counted, turned - planner.settings.degreesPerFrame - 0.01f);
+        }
+    }
+}
+
+TEST_F(BotSwipe, ALiftFlingsOnWithTheStepsAlreadyMadeAndNoTurnItJumpsOverIsCountedOn) {
+    // The finger has made some whole steps of this swipe and has a little room left before the side: a
+    // lift there flings the tower on with those steps too, and the tower cannot stop inside the fling.
+    RoutePlanner planner;
+    planner.settings.swipeDegrees = (kWidth - 2.0f * kMargin) * 50.0f / kWidth;
+    const float stepDegrees = kStep * 50.0f / kWidth;
+    const float rooms[] = {0.0f, 0.3f, 1.0f, 3.0f};
+    const int before[] = {1, 2, 4};
+    constexpr int kFrames = 12;
+    for (float room : rooms) {
+        for (int steps : before) {
+            SCOPED_TRACE(testing::Message() << "room " << room << ", steps before " << steps);
+            RoutePlanner::StepHistory made{};
+            const std::vector<float> turned = SwipeLeft(
+                kMargin + PixelsOf(room + static_cast<float>(steps) * stepDegrees), kFrames, steps, &made);
+            const RoutePlanner::SwipeReach reach =
+                planner.Swipe(room, static_cast<float>(kFrames), true, made);
+            EXPECT_LE(reach.turned, turned.back() + 0.01f);
+            EXPECT_GE(reach.turned, turned.back() - planner.settings.degreesPerFrame - 0.01f);
+            ASSERT_GE(reach.jumpCount, 1);
+            // The first jump is the lift at the side: from where the tower stood at the side to where the
+            // fling left it, which is all of the fling but a few hundredths of a degree.
+            const RoutePlanner::SwipeReach::Jump& jump = reach.jumps[0];
+            EXPECT_NEAR(jump.from, room, 0.01f);
+            const auto landed =
+                std::find_if(turned.begin(), turned.end(), [&](float t) { return t > room + 0.01f; });
+            ASSERT_NE(landed, turned.end());
+            EXPECT_GE(*landed, jump.to - 0.01f);
+            EXPECT_LE(*landed, jump.to + 0.05f);
         }
     }
 }

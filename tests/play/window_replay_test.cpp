@@ -2,7 +2,7 @@
 // is an xdotool hand on the mouse and the keys (at whatever frames the window happens to be in when
 // its moves arrive), with a script of drags on top; the window's frames last what they really lasted.
 // The recording must bring all of it back: the events at their frames, the frame lengths, the seed and
-// the calendar.
+// the calendar. With --script-time a scripted window run plays the very game its headless run plays.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,6 +69,39 @@ TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
     EXPECT_GT(CountLines(window, "Messenger_BallHitPlatform\""), 3) << "the run played on";
     EXPECT_GT(CountLines(window, "PlayerPrefs_VolumeBg"), 0) << "the hand's M switched the sound";
     EXPECT_EQ(replay, window);
+}
+
+// A window run on the script's time (--script-time) plays the headless run of the same script frame for
+// frame, whatever its frames really last: the same trace, and a last frame of the same game.
+TEST(WindowReplay, OnTheScriptsTimeTheWindowPlaysTheHeadlessRun) {
+    XvfbServer xvfb;
+    std::string error;
+    ASSERT_TRUE(xvfb.Start(&error)) << error;
+    TempFolder work;
+    std::string drags = "screen 450 800\n";
+    for (int f = 40; f < 260; f += 3) {
+        drags += std::to_string(f++) + " down 60 400\n";
+        for (int i = 1; i <= 10; ++i) drags += std::to_string(f++) + " move " + std::to_string(60 + 30 * i) + " 400\n";
+        drags += std::to_string(f) + " up 360 400\n";
+    }
+    std::ofstream(work.Path() / "drags.txt") << drags;
+    const std::string frames = "300";
+    play::RunResult window = play::RunRingfall({"--frames", frames, "--script-time", "--data-dir", "window-data",
+                                                "--input", "drags.txt", "--trace", "window.jsonl"},
+                                               work.Path(), "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"");
+    ASSERT_EQ(window.exitCode, 0) << window.err;
+    play::RunResult headless = play::RunRingfall({"--headless", "--frames", frames, "--data-dir", "headless-data",
+                                                  "--input", "drags.txt", "--trace", "headless.jsonl"},
+                                                 work.Path(), "env -u DISPLAY");
+    ASSERT_EQ(headless.exitCode, 0) << headless.err;
+    const std::string played = play::ReadFile(work.Path() / "window.jsonl");
+    EXPECT_EQ(CountLines(played, "Messenger_TurnCylinder\""), 1) << "the drags turned the tower";
+    EXPECT_GT(CountLines(played, "Messenger_PassPlatform\""), 0) << "the ball went down the tower";
+    EXPECT_EQ(played, play::ReadFile(work.Path() / "headless.jsonl"));
+
+    play::RunResult alone = play::RunRingfall({"--frames", "5", "--script-time"}, work.Path());
+    EXPECT_EQ(alone.exitCode, 2) << "--script-time without a script";
+    EXPECT_NE(alone.err.find("--script-time needs --input"), std::string::npos) << alone.err;
 }
 
 }  // namespace

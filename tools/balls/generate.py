@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The ball models under assets/Ball/, one per `prefab` of the skin table: a sphere of the ball's radius in
 its icon's colours (tools/atlas/balls.py) with the parts of its family (bands, spikes, rings, patches,
-emblems), and the model's BallEntity settings (squash, swing, trail, fire tiers, death effect, light points).
+emblems), the model's BallEntity settings (squash, swing, trail, fire tiers, death effect, light points) and
+its hot look (BallChangeColor with the red ball material).
 
     python3 tools/balls/generate.py           write the models
     python3 tools/balls/generate.py --check   fail when a model differs from what this would write
@@ -20,6 +21,7 @@ from balls import BASIC  # noqa: E402  the plain balls' colours, shared with the
 
 R = 1.2  # the ball's radius in the scene
 MATERIAL = "Ball_Skin"
+RED_MATERIAL = "Ball_Red"  # the hot look every part of a model takes on a streak and a win
 
 # BallTrail.TrailType, BallDead.DeadEffectType
 BLUE, GREEN, BROWN, PS_YELLOW, CHEESE, BROWN_BROWN, NO_TRAIL = 0, 1, 2, 3, 4, 5, -1
@@ -282,7 +284,10 @@ def model(name):
     entity = {"type": "BallEntity"}
     entity.update(DEFAULTS)
     entity.update(settings)
-    return {"name": name, "components": [entity], "children": parts}
+    # The hot look: every renderer of the model turns red and gets its own colour back afterwards.
+    entity["ballChangeColor"] = {"ref": "", "component": "BallChangeColor"}
+    hot = {"type": "BallChangeColor", "redMat": RED_MATERIAL}
+    return {"name": name, "components": [entity, hot], "children": parts}
 
 
 def prefabs_of_the_skin_table():

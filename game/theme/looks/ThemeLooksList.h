@@ -4,3 +4,5 @@
 
 extern const ThemeLook kGlow01Look;
 extern const ThemeLook kNeonLightLook;
+extern const ThemeLook kBasketBall01Look;
+extern const ThemeLook kFootball01Look;

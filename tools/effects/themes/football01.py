@@ -1,0 +1,49 @@
+"""The football theme's effects: grass, chalk and the white of the goal."""
+
+from particles import UI_EFFECT_LAYER, on_layer, particles
+
+FOLDER = "PoolManager/4 Effect_Football/"
+GRASS = [0.4, 0.85, 0.3]
+DARK_GRASS = [0.2, 0.6, 0.2]
+CHALK = [1.0, 1.0, 0.96]
+
+
+def ripple():
+    """A puff of chalk where the ball lands, spreading as a white ring."""
+    return {"name": "PlatformEffect", "children": [
+        particles("Ripple", 500, CHALK + [0.85], material="Effect_Ring", burstCount=1, startSpeed=0, startSize=2,
+                  endSizeScale=4, startLifetime=0.4),
+        particles("Chalk", 501, CHALK + [0.6], burstCount=8, startSpeed=5, spreadAngle=70, startSize=0.9,
+                  endSizeScale=1.8, startLifetime=0.4),
+    ]}
+
+
+def break_effect(name, super_break):
+    """Clods of turf thrown up from the ring the ball went through; on a streak, a white flash and more."""
+    children = [
+        particles("Turf", 510 + super_break, GRASS, burstCount=26 if super_break else 18, startSpeed=11.3,
+                  spreadAngle=80, startSize=0.1, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
+        particles("Clods", 512 + super_break, DARK_GRASS, burstCount=10, startSpeed=9.3, spreadAngle=60,
+                  startSize=0.06, endSizeScale=0.6, startLifetime=0.8, gravityModifier=2.3),
+    ]
+    if super_break:
+        children.insert(0, particles("Flash", 515, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0.0, startSize=1.0,
+                                     endSizeScale=0.3, startLifetime=0.3))
+    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+
+
+def shock():
+    """A thunderous strike: a flash, a ring of chalk and a spray of turf."""
+    return {"name": "ShockEffect", "children": [
+        particles("Flash", 520, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0, startSize=6.0, endSizeScale=0.4,
+                  startLifetime=0.25),
+        particles("Wave", 521, CHALK, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=1.5,
+                  endSizeScale=5, startLifetime=0.45),
+        particles("Turf", 522, GRASS, burstCount=36, startSpeed=28, spreadAngle=180, startSize=0.45,
+                  endSizeScale=0.3, startLifetime=0.55, gravityModifier=2),
+    ]}
+
+
+def effects():
+    return {"PlatformEffect": ripple(), "BreakEffect": break_effect("BreakEffect", False),
+            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock()}
