@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,14 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
-// One X server for all the window benchmarks of the run.
+// One X server for all the window benchmarks of the run: the one RINGFALL_BENCH_DISPLAY names (":68"), or
+// an Xvfb of the benchmark's own, which ends with it.
 bool StartDisplay(benchmark::State& state) {
+    static const char* given = std::getenv("RINGFALL_BENCH_DISPLAY");
+    if (given && *given) {
+        setenv("DISPLAY", given, 1);
+        return true;
+    }
     static XvfbServer server;
     static std::string error;
     static bool started = server.Start(&error, 1200, 2000);

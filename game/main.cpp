@@ -316,6 +316,7 @@ int RunBenchCommand(const AppOptions& options, const SceneChoice& choice, const 
     if (!assets) return 1;
     bench.assets = *assets;
     bench.seed = options.seed;
+    bench.dataDir = options.dataDir;
     bench.switches = choice.switches;
     bench.theme = choice.theme;
     if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;

@@ -30,6 +30,8 @@ public:
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
     ~Behaviour() override;
     Behaviour* AsBehaviour() final { return this; }
+    // The behaviour as a collider, or null (see Collider::CastFrom).
+    virtual Collider* AsCollider() { return nullptr; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

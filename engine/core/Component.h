@@ -2,7 +2,10 @@
 // Component: a part of a game object (its transform, a renderer, a collider, a behaviour). A game object
 // owns its components. Every concrete component declares ENGINE_COMPONENT(Type) in its body, which gives
 // it a type name (used by prefabs and logs) and a Clone() used by Instantiate.
+#include <concepts>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Object.h"
@@ -54,6 +57,23 @@ private:
     friend class Scene;
     GameObject* gameObject_ = nullptr;
 };
+
+// The component as a T, or null. A final T is matched by its exact type, a few instructions, where a
+// dynamic_cast walks the class tree: the pools' pieces look up their parts by type when they are made,
+// thousands of times at start-up. A base class may offer a cheaper test of its own as a static
+// `T* CastFrom(Component*)` (one inherited from a further base returns that base and is not used).
+template <class T>
+T* ComponentCast(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else if constexpr (requires {
+                             { T::CastFrom(component) } -> std::same_as<T*>;
+                         }) {
+        return T::CastFrom(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace engine
 

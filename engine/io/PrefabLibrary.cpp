@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/PrefabLoader.h"
+#include "engine/io/PrefabPrefetch.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
@@ -18,7 +19,27 @@ PrefabLibrary::PrefabLibrary(const Resources& resources, const ComponentRegistry
     });
 }
 
+PrefabLibrary::~PrefabLibrary() = default;
+
+void PrefabLibrary::Prefetch(std::vector<std::string> paths) {
+    prefetch_.reset();
+    std::erase_if(paths, [this](const std::string& path) { return cache_.count(path) > 0; });
+    prefetch_ = std::make_unique<PrefabPrefetch>(resources_, std::move(paths));
+}
+
+void PrefabLibrary::EndPrefetch() {
+    prefetch_.reset();
+}
+
 GameObject* PrefabLibrary::Read(std::string_view path) {
+    if (prefetch_) {
+        if (std::optional<PrefetchedPrefab> fetched = prefetch_->Take(path)) {
+            GameObject* root =
+                PrefabLoader(registry_, templates_).BuildParsed(fetched->parsed, fetched->file);
+            prefetch_->Recycle(std::move(fetched->parsed));
+            return root;
+        }
+    }
     if (!Resources::IsSafePath(path)) {
         Log::Error("Prefab refused: \"" + std::string(path) + "\" leaves the asset folder");
         return nullptr;

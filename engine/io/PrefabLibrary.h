@@ -4,8 +4,10 @@
 // a running scene on demand, by Instantiate here or by Scene::Instantiate of a template (as the pools do).
 // Reached by behaviours as scene().services().prefabs.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -13,11 +15,13 @@
 namespace engine {
 
 class ComponentRegistry;
+class PrefabPrefetch;
 class Resources;
 
 class PrefabLibrary {
 public:
     PrefabLibrary(const Resources& resources, const ComponentRegistry& registry);
+    ~PrefabLibrary();
     PrefabLibrary(const PrefabLibrary&) = delete;
     PrefabLibrary& operator=(const PrefabLibrary&) = delete;
 
@@ -29,6 +33,12 @@ public:
     // copy before it wakes up; none when the prefab cannot be loaded.
     GameObject* Instantiate(std::string_view path, Scene& scene, Transform* parent = nullptr,
                             bool keepWorld = false);
+
+    // Starts reading and parsing the prefabs at `paths` on worker threads, in that order, for the Loads
+    // about to ask for them (see PrefabPrefetch); what comes of a Load is the same either way.
+    // EndPrefetch stops the workers and drops what was not asked for.
+    void Prefetch(std::vector<std::string> paths);
+    void EndPrefetch();
 
     // True once `path` has been asked for and loaded well.
     bool IsLoaded(std::string_view path) const;
@@ -42,6 +52,7 @@ private:
     const ComponentRegistry& registry_;
     Scene templates_{1, Scene::Kind::Assets};
     std::map<std::string, Ref<GameObject>, std::less<>> cache_;  // an empty Ref marks a refused path
+    std::unique_ptr<PrefabPrefetch> prefetch_;
 };
 
 }  // namespace engine

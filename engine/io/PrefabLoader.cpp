@@ -195,26 +195,36 @@ std::string SyntaxReason(const json::parse_error& e) {
 
 }  // namespace
 
-GameObject* PrefabLoader::Load(std::string_view text, const std::string& file) const {
-    json document;
+ParsedPrefab PrefabLoader::Parse(std::string_view text, const std::string& file) {
+    ParsedPrefab parsed;
     try {
-        document = json::parse(text.begin(), text.end());
+        parsed.document = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
         // The library counts bytes from 1 and points at the last byte it read.
         const TextPosition at = PositionOfByte(text, e.byte > 0 ? e.byte - 1 : 0);
-        Log::Error("Prefab refused: " + file + " line " + std::to_string(at.line) + ", column " +
-                   std::to_string(at.column) + ": JSON syntax error: " + SyntaxReason(e));
-        return nullptr;
+        parsed.error = "Prefab refused: " + file + " line " + std::to_string(at.line) + ", column " +
+                       std::to_string(at.column) + ": JSON syntax error: " + SyntaxReason(e);
     } catch (const json::exception& e) {
         // A number too large for a double (1e400) is not a syntax error but is just as unreadable.
-        Log::Error("Prefab refused: " + file + ": unreadable JSON: " + e.what());
+        parsed.error = "Prefab refused: " + file + ": unreadable JSON: " + e.what();
+    }
+    return parsed;
+}
+
+GameObject* PrefabLoader::Load(std::string_view text, const std::string& file) const {
+    return BuildParsed(Parse(text, file), file);
+}
+
+GameObject* PrefabLoader::BuildParsed(const ParsedPrefab& parsed, const std::string& file) const {
+    if (!parsed.error.empty()) {
+        Log::Error(parsed.error);
         return nullptr;
     }
     Build build{registry_, assets_, file, {}, {}};
     GameObject* root = nullptr;
     bool ok = false;
     try {
-        ok = BuildObject(build, document, nullptr, "", 0, root) && ResolveReferences(build, *root);
+        ok = BuildObject(build, parsed.document, nullptr, "", 0, root) && ResolveReferences(build, *root);
     } catch (const json::exception& e) {
         // The checks above should leave nothing for the library to throw; if it does, refuse the file.
         build.error = std::string("unreadable value: ") + e.what();

@@ -6,18 +6,32 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 class ComponentRegistry;
 class GameObject;
 class Scene;
 
+// A prefab's text parsed but not yet built: the part of loading that touches no scene, so it may run on
+// any thread.
+struct ParsedPrefab {
+    nlohmann::json document;
+    std::string error;  // what BuildParsed logs when the text is refused; empty when it parsed
+};
+
 class PrefabLoader {
 public:
     PrefabLoader(const ComponentRegistry& registry, Scene& assets) : registry_(registry), assets_(assets) {}
 
     // The root of the new tree, or none when the text is refused. `file` names the file in messages.
+    // The same as BuildParsed(Parse(text, file), file).
     GameObject* Load(std::string_view text, const std::string& file) const;
+
+    static ParsedPrefab Parse(std::string_view text, const std::string& file);
+    // Builds the tree of a parsed text; a text Parse refused is logged and gives none.
+    GameObject* BuildParsed(const ParsedPrefab& parsed, const std::string& file) const;
 
     // Objects nested deeper than this are refused, so a hostile file cannot exhaust the stack.
     static constexpr int kMaxDepth = 64;

@@ -28,6 +28,14 @@ public:
     Collider(const Collider&) = default;
     ~Collider() override;
 
+    Collider* AsCollider() final { return this; }
+    // The component as a collider, or null: two virtual calls where a dynamic_cast to this base of
+    // several shapes walks the class tree (GetComponent<Collider> uses it; see ComponentCast).
+    static Collider* CastFrom(Component* component) {
+        Behaviour* behaviour = component->AsBehaviour();
+        return behaviour ? behaviour->AsCollider() : nullptr;
+    }
+
     bool isTrigger = false;
 
     // The layer of the collider's object, tested against ray and overlap layer masks.

@@ -18,7 +18,7 @@ class Material;
 class MeshRenderer;
 }  // namespace engine
 
-class PianoKey : public engine::Behaviour {
+class PianoKey final : public engine::Behaviour {
     ENGINE_COMPONENT(PianoKey)
 
 public:

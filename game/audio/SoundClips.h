@@ -1,9 +1,16 @@
 #pragma once
-// SoundClips: the game's clips, synthesised and uploaded to the audio device when the sound controller
-// comes up: the effects in SoundsType order (0 to 7) and the seven piano notes. Types that never sound
-// (background wind, the speed-up fire) get an invalid handle, which plays nothing.
+// SoundClips: the game's clips, synthesised and uploaded to the audio device for the sound controller:
+// the effects in SoundsType order (0 to 7) and the seven piano notes. Types that never sound (background
+// wind, the speed-up fire) get an invalid handle, which plays nothing.
+//
+// The synthesis is a fifth of the game's start-up work, so it runs beside it: StartSoundSynthesis()
+// begins it on a worker thread where the platform has threads (desktop and headless: it is done while
+// the pools fill), and Upload waits for it. Without threads (the browser build) the samples are made by
+// the first Upload, which the controller calls before its first sound rather than at start-up.
+#include <future>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 
 struct SoundClips {
@@ -11,4 +18,18 @@ struct SoundClips {
     std::vector<engine::ClipHandle> piano;    // notes 1 to 7 at indices 0 to 6
 };
 
-SoundClips UploadSoundClips(engine::AudioDevice& device);
+// The samples being made; copies share them. An empty one (default) has nothing to upload.
+class SoundSynthesis {
+public:
+    SoundSynthesis() = default;
+    bool Pending() const { return samples_.valid(); }
+    // Waits for the samples (or makes them, without threads) and uploads them in a fixed order; the
+    // synthesis is then spent, and Pending() reads false.
+    SoundClips Upload(engine::AudioDevice& device);
+
+private:
+    friend SoundSynthesis StartSoundSynthesis();
+    std::shared_future<std::vector<engine::AudioClip>> samples_;
+};
+
+SoundSynthesis StartSoundSynthesis();

@@ -46,20 +46,31 @@ float SoundController::StoredVolume(std::string_view key) {
 
 void SoundController::Awake() {
     MSingleton<SoundController>::Awake();
-    engine::AudioDevice* device = scene().services().audio;
-    if (device && audioClipArray.empty() && pianoAudiolClips.empty()) {
-        SoundClips clips = UploadSoundClips(*device);
-        audioClipArray = clips.effects;
-        pianoAudiolClips = clips.piano;
+    if (scene().services().audio && audioClipArray.empty() && pianoAudiolClips.empty()) {
+        synthesis_ = StartSoundSynthesis();  // taken before the first sound
+    } else {
+        FillClipTable();
     }
-    for (size_t k = 0; k < audioClipArray.size(); ++k)
-        audioDic[static_cast<SoundsType>(k)] = audioClipArray[k];
-    for (size_t i = 0; i < pianoAudiolClips.size(); ++i)
-        audioDic[static_cast<SoundsType>(audioClipArray.size() + i)] = pianoAudiolClips[i];
     volumeBg = StoredVolume(PlayerPrefs_VolumeBg);
     volumeEffect = StoredVolume(PlayerPrefs_VolumeEffect);
     Messenger::AddListener(ConstantVar::Messenger_StartGame, this, &SoundController::ResetMusic);
     for (int id = 1; id <= MusicCount; ++id) musicArrList.push_back(DataManager::GetMusicNotesByID(id));
+}
+
+void SoundController::TakeSynthesisedClips() {
+    engine::AudioDevice* device = scene().services().audio;
+    if (!synthesis_.Pending() || !device) return;
+    SoundClips clips = synthesis_.Upload(*device);
+    audioClipArray = clips.effects;
+    pianoAudiolClips = clips.piano;
+    FillClipTable();
+}
+
+void SoundController::FillClipTable() {
+    for (size_t k = 0; k < audioClipArray.size(); ++k)
+        audioDic[static_cast<SoundsType>(k)] = audioClipArray[k];
+    for (size_t i = 0; i < pianoAudiolClips.size(); ++i)
+        audioDic[static_cast<SoundsType>(audioClipArray.size() + i)] = pianoAudiolClips[i];
 }
 
 void SoundController::OnDestroy() {
@@ -109,6 +120,7 @@ void SoundController::PlayEffect(SoundsType type, bool isLoop, float pitch) {
         }
         m_pitch = 1.0f;
     }
+    TakeSynthesisedClips();
     engine::AudioSource* source = IdleSource();
     if (!source) source = AddSource();
     auto clip = audioDic.find(type);

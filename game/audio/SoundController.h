@@ -10,6 +10,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Ref.h"
 #include "game/audio/PianoType.h"
+#include "game/audio/SoundClips.h"
 #include "game/audio/SoundsType.h"
 #include "game/core/Singletons.h"
 
@@ -29,7 +30,8 @@ public:
     static constexpr float BreakPitchStep = 0.06f;
 
     // Scene data: the effect clips by SoundsType (0 to 7) and the seven piano notes. Left empty, they are
-    // synthesised and uploaded to the scene's audio device when the controller comes up.
+    // synthesised (on a worker thread where there are threads) from the moment the controller comes up,
+    // and uploaded to the scene's audio device before its first sound.
     std::vector<engine::ClipHandle> audioClipArray;
     std::vector<engine::ClipHandle> pianoAudiolClips;
 
@@ -63,6 +65,11 @@ public:
 private:
     // The stored volume under `key`, kept to 0..1 (with a warning when the store holds another value).
     static float StoredVolume(std::string_view key);
+    // Uploads the synthesised clips, if they are still to come, and fills audioDic from the two arrays.
+    void TakeSynthesisedClips();
+    void FillClipTable();
     engine::AudioSource* IdleSource();
     engine::AudioSource* AddSource();
+
+    SoundSynthesis synthesis_;
 };

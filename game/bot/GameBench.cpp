@@ -1,7 +1,11 @@
 #include "game/bot/GameBench.h"
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -36,6 +40,17 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Megabytes the heap holds now (glibc's count of what is handed out, small blocks and mapped ones); 0
+// where the C library does not say.
+double HeapMegabytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0.0;
+#endif
+}
+
 // The sound controller's effect players: it adds one whenever more sounds overlap than ever before.
 size_t EffectPlayers() {
     const SoundController* sound = SoundController::InstanceOrNull();
@@ -53,6 +68,7 @@ struct Play {
     // CPU seconds of the frames of play, and of the bot's thinking in them.
     double cpu = 0.0, botCpu = 0.0;
     int cpuFrames = 0;
+    double heapPeak = 0.0;  // megabytes, sampled after every frame
 };
 
 // The benchmarked game: one headless game with the bot in it, on a data folder of its own.
@@ -110,6 +126,7 @@ public:
                 }
             }
             SamplePools(peaks_);
+            p.heapPeak = std::max(p.heapPeak, HeapMegabytes());
         }
         p.wall = Seconds(start);
         p.won = bot_->outcome == BotPlayer::Outcome::Won;
@@ -190,14 +207,21 @@ void ReportAllocations(std::ostream& out, const std::string& what, const Play& p
 }  // namespace
 
 int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
-    fs::path data = fs::temp_directory_path() / ("ringfall-bench-" + std::to_string(::getpid()));
+    const bool ownData = !options.dataDir;
+    fs::path data = options.dataDir.value_or(fs::temp_directory_path() /
+                                             ("ringfall-bench-" + std::to_string(::getpid())));
     std::error_code ec;
-    fs::remove_all(data, ec);
+    if (ownData) fs::remove_all(data, ec);
     fs::create_directories(data, ec);
     int code = 0;
     {
+        const Clock::time_point startWall = Clock::now();
+        const double startCpu = CpuSeconds();
         BenchGame game(options, data);
         const double firstFrame = game.Start();
+        const double wholeStart = Seconds(startWall);
+        const double wholeStartCpu = CpuSeconds() - startCpu;
+        const double heapAtStart = HeapMegabytes();
         const double towerBuild = game.RebuildTower();
         const Play first = game.PlayLevel(options.warmupFrames);
         // The same level once more: everything the first play grew (sound players, lists at their
@@ -219,7 +243,9 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
             << (frames / 60.0) / first.wall << " x real time\n";
         ReportCpu(out, "of play", first);
-        out << "start-up to the first frame (assets, pools, first tower): " << firstFrame * 1000.0 << " ms\n";
+        out << "start-up, the whole of it (assets, scene, sounds, pools, first tower, first frame): "
+            << wholeStart * 1000.0 << " ms, " << wholeStartCpu * 1000.0 << " ms of this thread's CPU time\n";
+        out << "  of which the first frame (pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";
         const bool counted = static_cast<bool>(options.allocationCount);
         if (counted) ReportAllocations(out, "after frame " + std::to_string(options.warmupFrames), first);
@@ -237,10 +263,13 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
             ReportCpu(out, "of the second play", second);
             if (counted) ReportAllocations(out, "in all of its play", second);
         }
+        out << "heap of the game: " << heapAtStart << " MB after the start, at most "
+            << std::max(first.heapPeak, second.heapPeak) << " MB in play, " << HeapMegabytes()
+            << " MB at the end\n";
         for (const auto& [name, peak] : game.Peaks()) {
             out << "pool " << name << ": peak " << peak.first << " live, " << peak.second << " instances\n";
         }
     }
-    fs::remove_all(data, ec);
+    if (ownData) fs::remove_all(data, ec);
     return code;
 }

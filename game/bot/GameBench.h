@@ -6,11 +6,13 @@
 // one per sound that overlaps more than ever before; lists at their longest; settings keys written for the
 // first time). The second play, reached through the success screen's next-level button with the stored
 // level set back, is the steady state and counts from its first frame. The frame that ends a run (screens
-// open, progress is written) is not play.
+// open, progress is written) is not play. Times of play are the game thread's processor time, the bot's
+// own thinking counted apart from the game's; the heap is what the game holds (headless: no driver).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 
 #include "game/core/SwitchSettings.h"
 #include "game/theme/ThemeType.h"
@@ -19,6 +21,8 @@ struct GameBenchOptions {
     int level = 20;
     uint64_t seed = 1;
     std::filesystem::path assets = "assets";
+    // The progress folder the game plays on (kept afterwards); none: a fresh one of its own, removed after.
+    std::optional<std::filesystem::path> dataDir;
     int warmupFrames = 120;  // frames before allocations are counted: the first rings and effects exist
     // Heap allocations so far; the ringfall program counts them with its own operator new.
     std::function<long long()> allocationCount;

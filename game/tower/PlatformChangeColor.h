@@ -6,7 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
-class PlatformChangeColor : public engine::Behaviour {
+class PlatformChangeColor final : public engine::Behaviour {
     ENGINE_COMPONENT(PlatformChangeColor)
 
     std::array<engine::Color, 3> colors = {{

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PrefabLibrary.h"
 #include "game/audio/RotateMusicNoteController.h"
 #include "game/audio/StaveController.h"
 #include "game/core/ConstantVar.h"
@@ -58,6 +59,8 @@ bool PlatformManager::InitPool() {
     std::vector<int> counts(paths.size(), 5);
     paths.push_back(ConstantVar::ResourcePath_TriggerPlatform);
     counts.push_back(30);
+    engine::PrefabLibrary* prefabs = scene().services().prefabs;
+    if (prefabs) prefabs->Prefetch(paths);  // parsed on worker threads while the pools are made
     for (size_t i = 0; i < paths.size(); ++i) {
         pools->PreLoad(paths[i], ConstantVar::Pool_Platform, counts[i]);
         SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
@@ -66,9 +69,11 @@ bool PlatformManager::InitPool() {
             const std::string why = "the piece \"" + paths[i] + "\" is missing or broken";
             engine::Log::Error("PlatformManager: the level cannot start: " + why);
             scene().RequestFailure("the level cannot start: " + why);
+            if (prefabs) prefabs->EndPrefetch();
             return false;
         }
     }
+    if (prefabs) prefabs->EndPrefetch();
     // Every preloaded piece is known to the tower from the start, so placing one never adds a record.
     SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
     for (const std::string& path : paths) {

@@ -10,7 +10,7 @@ namespace engine {
 class Animator;
 }
 
-class PlatformPartAnimator : public engine::Behaviour {
+class PlatformPartAnimator final : public engine::Behaviour {
     ENGINE_COMPONENT(PlatformPartAnimator)
 
     PlatformPartAnimator() = default;

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/tower/PartTween.h"
 
-class PlatformRotate : public engine::Behaviour {
+class PlatformRotate final : public engine::Behaviour {
     ENGINE_COMPONENT(PlatformRotate)
 
     PlatformRotate() = default;

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/tower/PartTween.h"
 
-class PlatformVerticalMove : public engine::Behaviour {
+class PlatformVerticalMove final : public engine::Behaviour {
     ENGINE_COMPONENT(PlatformVerticalMove)
 
     PlatformVerticalMove() = default;

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace engine {
 namespace {
@@ -285,6 +287,34 @@ TEST(ComponentsInChildren, DepthFirstInChildOrderWithOrWithoutInactive) {
     EXPECT_EQ(a->GetComponent("OtherMarker"), a->GetComponent<OtherMarker>());
     EXPECT_EQ(a->GetComponent("Transform"), a->transform());
     EXPECT_EQ(a->GetComponent("Nothing"), nullptr);
+}
+
+// A kind of marker nothing derives from, looked up by its exact type.
+class LastMarker final : public Marker {
+    ENGINE_COMPONENT(LastMarker)
+};
+
+// Each way of matching a type (exact for a final class, the collider base's own test, dynamic_cast for
+// other bases) finds that type and its kinds and nothing else.
+TEST(ComponentsInChildren, EachKindOfLookUpFindsItsTypeOnly) {
+    Scene scene;
+    GameObject* root = scene.CreateGameObject("root");
+    Marker* marker = root->AddComponent<Marker>();
+    LastMarker* last = root->AddComponent<LastMarker>();
+    auto* box = root->AddComponent<BoxCollider>();
+    OtherMarker* other = root->AddComponent<OtherMarker>();
+    auto* sphere = scene.CreateGameObject("child", root->transform())->AddComponent<SphereCollider>();
+
+    EXPECT_EQ(root->GetComponentsInChildren<LastMarker>(), std::vector<LastMarker*>{last});
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{marker, last}));
+    EXPECT_EQ(root->GetComponentsInChildren<Collider>(), (std::vector<Collider*>{box, sphere}));
+    EXPECT_EQ(root->GetComponentsInChildren<BoxCollider>(), std::vector<BoxCollider*>{box});
+    EXPECT_EQ(root->GetComponentsInChildren<SphereCollider>(), std::vector<SphereCollider*>{sphere});
+    EXPECT_EQ(root->GetComponent<Collider>(), box);
+    EXPECT_EQ(root->GetComponent<OtherMarker>(), other);
+    EXPECT_EQ(root->GetComponent<const LastMarker>(), last);
+    EXPECT_EQ(ComponentCast<Collider>(root->transform()), nullptr) << "not a behaviour at all";
+    EXPECT_EQ(ComponentCast<LastMarker>(marker), nullptr);
 }
 
 TEST(SceneObjects, FindObjectOfTypeAndRootObjects) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/io/PrefabLibrary.h"
+#include "engine/io/PrefabPrefetch.h"
 #include "engine/io/Resources.h"
 #include "prefab_fixture.h"
 
@@ -172,6 +173,78 @@ INSTANTIATE_TEST_SUITE_P(Core, EscapingPath,
 
 TEST_F(Library, PathWithItsExtensionWorksToo) {
     EXPECT_NE(library.Load("Things/widget.json"), nullptr);
+}
+
+// What a load logs and builds, with the prefabs parsed ahead on worker threads or not: the same.
+TEST_F(Library, PrefetchedPrefabsLoadAsReadOnes) {
+    folder.Write("Things/broken.json", "{\n  \"name\": \"broken\",\n  \"layer\": ,\n}\n");
+    folder.Write("Things/unknown.json", R"({"name": "unknown", "components": [{"type": "Nope"}]})");
+    const std::vector<std::string> paths = {"Things/widget", "Things/broken", "Things/nothing", "../OUT",
+                                            "Things/unknown"};
+    struct Outcome {
+        std::vector<std::string> lines;
+        int loaded = 0, objects = 0;
+        std::string handTarget;
+    };
+    auto run = [&](bool prefetch) {
+        LogCapture capture;
+        PrefabLibrary own(resources, registry);
+        if (prefetch) own.Prefetch(paths);
+        // Asked for out of the listed order, as the pools may.
+        for (const char* path :
+             {"Things/unknown", "Things/widget", "../OUT", "Things/nothing", "Things/broken"})
+            own.Load(path);
+        own.EndPrefetch();
+        Outcome o;
+        for (const auto& line : capture.Lines()) o.lines.push_back(line.text);
+        o.loaded = own.LoadedCount();
+        o.objects = own.templates().ObjectCount();
+        const GameObject* widget = own.Load("Things/widget");
+        if (widget && RootPart(widget)->target) o.handTarget = RootPart(widget)->target->name();
+        return o;
+    };
+    const Outcome read = run(false);
+    const Outcome fetched = run(true);
+    EXPECT_EQ(fetched.lines, read.lines);
+    EXPECT_EQ(read.lines.size(), 4u) << "one line for each refused path";
+    EXPECT_EQ(fetched.loaded, 1);
+    EXPECT_EQ(fetched.objects, read.objects);
+    EXPECT_EQ(fetched.handTarget, "hand");
+}
+
+// Taken in any order, with no worker, one, or several, and a window of one parsed text: every listed
+// file comes back once, parsed, and nothing waits forever.
+TEST_F(Library, PrefetchHandsEachListedFileOverOnce) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back("Many/p" + std::to_string(i));
+        folder.Write(paths.back() + ".json", R"({"name": "p)" + std::to_string(i) + R"("})");
+    }
+    for (int threads : {0, 1, 4}) {
+        SCOPED_TRACE(threads);
+        PrefabPrefetch prefetch(resources, paths, threads, 1);
+        EXPECT_FALSE(prefetch.Take("Many/unlisted"));
+        for (int i : {11, 0, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
+            auto taken = prefetch.Take(paths[static_cast<size_t>(i)]);
+            ASSERT_TRUE(taken) << i;
+            EXPECT_TRUE(taken->parsed.error.empty());
+            EXPECT_EQ(taken->parsed.document.at("name"), "p" + std::to_string(i));
+            EXPECT_EQ(taken->file, (folder.root() / (paths[static_cast<size_t>(i)] + ".json")).string());
+        }
+        EXPECT_FALSE(prefetch.Take(paths[3])) << "taken already";
+    }
+}
+
+// A prefetch dropped before anything was taken stops its workers.
+TEST_F(Library, PrefetchEndsWithTextsNotTaken) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) paths.push_back("Things/widget");
+    for (int i = 0; i < 40; ++i) paths.push_back("Other/w" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) folder.Write("Other/w" + std::to_string(i) + ".json", kWidget);
+    { PrefabPrefetch prefetch(resources, paths, 4, 2); }
+    library.Prefetch(paths);
+    library.EndPrefetch();
+    EXPECT_NE(library.Load("Other/w7"), nullptr) << "read the usual way once the prefetch is gone";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 // XvfbServer: an X server of the test's own (Xvfb), for tests that open real windows. It tells us its
 // display number through a pipe (-displayfd) and DISPLAY points at it while it lives. A machine without
-// Xvfb fails these tests: they must never pass without having drawn anything.
+// Xvfb fails these tests: they must never pass without having drawn anything. The server is told to end
+// when the process that started it dies, however it dies (a benchmark stopped with Ctrl-C, a crash), so
+// none is left running.
 #include <dlfcn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +25,13 @@ public:
             *error = "pipe failed";
             return false;
         }
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            // The signal comes when the thread that forked ends; the benchmarks and tests fork on their
+            // main thread.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(127);  // the parent is already gone
             close(fds[0]);
             std::string fd = std::to_string(fds[1]);
             std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";

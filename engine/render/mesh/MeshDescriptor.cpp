@@ -1,5 +1,6 @@
 #include "engine/render/mesh/MeshDescriptor.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -21,10 +22,28 @@ constexpr ShapeName kShapeNames[] = {
     {MeshShape::Sphere, "sphere"},         {MeshShape::Quad, "quad"},
 };
 
+// " label=value" with four decimals, as printf's %.4f writes it. The pools' pieces ask for thousands of
+// keys at start-up and snprintf was most of their cost, so the usual case is written by hand: a float
+// times 10000 is exact in a double, and rounding it to the nearest (ties to even) is what printf does.
 void AppendNumber(std::string& out, const char* label, float value) {
+    out += ' ';
+    out += label;
+    out += '=';
+    const double scaled = std::nearbyint(static_cast<double>(value) * 10000.0);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, " %s=%.4f", label, static_cast<double>(value));
-    out += buffer;
+    if (!(std::fabs(scaled) < 1e15)) {  // huge, infinite or not a number
+        std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(value));
+        out += buffer;
+        return;
+    }
+    if (std::signbit(value)) out += '-';  // printf writes -0.0000 too
+    const auto units = static_cast<long long>(std::fabs(scaled));
+    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, units / 10000);
+    out.append(buffer, whole.ptr);
+    char decimals[5] = {'.', '0', '0', '0', '0'};
+    long long rest = units % 10000;
+    for (int i = 4; i > 0; --i, rest /= 10) decimals[i] = static_cast<char>('0' + rest % 10);
+    out.append(decimals, sizeof decimals);
 }
 
 bool ReadFloat(const nlohmann::json& json, const char* key, float& out, std::string* error) {

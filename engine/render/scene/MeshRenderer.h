@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class MeshRenderer : public Component, public Drawable {
+class MeshRenderer final : public Component, public Drawable {
     ENGINE_COMPONENT(MeshRenderer)
 
     MeshRenderer() = default;
