@@ -37,7 +37,6 @@
 #include "game/scene/GameInstance.h"
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
-#include "game/services/Platform.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/ui/lang/Language.h"
 
@@ -163,7 +162,8 @@ struct SceneRun {
 };
 
 // Runs the scene; 0 done, 1 the run failed (said on stderr).
-int RunScene(engine::Scene& scene, const SceneRun& run) {
+int RunScene(GameInstance& game, const SceneRun& run) {
+    engine::Scene& scene = game.scene();
     int code = 0;
     if (run.options.headless) {
         engine::HeadlessApp app(scene, run.script);
@@ -178,7 +178,7 @@ int RunScene(engine::Scene& scene, const SceneRun& run) {
     window.screenshot = run.options.screenshot;
     window.script = run.script;
     window.scriptTime = run.options.scriptTime;
-    window.onFocus = [](bool focused) { Platform::OnApplicationFocus(focused); };
+    window.onFocus = [&game](bool focused) { game.OnFocus(focused); };
     engine::WindowApp app(*run.desktop.window, scene, *run.desktop.renderer);
     code = app.Run(window);
     if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
@@ -254,7 +254,7 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     services.themePick = choice.themePick;
     auto game = std::make_unique<GameInstance>(services);
     SceneRun run{options, input, desktop, script ? &*script : nullptr, options.frames};
-    int code = RunScene(game->scene(), run);
+    int code = RunScene(*game, run);
     // The theme pick goes on to the game scene in the theme picked, for the frames left (without the
     // script, which was the pick's).
     ChangeScene* pick = choice.themePick ? game->scene().FindObjectOfType<ChangeScene>(true) : nullptr;
@@ -265,7 +265,7 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
         game.reset();
         game = std::make_unique<GameInstance>(services);
         run.script = nullptr;
-        if (!run.frames || *run.frames > 0) code = RunScene(game->scene(), run);
+        if (!run.frames || *run.frames > 0) code = RunScene(*game, run);
     }
     input.SetRecorder(nullptr);
     if (recorder && recorder->Failed()) code = 1;

@@ -32,7 +32,6 @@
 #include "engine/render/scene/Renderer.h"
 #include "game/core/SwitchSettings.h"
 #include "game/scene/GameInstance.h"
-#include "game/services/Platform.h"
 #include "game/services/WebHost.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/ui/lang/Language.h"
@@ -161,7 +160,7 @@ int main() {
         const engine::Renderer::FrameInfo& drawn = game->renderer.LastFrame();
         return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn, drawn.uiDraws};
     };
-    hooks.focus = [](bool focused) { Platform::OnApplicationFocus(focused); };
+    hooks.focus = [game](bool focused) { game->game->OnFocus(focused); };
     auto* app = new engine::BrowserApp(game->scene(), *canvas.release(), std::move(hooks));
     app->Run();
 }

@@ -12,6 +12,7 @@
 #include "game/services/DevHost.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
+#include "game/ui/PauseMark.h"
 #include "game/ui/lang/Lang.h"
 
 GameInstance::GameInstance(const GameServices& services)
@@ -62,4 +63,9 @@ std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::
     options.analyticsFile = dataDir / "analytics.jsonl";
     options.typeA = typeA;
     return std::make_unique<DevHost>(options);
+}
+
+void GameInstance::OnFocus(bool focused) {
+    Platform::OnApplicationFocus(focused);
+    if (PauseMark* mark = PauseMark::InstanceOrNull()) mark->Show(!focused);
 }

@@ -57,6 +57,9 @@ public:
 
     engine::Scene& scene() { return *scene_; }
     GameAssets& assets() { return assets_; }
+    // The window or the page is left (false) or back (true): the host is told, and the screen marks the
+    // pause. The loops call it as they pause and go on.
+    void OnFocus(bool focused);
 
 private:
     engine::Trace* trace_;

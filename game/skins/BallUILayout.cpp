@@ -11,11 +11,12 @@
 #include "game/skins/BallStateUI.h"
 #include "game/skins/BallUI.h"
 #include "game/skins/SkinLayouts.h"
-#include "game/skins/SkinTexts.h"
 #include "game/ui/LayoutFit.h"
 #include "game/ui/UIBuild.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISprites.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 #include "game/ui/layout/UIPalette.h"
 
 namespace {
@@ -61,7 +62,7 @@ void BuildBallUI(engine::GameObject& root, UIManager& manager) {
 
     engine::GameObject* body = UIObject(screen, "Body");
     body->AddComponent<FitScale_Windows>();
-    UILabel(body, "Title", SkinTexts::GalleryTitle, {0.0f, 348.0f}, 40.0f, 2, UIPalette::Gold());
+    UILabel(body, "Title", Lang::Get(Captions::GalleryTitle), {0.0f, 348.0f}, 40.0f, 2, UIPalette::Gold());
     ui->process = UILabel(body, "Process", "[fff3c3]0[-]/0", {0.0f, 306.0f}, 28.0f, 2, UIPalette::Dim());
     BuildList(body, *ui);
 

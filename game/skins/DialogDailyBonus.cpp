@@ -7,9 +7,10 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "game/services/Platform.h"
-#include "game/skins/SkinTexts.h"
 #include "game/skins/brisel/BriselPref.h"
 #include "game/ui/RunLinks.h"
+#include "game/ui/lang/Captions.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool DialogDailyBonus::HasTiles() const {
 void DialogDailyBonus::OnAwakeInit() {
     windowData.destroyAfterHide = true;
     RegisterButton(buttonClose.get(), CloseButtonId);
+    if (titleLabel) titleLabel->text = Lang::Get(Captions::BonusTitle);
     if (!HasTiles() && bonusItemPrefab && itemRoot) {
         for (int i = 0; i < BONUS_ITEM_COUNT; ++i) {
             engine::GameObject* tile = scene().Instantiate(*bonusItemPrefab, itemRoot.get());
@@ -53,7 +55,7 @@ void DialogDailyBonus::OnAwakeInit() {
         if (auto* count = ChildWidget<engine::Label>(*tile, "count"))
             count->text = std::to_string(dailyReward[static_cast<size_t>(i)]);
         if (auto* day = ChildWidget<engine::Label>(*tile, "day/Label"))
-            day->text = SkinTexts::DayCaption(i + 1);
+            day->text = Lang::Get(Captions::BonusDay, i + 1);
         if (auto* image = ChildWidget<engine::Sprite>(*tile, "image")) {
             image->spriteName = "jinbi" + std::to_string(i + 1);
             image->MakePixelPerfect();
@@ -98,7 +100,7 @@ void DialogDailyBonus::Init() {
     for (int i = 0; i < BONUS_ITEM_COUNT; ++i) {
         if (const auto& light = lightArray[static_cast<size_t>(i)]) light->SetActive(i == bonusIndex);
     }
-    if (hintLabel) hintLabel->text = bonusIndex >= 0 ? SkinTexts::BonusHint : SkinTexts::BonusDone;
+    if (hintLabel) hintLabel->text = Lang::Get(bonusIndex >= 0 ? Captions::BonusHint : Captions::BonusDone);
     ShowCoins();
 }
 

@@ -32,6 +32,7 @@ class DialogDailyBonus : public Brisel::Dialog {
     engine::Ref<engine::GameObject> bonusItemPrefab;
     engine::Ref<engine::Label> coinsLabel;  // the balance
     engine::Ref<engine::Label> hintLabel;
+    engine::Ref<engine::Label> titleLabel;  // its caption is the game language's
 
     std::array<engine::Ref<engine::Transform>, BONUS_ITEM_COUNT> buttonBonus;
     std::array<engine::Ref<engine::GameObject>, BONUS_ITEM_COUNT> lightArray;

@@ -40,9 +40,11 @@ void RegisterSkinComponents(engine::ComponentRegistry& registry) {
         .Field("zoomTarget", &DialogDailyBonus::zoomTarget)
         .Field("isCancellable", &DialogDailyBonus::isCancellable)
         .Field("isZoomInZoomOut", &DialogDailyBonus::isZoomInZoomOut)
+        .Field("fitWidth", &DialogDailyBonus::fitWidth)
         .Field("itemRoot", &DialogDailyBonus::itemRoot)
         .Field("buttonClose", &DialogDailyBonus::buttonClose)
         .Field("bonusItemPrefab", &DialogDailyBonus::bonusItemPrefab)
         .Field("coinsLabel", &DialogDailyBonus::coinsLabel)
-        .Field("hintLabel", &DialogDailyBonus::hintLabel);
+        .Field("hintLabel", &DialogDailyBonus::hintLabel)
+        .Field("titleLabel", &DialogDailyBonus::titleLabel);
 }

@@ -38,6 +38,9 @@ void AddKeys(MaterialLibrary& library) {
     auto black = library.Create(Name(kPianoBlackFail), "RingGradient");
     black->SetColor("_TopColor", {0.06f, 0.045f, 0.06f, 1});
     black->SetColor("_BottomColor", {1.0f, 0.04f, 0.08f, 1});
+    // Their frame: a warm coral line, unlit so it reads the same on every side of the tower; light enough
+    // (about 0.6 in grey against the face's 0.05) that a player who cannot see the red still sees it.
+    library.Create(Name(kPianoHazardMark), "Unlit")->SetColor("_Color", {1.0f, 0.5f, 0.38f, 1});
 
     auto goal = library.Create(Name(kPianoGoal), "RimColumn");
     goal->SetColor("_MainColor", {1.0f, 0.78f, 0.28f, 1});

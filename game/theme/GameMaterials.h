@@ -13,6 +13,8 @@ namespace game_materials {
 // The names the ring pieces and column segments use.
 inline constexpr std::string_view kPianoWhite = "Piano_White";
 inline constexpr std::string_view kPianoBlackFail = "Piano_Black_Fail";
+// The light frame inlaid in a hazard's top: what tells it from a white key without its colour.
+inline constexpr std::string_view kPianoHazardMark = "Piano_HazardMark";
 inline constexpr std::string_view kPianoGoal = "Piano_Goal";
 inline constexpr std::string_view kPianoLightLine = "Piano_LightLine";
 inline constexpr std::string_view kTriggerInvisible = "Trigger_Invisible";

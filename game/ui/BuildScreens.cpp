@@ -113,5 +113,6 @@ void BuildScreens(engine::Scene& scene, GameAssets& assets) {
     BuildCurtains(*uiRoot, *manager);
     BuildBlackMasks(*uiRoot);
     BuildAdOverlay(*uiRoot);
+    BuildPauseMark(*uiRoot);
     BuildProcessEffect(scene, *uiRoot, assets);
 }

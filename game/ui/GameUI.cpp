@@ -99,6 +99,7 @@ void GameUI::Init() {
         ShowBestOfGameType();
         const bool offerSwitch = PlayerPrefsManger::CURRLEVEL() > 4 && ABTest::IsEndlessEnable();
         Show(changeTypeBtn, offerSwitch);
+        ShowChangeTypeCaption();
         if (ballBtn) ballBtn->transform()->SetLocalPosition({offerSwitch ? -122.0f : 0.0f, -7.0f, 0.0f});
         bestScore = GameController::CurrGameType() == GameType::Endless
                         ? PlayerPrefsManger::BESTSCORE_Endless()
@@ -297,6 +298,15 @@ void GameUI::ClickChangeType() {
         FlurryManager::RecordFlurry(FlurryManager::Event_UI::Button_Clicks, "Normal");
     }
     ShowBestOfGameType();
+    ShowChangeTypeCaption();
+}
+
+// The switch names where it goes, as its toast names where it went: "Endless" in story mode, "Normal" in
+// endless mode.
+void GameUI::ShowChangeTypeCaption() {
+    if (!changeTypeCaption) return;
+    const bool endless = GameController::CurrGameType() == GameType::Endless;
+    changeTypeCaption->text = Lang::Get(endless ? Captions::ModeNormal : Captions::ModeEndless);
 }
 
 void GameUI::ClickBallBtn() {

@@ -63,6 +63,7 @@ class GameUI : public BaseUI {
     engine::Ref<engine::GameObject> ballBtn;
     engine::Ref<engine::Transform> topUITrans;
     engine::Ref<engine::GameObject> changeTypeBtn;
+    engine::Ref<engine::Label> changeTypeCaption;  // names the game type a press switches to
     engine::Ref<ScoreCon> scoreCon;
     engine::Ref<engine::GameObject> slideGuide;
 
@@ -124,6 +125,7 @@ private:
     // Scores the event when it is the first of its ring; the floating "+N" shows it.
     void ScorePass(int continuousCount);
     void ShowBestOfGameType();
+    void ShowChangeTypeCaption();
     void Subscribe(bool on);
     std::string TestLine(int count) const;
 

@@ -29,6 +29,12 @@ engine::Vector2 FitScreenSize(const engine::Component& c) {
             static_cast<float>(engine::Input::kDefaultScreenHeight)};
 }
 
+float FitVisibleWidthRatio(const engine::Component& c, float width, float margin) {
+    const engine::Vector2 screen = FitScreenSize(c);
+    const float visible = 800.0f * screen.x / screen.y;  // the canvas is 800 units tall on every screen
+    return std::min(1.0f, (visible - 2.0f * margin) / width);
+}
+
 float FitWindowsRatio(float w, float h) {
     return w / h < kNineSixteen ? (1280.0f / 720.0f) * (w / h) : 1.0f;
 }
@@ -52,9 +58,7 @@ void FitToVisibleWidth::Awake() {
 }
 
 void FitToVisibleWidth::LateUpdate() {
-    const engine::Vector2 screen = FitScreenSize(*this);
-    const float visible = 800.0f * screen.x / screen.y;  // the canvas is 800 units tall on every screen
-    const float scale = startScale_ * std::min(1.0f, (visible - 2.0f * margin) / width);
+    const float scale = startScale_ * FitVisibleWidthRatio(*this, width, margin);
     if (transform()->localScale().x != scale) transform()->SetLocalScale({scale, scale, 1.0f});
 }
 

@@ -15,6 +15,10 @@ class Transform;
 // The screen size in pixels as the canvas above `c` knows it (else the input's, else 1080 x 1920).
 engine::Vector2 FitScreenSize(const engine::Component& c);
 
+// The scale, at most 1, at which `width` canvas units fit the visible width of the canvas above `c` less
+// `margin` on each side.
+float FitVisibleWidthRatio(const engine::Component& c, float width, float margin);
+
 // (1280 / 720) x (w / h) on a screen narrower than 9:16, else 1.
 float FitWindowsRatio(float w, float h);
 // 800 / (h / w) / 480 on a screen narrower than 0.6, else 1.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
@@ -24,6 +25,7 @@ engine::Color TipMask::BlinkColor(float timer, float blindDelta, const engine::C
 
 void TipMask::Awake() {
     MSingleton<TipMask>::Awake();
+    lifted_.reserve(8);  // a key, its light line and its frame's bars
     ShowMask(false, 0.0f);
     if (tipUI) tipUI->SetAlpha(0.0f);
     if (mainCamera) mainCamera->gameObject()->SetActive(false);
@@ -55,9 +57,9 @@ void TipMask::OpenTipMask() {
 void TipMask::SetMaskPos(engine::GameObject* target) {
     if (!isOpen || !target) return;
     if (mainCamera) mainCamera->gameObject()->SetActive(true);
+    DropFromTip();
     targetObj = target;
-    targetLayer_ = target->layer();
-    target->SetLayer(TipLayer);
+    LiftToTip(*target);
     // The piece blinks through the material it draws with; its colour now is the one to give back.
     auto* renderer = target->GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = target->GetComponentInChildren<engine::MeshRenderer>();
@@ -66,6 +68,19 @@ void TipMask::SetMaskPos(engine::GameObject* target) {
     currColor = oriColor;
     timer = 0.0f;
     PlaceTip(*target);
+}
+
+void TipMask::LiftToTip(engine::GameObject& object) {
+    lifted_.emplace_back(&object, object.layer());
+    object.SetLayer(TipLayer);
+    for (engine::Transform* child : object.transform()->children()) LiftToTip(*child->gameObject());
+}
+
+void TipMask::DropFromTip() {
+    for (auto& [object, layer] : lifted_) {
+        if (object) object->SetLayer(layer);
+    }
+    lifted_.clear();
 }
 
 void TipMask::PlaceTip(engine::GameObject& target) {
@@ -138,10 +153,8 @@ void TipMask::ClickMask() {
     isOpen = false;
     isGetTime = false;
     CancelInvoke();
-    if (targetObj) {
-        targetObj->SetLayer(targetLayer_);
-        SetPieceColor(oriColor);
-    }
+    DropFromTip();
+    if (targetObj) SetPieceColor(oriColor);
     targetObj.reset();
     if (mainCamera) mainCamera->gameObject()->SetActive(false);
     if (continueTip) continueTip->SetActive(false);

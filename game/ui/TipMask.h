@@ -3,6 +3,8 @@
 // ball above the darkness (the tip camera sees only the "tip" layer), blinks its colour and points at it.
 // After 2 s a tap on the mask continues the run for free.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -70,6 +72,11 @@ private:
     void PlaceTip(engine::GameObject& target);
     void PlaceHint(float pieceY, float tipY);
 
+    // The piece and what lies on it (a hazard's frame) go to the tip camera's layer together.
+    void LiftToTip(engine::GameObject& object);
+    void DropFromTip();
+
     bool isOpen = false;
-    int targetLayer_ = 0;  // the piece's own layer, given back when the tip closes
+    // What was lifted to the tip camera's layer, with its own layer to give back when the tip closes.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> lifted_;
 };

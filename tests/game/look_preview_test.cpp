@@ -1,13 +1,17 @@
 // The piano look in a real window (an Xvfb of the test's own), drawn from the real piece assets through
 // the window loop with the look's controllers in the scene: what the camera shows is where the camera
 // maths puts the tower and the ball, the keys read as white keys and the hazards as black keys with a red
-// rim, and a run of level 1 and a run of level 2 get different colour sets. Screenshots go to
+// rim, hazards still stand apart from white keys in grey, and a run of level 1 and a run of level 2 get
+// different colour sets. Screenshots go to
 // RINGFALL_SHOT_DIR when it is set (to look at them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/app/WindowApp.h"
@@ -158,6 +162,73 @@ TEST_F(LookPreview, TheTowerAndTheBallAreDrawnWhereTheCameraPutsThem) {
     EXPECT_NEAR(corner.r, set.bgTop.r, 0.06f);
     EXPECT_NEAR(corner.g, set.bgTop.g, 0.06f);
     EXPECT_NEAR(corner.b, set.bgTop.b, 0.06f);
+}
+
+// The grey of the screenshot (as a player who sees no colour sees it) along an arc across the top of a
+// key, `radius` from the axis, from one side of the key to the other, a little short of its edges.
+std::vector<float> GreyAcross(const Image& shot, const Camera& camera, const Transform& key, float radius) {
+    // The key's mesh spans its angle about local +z, out to the ring's outer radius of 13.
+    const float side = key.gameObject()->GetComponent<MeshRenderer>()->mesh()->LocalBounds().max.x;
+    const float half = std::asin(side / 13.0f) * 0.92f;
+    std::vector<float> grey;
+    constexpr int kSamples = 80;
+    for (int i = 0; i <= kSamples; ++i) {
+        const float yaw = -half + 2.0f * half * static_cast<float>(i) / kSamples;
+        const Vector3 p = camera.WorldToScreenPoint(
+            key.TransformPoint({radius * std::sin(yaw), 0.62f, radius * std::cos(yaw)}));
+        grey.push_back(Luma(shot.AtScreen(static_cast<int>(p.x), static_cast<int>(p.y))));
+    }
+    return grey;
+}
+
+// Light lines crossed along a run of grey samples: a step of more than `step` up and then down again.
+int LightLines(const std::vector<float>& grey, float step) {
+    int lines = 0;
+    float low = grey.front(), high = grey.front();
+    bool rising = false;
+    for (float g : grey) {
+        if (!rising && g > low + step) rising = true, high = g;
+        if (rising) high = std::max(high, g);
+        if (rising && g < high - step) ++lines, rising = false, low = g;
+        if (!rising) low = std::min(low, g);
+    }
+    return lines;
+}
+
+// A player who cannot see the hazards' red (or plays on a grey screen) must still tell them from the white
+// keys: they are dark where the keys are light, and their top carries a light frame that a key has not.
+// Across the top of the nearest hazard of a ring, half-way out and near its front, the grey crosses the
+// frame's two side bars; across a white key it stays one light shade.
+TEST_F(LookPreview, InGreyAHazardShowsAFrameThatAWhiteKeyLacks) {
+    Scene scene;
+    Image shot = Shoot(scene, 3, "look_grey.png");
+    ASSERT_FALSE(shot.Empty());
+    const Camera& camera = *preview_.camera->GetComponent<Camera>();
+    auto nearest = [](GameObject* ring, const std::string& tag) {
+        Transform* best = nullptr;
+        for (Transform* child : ring->transform()->children()) {
+            if (child->gameObject()->tag() != tag) continue;
+            if (!best || child->TransformPoint({0, 0, 8.5f}).z < best->TransformPoint({0, 0, 8.5f}).z)
+                best = child;
+        }
+        return best;
+    };
+    Transform* hazard = nearest(preview_.rings[1], "Fail");
+    Transform* key = nearest(preview_.rings[1], "Normal");
+    ASSERT_NE(hazard, nullptr);
+    ASSERT_NE(key, nullptr);
+    for (float radius : {8.5f, 10.5f}) {
+        SCOPED_TRACE("at " + std::to_string(radius) + " units out");
+        const std::vector<float> dark = GreyAcross(shot, camera, *hazard, radius);
+        const std::vector<float> light = GreyAcross(shot, camera, *key, radius);
+        const float darkMiddle = dark[dark.size() / 2], lightMiddle = light[light.size() / 2];
+        EXPECT_GT(lightMiddle - darkMiddle, 0.5f) << "a hazard's face is dark where a key is light";
+        EXPECT_EQ(LightLines(dark, 0.25f), 2) << "the frame's two side bars across the hazard";
+        EXPECT_EQ(LightLines(light, 0.25f), 0) << "a white key's top is one shade";
+        EXPECT_LT(
+            *std::max_element(light.begin(), light.end()) - *std::min_element(light.begin(), light.end()),
+            0.25f);
+    }
 }
 
 TEST_F(LookPreview, LevelsOneAndTwoHaveDifferentColourSets) {

@@ -45,7 +45,7 @@ const std::vector<std::string> kBands = {"start", "easy", "normal", "hard"};
 const std::set<std::string> kMaterials = {"Piano_White",     "Piano_Black_Fail",  "Piano_Goal",
                                           "Piano_LightLine", "Trigger_Invisible", "Column_Piano",
                                           "Stave",           "Pillar_Piano",      "Pillar_Shadow",
-                                          "Piano_KeyLight"};
+                                          "Piano_KeyLight",  "Piano_HazardMark"};
 
 engine::Resources& Assets() {
     static engine::Resources resources(std::string(RINGFALL_SOURCE_DIR) + "/assets");

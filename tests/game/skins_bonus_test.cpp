@@ -2,6 +2,7 @@
 // paying once, and closing by tap, back key or Backspace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/skins/DialogDailyBonus.h"
 #include "game/skins/brisel/UIManagerBase.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/lang/Lang.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ struct Bonus : ::testing::Test {
     engine::Input input;
     ClockHost host;
     std::unique_ptr<GameInstance> game;
+    Language language = Language::English;
 
     // A launch on the stored progress: `collected` days of the cycle collected so far, the last one
     // `daysAgo` days before today (none collected: -1).
@@ -53,6 +56,7 @@ struct Bonus : ::testing::Test {
         services.settings = &store;
         services.input = &input;
         services.host = &host;
+        services.language = language;
         game = std::make_unique<GameInstance>(services);
         Frames(30);
     }
@@ -117,6 +121,64 @@ TEST_F(Bonus, OpensAtTheFirstRunOfADayWithTodaysTileLit) {
         EXPECT_FALSE(Dialog()) << c.what << ": the tap closes it";
         EXPECT_EQ(store.GetInt("BonusCount", -1), c.collected + 1) << c.what;
     }
+}
+
+// The card, in canvas units from the middle of the screen: its left, right, bottom and top edges.
+struct Edges {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+};
+Edges CardEdges(const engine::Transform& card, const engine::Transform& canvas, engine::Vector2 size) {
+    Edges e;
+    for (float x : {-0.5f, 0.5f}) {
+        for (float y : {-0.5f, 0.5f}) {
+            const engine::Vector3 p =
+                canvas.InverseTransformPoint(card.TransformPoint({x * size.x, y * size.y, 0}));
+            e = {std::min(e.left, p.x), std::max(e.right, p.x), std::min(e.bottom, p.y),
+                 std::max(e.top, p.y)};
+        }
+    }
+    return e;
+}
+
+// The card is laid out 420 units wide; a 20:9 phone shows only 360 of the canvas's width, so there the card
+// (its tiles and its close button with it) is scaled to fit, and elsewhere it keeps its size.
+TEST_F(Bonus, TheCardFitsTheScreensWidthWhateverItsShape) {
+    struct Case {
+        int w, h;
+        float visibleWidth, cardWidth;
+    } cases[] = {
+        {1080, 1920, 450, 420}, {1080, 2400, 360, 344}, {1536, 2048, 600, 420}, {1080, 2340, 369.2f, 353.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        store.DeleteAll();
+        input.SetScreenSize(c.w, c.h);
+        Launch(-1, 0);
+        ASSERT_TRUE(Dialog());
+        const engine::Transform& canvas = *game->scene().Find("UIRoot")->transform();
+        engine::Transform* card = Dialog()->transform()->Find("Body");
+        const Edges e = CardEdges(*card, canvas, {420.0f, 740.0f});
+        EXPECT_NEAR(e.right - e.left, c.cardWidth, 0.5f);
+        EXPECT_GE(e.left, -c.visibleWidth / 2) << "the card's left edge is on the screen";
+        EXPECT_LE(e.right, c.visibleWidth / 2) << "the card's right edge is on the screen";
+        const Edges close = CardEdges(*Dialog()->buttonClose->transform(), canvas, {60.0f, 60.0f});
+        EXPECT_LE(close.right, c.visibleWidth / 2) << "the close button";
+        Frames(60);  // the card stays as fitted
+        EXPECT_NEAR(CardEdges(*card, canvas, {420.0f, 740.0f}).right - e.left, c.cardWidth, 0.5f);
+    }
+}
+
+// The dialog's own texts come from the language tables, in the game's language.
+TEST_F(Bonus, TheDialogSpeaksTheGamesLanguage) {
+    language = Language::Chinese;
+    Launch(-1, 0);
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Dialog()->titleLabel->text, "每日奖励");
+    EXPECT_EQ(Dialog()->hintLabel->text, "点击今天的礼物领取");
+    EXPECT_EQ(Dialog()->buttonBonus[2]->Find("day/Label")->gameObject()->GetComponent<engine::Label>()->text,
+              "第 3 天");
+    Tap(DialogDailyBonus::TileName(0));
+    game.reset();  // the language is the process's: back to English for the other tests
+    Lang::Use(Language::English);
 }
 
 TEST_F(Bonus, ASecondTapPaysNothingAndAnotherTileOnlyCloses) {

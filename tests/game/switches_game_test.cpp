@@ -1,5 +1,5 @@
 // Each feature switch set to its other value in the whole game scene, and what that value changes there;
-// and the game-type switch of the HUD taking the game into endless mode and back.
+// and the game-type switch of the HUD taking the game into endless mode and back, named for where it goes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -206,9 +206,13 @@ TEST(SwitchesInTheGame, TheGameTypeButtonGoesToEndlessAndBackKeepingTheStoryLeve
     Game g(Set(ABTest::Switch::IsEndlessEnable, true), 7);
     auto* hud = g.scene().FindObjectOfType<GameUI>(true);
     ASSERT_TRUE(hud->changeTypeBtn->activeSelf());
+    // The button names the game type it goes to, as the toast names the one it went to.
+    EXPECT_EQ(hud->changeTypeCaption->text, "无尽模式");
     hud->ClickChangeType();
     g.Frames(2);
     EXPECT_EQ(GameController::CurrGameType(), GameType::Endless);
+    EXPECT_TRUE(hud->changeTypeBtn->activeSelf());
+    EXPECT_EQ(hud->changeTypeCaption->text, "普通模式");
     EXPECT_EQ(g.store.GetInt(ConstantVar::PlayerPrefs_CurrGameType, -1), 1);
     EXPECT_FALSE(PlatformManager::platformsQueue.empty());
     EXPECT_TRUE(PlatformManager::currPlatforms.empty());
@@ -216,6 +220,7 @@ TEST(SwitchesInTheGame, TheGameTypeButtonGoesToEndlessAndBackKeepingTheStoryLeve
     hud->ClickChangeType();
     g.Frames(2);
     EXPECT_EQ(GameController::CurrGameType(), GameType::Story);
+    EXPECT_EQ(hud->changeTypeCaption->text, "无尽模式");
     EXPECT_EQ(g.store.GetInt(ConstantVar::PlayerPrefs_CurrGameType, -1), 0);
     EXPECT_TRUE(PlatformManager::platformsQueue.empty());
     EXPECT_EQ(PlayerPrefsManger::CURRLEVEL(), 7);

@@ -110,9 +110,13 @@ TEST_F(HudTest, TheFirstPassHidesTheStartState) {
     EXPECT_TRUE(s.Active("UIRoot/GameUI/BestTittle"));
     EXPECT_TRUE(s.Active("UIRoot/GameUI/SlideGuide"));
     EXPECT_TRUE(s.Active("UIRoot/GameUI/BottomButtons/BallBtn"));
+    EXPECT_TRUE(s.Active("UIRoot/GameUI/ScoreCon/BestIcon/Best"));
     Pass(0);
     EXPECT_FALSE(s.Active("UIRoot/GameUI/BestTittle"));
     EXPECT_FALSE(s.Active("UIRoot/GameUI/SlideGuide"));
+    // In play the score stands alone: no best line beside it, whatever the HUD holds.
+    for (const engine::Label* label : s.Find("UIRoot/GameUI")->GetComponentsInChildren<engine::Label>(false))
+        EXPECT_EQ(label->text.find("Best"), std::string::npos) << label->gameObject()->name();
     EXPECT_EQ(s.Find("UIRoot/GameUI/ScoreCon/Score")->GetComponent<engine::Label>()->text, "1");
 }
 
@@ -188,7 +192,7 @@ TEST_F(HudTest, TheBestLabelFollowsTheAbGroup) {
         store.SetInt(ConstantVar::PlayerPrefs_StoryBestScore, 42);
         ScreensScene s(store);
         s.Frame();
-        EXPECT_EQ(s.Find("UIRoot/GameUI/ScoreCon/Best")->GetComponent<engine::Label>()->text,
+        EXPECT_EQ(s.Find("UIRoot/GameUI/ScoreCon/BestIcon/Best")->GetComponent<engine::Label>()->text,
                   groupB ? "最高 : 42" : "最大:42");
     }
 }

@@ -21,6 +21,14 @@ std::string Text(ScreensScene& s, const std::string& path) {
     return o ? o->GetComponent<engine::Label>()->text : "(hidden)";
 }
 
+// How many of the screen's labels on show read `text`.
+int Shown(ScreensScene& s, const std::string& screen, const std::string& text) {
+    int n = 0;
+    for (const engine::Label* label : s.Find(screen)->GetComponentsInChildren<engine::Label>(false))
+        n += label->text == text;
+    return n;
+}
+
 struct SuccessTest : testing::Test {
     engine::MemorySettingsStore store;
     TestHost host;
@@ -37,7 +45,9 @@ TEST_F(SuccessTest, TheNextButtonReactsOnlyAfterItsFade) {
     s.Broadcast(ConstantVar::Messenger_GameSuccess);
     s.Wait(0.2f);
     EXPECT_EQ(Text(s, "UIRoot/SuccessUI/PassBanner/PassLevel01"), "关卡 3");
-    EXPECT_EQ(Text(s, "UIRoot/SuccessUI/Level"), "关卡 3");
+    EXPECT_EQ(s.Screen<SuccessUI>("SuccessUI")->level->text, "关卡 3") << "the label is kept, out of sight";
+    // The banner's title and its glow under it are one text to the eye; no other line repeats it.
+    EXPECT_EQ(Shown(s, "UIRoot/SuccessUI", "关卡 3"), 2) << "the banner only";
     EXPECT_EQ(Text(s, "UIRoot/SuccessUI/Score"), "6");
     EXPECT_FALSE(s.Active("UIRoot/SuccessUI/NextLevelBtn"));
     s.Wait(1.9f);

@@ -1,5 +1,6 @@
 """Builds the prefab objects (plain dicts in the prefab file format) of ring pieces and tower parts."""
 
+import math
 from dataclasses import dataclass
 
 import geometry as g
@@ -20,6 +21,7 @@ LITE = Look(bevel=0.0, light_lines=False)
 
 MAT_KEY = "Piano_White"
 MAT_HAZARD = "Piano_Black_Fail"
+MAT_HAZARD_MARK = "Piano_HazardMark"
 MAT_GOAL = "Piano_Goal"
 MAT_LIGHT_LINE = "Piano_LightLine"
 MAT_KEY_LIGHT = "Piano_KeyLight"
@@ -80,6 +82,38 @@ def light_line():
                scale=[1, 0, 1], components=[renderer(cylinder(0.15, 12.0, 8), MAT_LIGHT_LINE, enabled=False)])
 
 
+# The frame inlaid in a hazard's top: a light rim round the black face, so a hazard reads apart from a
+# white key by its outline alone, without its red (for players who do not see red, or in grey). It is a
+# smaller wedge inside the key's: two arcs and two thin side wedges, in degrees so that narrow keys keep
+# their middle open.
+MARK_HEIGHT = 0.03
+MARK_INNER = g.INNER_RADIUS + 0.55  # the collar round the column covers the key's inner end
+MARK_OUTER = g.OUTER_RADIUS - 0.8  # inside the rounded front edge
+MARK_BAND = 0.34  # the arcs' width, and the side wedges' at the outer end
+MARK_MARGIN = math.degrees(0.5 / MARK_OUTER)  # from the key's sides to the frame, in degrees
+MARK_SIDE = math.degrees(MARK_BAND / MARK_OUTER)
+
+
+def mark_bar(name, yaw, r0, r1, angle):
+    mesh = {"shape": "ringSector", "innerRadius": round(r0, 4), "outerRadius": round(r1, 4),
+            "angle": round(angle, 4), "thickness": MARK_HEIGHT, "bevel": 0}
+    pose = {"position": [0, round(g.THICKNESS / 2 + MARK_HEIGHT / 2 + 0.005, 4), 0]}
+    if yaw:
+        pose["rotation"] = [0, round(yaw, 4), 0]
+    return obj(name, tag="Success", components=[renderer(mesh, MAT_HAZARD_MARK)], **pose)
+
+
+def hazard_mark(width):
+    """The frame's four bars, children of a hazard key (tagged "Success", so the ring's material changes
+    leave them as they are)."""
+    span = width - 2 * MARK_MARGIN
+    side = width / 2 - MARK_MARGIN - MARK_SIDE / 2
+    return [mark_bar("markInner", 0, MARK_INNER, MARK_INNER + MARK_BAND, span),
+            mark_bar("markOuter", 0, MARK_OUTER - MARK_BAND, MARK_OUTER, span),
+            mark_bar("markLeft", -side, MARK_INNER, MARK_OUTER, MARK_SIDE),
+            mark_bar("markRight", side, MARK_INNER, MARK_OUTER, MARK_SIDE)]
+
+
 def key_light(width):
     """The glow laid over a key while the ball bounces on its ring. Its PlatformChangeColor steps its colour
     on every bounce; the key's "light" state switches it on for a moment (it is off until then). Tagged "Success" so the ring's
@@ -133,6 +167,8 @@ def key(index, seg, look, note):
         piano["lightLine"] = ref(f"{name}/lightLine")
         piano["lightLineMeshRenderer"] = ref(f"{name}/lightLine", "MeshRenderer")
         children.append(light_line())
+    if hazard:
+        children += hazard_mark(seg.width)
     lit = look.light_lines and not hazard
     if lit:
         children.append(key_light(seg.width))

@@ -6,11 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/ui/widgets/Panel.h"
 #include "game/skins/brisel/UIManagerBase.h"
+#include "game/ui/LayoutFit.h"
 
 namespace Brisel {
 namespace {
 
 // Overshoots a little and settles: the card pops into place.
+constexpr float FitMargin = 8.0f;  // canvas units left beside a fitted card
+
 float EaseOutBack(float t) {
     constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
     const float u = t - 1.0f;
@@ -38,19 +41,31 @@ engine::Transform* Dialog::Zoomed() {
 void Dialog::Zoom(float from, float to, float alphaFrom, float alphaTo, float seconds) {
     if (zoom_) StopRoutine(zoom_);
     const bool popping = to > from;
-    Zoomed()->SetLocalScale(engine::Vector3(from));
+    restZoom_ = to;
+    Zoomed()->SetLocalScale(engine::Vector3(FittedScale(from)));
     if (uiPanel) uiPanel->SetAlpha(alphaFrom);
     float elapsed = 0.0f;
     zoom_ = StartRoutine([this, from, to, alphaFrom, alphaTo, seconds, popping, elapsed]() mutable {
         elapsed += time().unscaledDeltaTime;
         const float t = std::min(1.0f, elapsed / seconds);
         const float eased = popping ? EaseOutBack(t) : t * t;
-        Zoomed()->SetLocalScale(engine::Vector3(from + (to - from) * eased));
+        Zoomed()->SetLocalScale(engine::Vector3(FittedScale(from + (to - from) * eased)));
         if (uiPanel) uiPanel->SetAlpha(alphaFrom + (alphaTo - alphaFrom) * t);
         if (t < 1.0f) return engine::Wait::NextFrame();
         zoom_ = {};
         return engine::Wait::Done();
     });
+}
+
+float Dialog::FittedScale(float zoom) const {
+    return fitWidth > 0.0f ? zoom * FitVisibleWidthRatio(*this, fitWidth, FitMargin) : zoom;
+}
+
+void Dialog::LateUpdate() {
+    if (zoom_ || fitWidth <= 0.0f) return;
+    const float scale = FittedScale(restZoom_);
+    engine::Transform* card = Zoomed();
+    if (card->localScale().x != scale) card->SetLocalScale({scale, scale, 1.0f});
 }
 
 void Dialog::OnShowWindow(const WindowCoreData& /*data*/) {

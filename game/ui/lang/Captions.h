@@ -14,7 +14,7 @@ inline constexpr std::string_view Level = "level";             // "LEVEL {}": th
 inline constexpr std::string_view Best = "best";               // "Best: {}": the best score
 inline constexpr std::string_view BestSpaced = "best.spaced";  // the same, for the A/B group that spaces it
 inline constexpr std::string_view NewBest = "new_best";        // the banner and the toast of a new best
-inline constexpr std::string_view ModeNormal = "mode.normal";  // the game types, on the toast
+inline constexpr std::string_view ModeNormal = "mode.normal";  // the game types: the toast, the HUD switch
 inline constexpr std::string_view ModeEndless = "mode.endless";
 
 // The HUD.
@@ -49,6 +49,17 @@ inline constexpr std::string_view RateThanks = "rate.thanks";
 inline constexpr std::string_view RateAsk = "rate.ask";
 inline constexpr std::string_view RateNow = "rate.now";
 inline constexpr std::string_view RateLater = "rate.later";
+
+// The mark of a paused game (the window or the page left).
+inline constexpr std::string_view PausedTitle = "pause.title";
+inline constexpr std::string_view PausedHint = "pause.hint";
+
+// The skin gallery and the daily bonus.
+inline constexpr std::string_view GalleryTitle = "skins.title";
+inline constexpr std::string_view BonusTitle = "bonus.title";
+inline constexpr std::string_view BonusHint = "bonus.hint";  // today's gift is still to collect
+inline constexpr std::string_view BonusDone = "bonus.done";  // nothing more today
+inline constexpr std::string_view BonusDay = "bonus.day";    // "DAY  {}": a day tile's caption, 1 to 7
 
 // The theme pick scene.
 inline constexpr std::string_view PickTitle = "pick.title";

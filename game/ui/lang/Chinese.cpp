@@ -47,6 +47,15 @@ constexpr CaptionText kChinese[] = {
     {"rate.now", "去评分"},
     {"rate.later", "以后再说"},
 
+    {"pause.title", "已暂停"},
+    {"pause.hint", "回到游戏即可继续"},
+
+    {"skins.title", "小球"},
+    {"bonus.title", "每日奖励"},
+    {"bonus.hint", "点击今天的礼物领取"},
+    {"bonus.done", "明天再来领取更多"},
+    {"bonus.day", "第 {} 天"},
+
     {"ad.title", "广告"},
     {"ad.video", "激励视频"},
     {"ad.note", "（开发宿主模拟）"},

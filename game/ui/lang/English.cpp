@@ -46,6 +46,15 @@ constexpr CaptionText kEnglish[] = {
     {"rate.now", "Rate now"},
     {"rate.later", "Later"},
 
+    {"pause.title", "Paused"},
+    {"pause.hint", "Come back to the game to play on"},
+
+    {"skins.title", "BALLS"},
+    {"bonus.title", "DAILY BONUS"},
+    {"bonus.hint", "Tap today's gift to collect it"},
+    {"bonus.done", "Come back tomorrow for more"},
+    {"bonus.day", "DAY  {}"},
+
     {"ad.title", "Advertisement"},
     {"ad.video", "Rewarded video"},
     {"ad.note", "(simulated by the dev host)"},

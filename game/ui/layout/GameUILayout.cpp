@@ -58,13 +58,15 @@ void BuildScore(engine::GameObject* hud, GameUI& ui) {
     engine::GameObject* group = UIObject(hud, "ScoreCon", {0.0f, 226.0f});
     auto* score = group->AddComponent<ScoreCon>();
     score->scoreLabel = UILabel(group, "Score", "0", {}, 80.0f, 2, UIPalette::Text());
-    // The best score reads on from the crown: its left end stays beside the icon as the number grows.
-    score->bestLabel =
-        UILabel(group, "Best", Lang::Get(Captions::Best, 0), {-26.0f, -82.0f}, 24.0f, 2, UIPalette::Dim());
-    score->bestLabel->pivot = engine::Pivot::Left;
-    score->bestLabel->alignment = engine::LabelAlignment::Left;
+    // The best score reads on from the crown: its left end stays beside the icon as the number grows. It
+    // is the crown's, so that it goes with it once play starts: in play the HUD shows the run's score only
+    // (the stored best lags behind a run that carries its score on from level to level).
     score->bestUISprite =
         UISprite(group, "BestIcon", UISprites::Crown, {-46.0f, -82.0f}, {30.0f, 30.0f}, 2)->gameObject();
+    score->bestLabel = UILabel(score->bestUISprite.get(), "Best", Lang::Get(Captions::Best, 0), {20.0f, 0.0f},
+                               24.0f, 2, UIPalette::Dim());
+    score->bestLabel->pivot = engine::Pivot::Left;
+    score->bestLabel->alignment = engine::LabelAlignment::Left;
     ui.scoreCon = score;
     ui.topUITrans = UIObject(hud, "TopUI", {0.0f, 40.0f})->transform();
 }
@@ -120,6 +122,7 @@ void BuildButtons(engine::GameObject* hud, GameUI& ui) {
         UIButton(bottom, "ChangeTypeBtn", UISprites::Blue, Lang::Get(Captions::ModeEndless), {122.0f, -7.0f},
                  {150.0f, 64.0f}, 4, UICall(&ui, &GameUI::ClickChangeType));
     ui.changeTypeBtn = change->gameObject();
+    ui.changeTypeCaption = change->transform()->Find("Caption")->gameObject()->GetComponent<engine::Label>();
     ui.changeTypeBtn->SetActive(false);
 
     engine::GameObject* hold = UIObject(hud, "SoundHold");

@@ -1,5 +1,5 @@
-// What lies over every screen: the curtains between runs, the black and white veils, and the dev host's
-// simulated ads.
+// What lies over every screen: the curtains between runs, the black and white veils, the dev host's
+// simulated ads and the mark of a paused game.
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +12,7 @@
 #include "game/ui/AdMaskTransit.h"
 #include "game/ui/AdOverlayUI.h"
 #include "game/ui/BlackMaskTransit.h"
+#include "game/ui/PauseMark.h"
 #include "game/ui/TransitionUI.h"
 #include "game/ui/TransitionUI1.h"
 #include "game/ui/UIManager.h"
@@ -110,4 +111,18 @@ void BuildAdOverlay(engine::GameObject& root) {
     ads->skipBtn = skip->gameObject();
     ads->overlay = overlay;
     overlay->SetActive(false);
+}
+
+void BuildPauseMark(engine::GameObject& root) {
+    engine::GameObject* holder = UIPanel(&root, "PauseMark", 100)->gameObject();
+    auto* pause = holder->AddComponent<PauseMark>();
+    engine::GameObject* mark = UIObject(holder, "Mark");
+    UIMask(mark, "Shade", UIPalette::Night(0.7f), 0);
+    engine::Label* title =
+        UILabel(mark, "Title", Lang::Get(Captions::PausedTitle), {0.0f, 40.0f}, 56.0f, 2, UIPalette::Text());
+    title->effect = engine::LabelEffect::Outline;
+    title->effectColor = UIPalette::Night(0.9f);
+    UILabel(mark, "Hint", Lang::Get(Captions::PausedHint), {0.0f, -24.0f}, 26.0f, 2, UIPalette::Gold());
+    pause->mark = mark;
+    mark->SetActive(false);
 }

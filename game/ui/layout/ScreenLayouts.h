@@ -20,3 +20,4 @@ void BuildRateUI(engine::GameObject& root, UIManager& manager);
 void BuildCurtains(engine::GameObject& root, UIManager& manager);
 void BuildBlackMasks(engine::GameObject& root);
 void BuildAdOverlay(engine::GameObject& root);
+void BuildPauseMark(engine::GameObject& root);

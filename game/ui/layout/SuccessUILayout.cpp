@@ -47,6 +47,8 @@ void BuildBanner(engine::GameObject* screen, SuccessUI& ui) {
     UILabel(banner, "Complete", Lang::Get(Captions::Complete), {0.0f, -40.0f}, 28.0f, 3, UIPalette::Text());
     ui.level =
         UILabel(screen, "Level", Lang::Get(Captions::Level, 1), {0.0f, 160.0f}, 28.0f, 2, UIPalette::Dim());
+    // The banner names the level already, in the same words: a second line would read it twice.
+    ui.level->gameObject()->SetActive(false);
 }
 
 void BuildScores(engine::GameObject* screen, SuccessUI& ui) {
