@@ -10,12 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Atlas.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 bool SameSprite(const engine::AtlasSprite& a, const engine::AtlasSprite& b) {
     return a.name == b.name && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&

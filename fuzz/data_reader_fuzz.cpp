@@ -15,12 +15,11 @@
 #include "game/data/Segment_Condition.h"
 #include "game/data/StageEndless.h"
 #include "game/data/StageStory.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 // Loads, indexes and groups the text as a table of T, and checks the map and groups agree with the list.
 template <class T>
@@ -68,11 +67,7 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::SilenceLog();
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     ReadAs<StageStory>(text);

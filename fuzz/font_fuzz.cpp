@@ -12,21 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/FontCheck.h"
+#include "fuzz/fuzz_check.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::SilenceLog();
     std::vector<unsigned char> bytes(data, data + size);
     const bool passes = engine::CheckFont(bytes).empty();
     std::string error;

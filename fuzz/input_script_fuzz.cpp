@@ -12,15 +12,14 @@
 #include <string_view>
 
 #include "engine/input/ScriptedInput.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
 using engine::InputEvent;
 using engine::ScriptedInput;
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 bool Printable(std::string_view text) {
     for (unsigned char c : text) {

@@ -16,12 +16,11 @@
 #include "engine/io/ComponentRegistry.h"
 #include "engine/io/PrefabLoader.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 // A part with a field of every kind a prefab can set.
 class FuzzPart : public engine::Behaviour {

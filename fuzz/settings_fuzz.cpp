@@ -12,12 +12,11 @@
 #include <string_view>
 
 #include "engine/io/SettingsFormat.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 bool SameEntries(const engine::SettingsEntries& a, const engine::SettingsEntries& b) {
     if (a.size() != b.size()) return false;

@@ -9,12 +9,11 @@
 
 #include "game/core/PlayerPrefsManger.h"
 #include "game/services/BonusTime.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 void CheckBallData(std::string_view text) {
     bool ok = false;

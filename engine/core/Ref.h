@@ -4,6 +4,7 @@
 // Copying a Ref never allocates.
 #include <memory>
 
+#include "engine/core/Check.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return lifetime_ && lifetime_->alive ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing an empty Ref, or one whose object is gone, is a checked mistake: test it first.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {
         ptr_ = nullptr;
@@ -32,6 +34,12 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    T* Checked() const {
+        T* target = get();
+        ENGINE_CHECK(target, ptr_ ? "dereferencing a Ref whose object was destroyed" : "dereferencing an empty Ref");
+        return target;
+    }
+
     T* ptr_ = nullptr;
     std::shared_ptr<Lifetime> lifetime_;
 };

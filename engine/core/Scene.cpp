@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Check.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -228,6 +230,11 @@ void Scene::RunFixedStep() {
 }
 
 void Scene::RunFrame(float deltaSeconds) {
+    ENGINE_CHECK(kind_ == Kind::Running, "running a frame of an asset scene (its objects never run)");
+    ENGINE_CHECK(!inFrame_, "Scene::RunFrame called from inside frame " + std::to_string(time_.frameCount));
+    ENGINE_CHECK(!tearingDown_, "running a frame of a scene that is being torn down");
+    if (inFrame_) return;
+    inFrame_ = true;
     const float real = std::max(deltaSeconds, 0.0f);
     const float unscaled = std::min(real, time_.maximumDeltaTime);
     const float scaled = unscaled * time_.timeScale;
@@ -265,6 +272,7 @@ void Scene::RunFrame(float deltaSeconds) {
         if (b && b->started_) b->LateUpdate();
     }
     EndFrame();
+    inFrame_ = false;
 }
 
 void Scene::EndFrame() {

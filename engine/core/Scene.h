@@ -77,7 +77,8 @@ public:
     Services& services() { return services_; }
     const Services& services() const { return services_; }
 
-    // One whole frame of `deltaSeconds` real time.
+    // One whole frame of `deltaSeconds` real time. Only a running scene runs frames, one at a time: a call
+    // from inside a frame (a callback) or on an asset scene is a checked mistake and is ignored.
     void RunFrame(float deltaSeconds);
     // Sends OnApplicationQuit to every running behaviour.
     void Quit();
@@ -109,6 +110,7 @@ private:
 
     Kind kind_;
     bool tearingDown_ = false;
+    bool inFrame_ = false;  // between the start and the end of RunFrame
     bool quitRequested_ = false;
     std::string failure_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Check.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -21,7 +23,12 @@ void Transform::Detach() {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
-    if (parent && (parent == this || parent->IsChildOf(this))) return;  // would make a loop
+    if (parent && (parent == this || parent->IsChildOf(this))) {  // would make a loop: refused
+        ENGINE_CHECK(false, parent == this ? "parenting transform '" + gameObject()->name() + "' under itself"
+                                           : "parenting transform '" + gameObject()->name() +
+                                                 "' under its own child '" + parent->gameObject()->name() + "'");
+        return;
+    }
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
@@ -35,6 +42,13 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-6f)) * glm::sign(parentScale);
     }
     gameObject()->RefreshActivation();
+}
+
+Transform* Transform::GetChild(int index) const {
+    const bool inRange = index >= 0 && index < childCount();
+    ENGINE_CHECK(inRange, "child index " + std::to_string(index) + " of " + std::to_string(childCount()) +
+                              " under '" + gameObject()->name() + "'");
+    return inRange ? children_[static_cast<size_t>(index)] : nullptr;
 }
 
 Transform* Transform::Find(std::string_view path) const {

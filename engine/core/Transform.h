@@ -25,7 +25,8 @@ class Transform final : public Component {
     // Makes room for `count` children, so parenting up to that many later allocates nothing (a pool or a
     // builder calls it once, when it knows how many objects will come and go under this one).
     void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(std::max(count, 0))); }
-    Transform* GetChild(int index) const { return children_[static_cast<size_t>(index)]; }
+    // The child at `index` (0 to childCount() - 1); an index out of range is a checked mistake (none).
+    Transform* GetChild(int index) const;
     // A descendant by a path of child names such as "a/b"; none when a name is missing.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/io/SettingsFormat.h"
 
 namespace engine {
 namespace {
@@ -59,15 +60,6 @@ ReadResult ReadFile(const fs::path& path) {
     }
     ::close(fd);
     return result;
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 // settings.damaged-<time>, with -2, -3, … when a file of that name is already there.

@@ -5,12 +5,23 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <iomanip>
 #include <limits>
 #include <locale>
 #include <sstream>
 
 namespace engine {
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
 namespace {
 
 constexpr std::array<uint32_t, 256> MakeCrcTable() {

@@ -26,6 +26,9 @@
 
 namespace engine {
 
+// The time now in UTC as "20190305T120000Z": a damaged store is set aside under a name with it.
+std::string UtcStamp();
+
 // A stored value: an int, a float or a text (index 0, 1, 2).
 using SettingsValue = std::variant<int, float, std::string>;
 // Every entry of a store, ordered by key; std::less<> lets callers look up by string_view.

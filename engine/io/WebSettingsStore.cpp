@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/io/SettingsFormat.h"
 
 namespace {
 
@@ -60,15 +61,6 @@ namespace {
 bool Store(const std::string& key, const std::string& text) {
     return ringfall_storage_write(key.c_str(), reinterpret_cast<const unsigned char*>(text.data()),
                                   static_cast<int>(text.size())) == 1;
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
 }
 
 }  // namespace

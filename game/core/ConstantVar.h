@@ -66,6 +66,9 @@ struct ConstantVar {
     static constexpr const char* PlayerPrefs_LastDateTime = "PlayerPrefs_LastDateTime";
     static constexpr const char* PlayerPrefs_Flurry_IsNewUser = "PlayerPrefs_Flurry_IsNewUser";
 
+    // Puts the resource paths below back to their launch values (ResetProcessState does, for a new game).
+    static void ResetResourcePaths();
+
     // Resource path roots, written once at start (see the theme and the game controller).
     static inline std::string ResourcePath_Platform = "Platforms/_0Platform_Glow/";
     static inline std::string ResourcePath_New_Platform = "Platforms/Platform_AsQV_Neon_190202/";

@@ -64,6 +64,8 @@ public:
     }
 
     static void SetObserver(Observer observer) { CurrentObserver() = std::move(observer); }
+    // Forgets every handler, as at launch (the observer stays). A broadcast under way finishes its snapshot.
+    static void RemoveAllListeners() { Table().clear(); }
     // Number of live handlers under a name (for tests and diagnostics).
     static int ListenerCount(std::string_view name);
 

@@ -18,7 +18,6 @@
 GameInstance::GameInstance(const GameServices& services)
     : trace_(services.trace), assets_(*services.resources) {
     Lang::Use(services.language);  // before the screens are built with their texts
-    Platform::Bind(services.host);
     if (trace_) connection_ = std::make_unique<TraceConnection>(*trace_, *services.settings);
     scene_ = std::make_unique<engine::Scene>(services.seed);
     engine::Scene& scene = *scene_;
@@ -40,7 +39,7 @@ GameInstance::GameInstance(const GameServices& services)
         if (services.host) services.host->UseClock(s.wallClock);
     }
     if (trace_) trace_->SetClock(&scene.time());
-    session_ = std::make_unique<GameSession>(scene, services.switches);
+    session_ = std::make_unique<GameSession>(scene, services.switches, services.host);
     if (services.themePick) {
         BuildChangeScene(scene);
     } else {
@@ -53,7 +52,6 @@ GameInstance::~GameInstance() {
     session_.reset();
     if (trace_) trace_->SetClock(nullptr);  // the scene's clock is gone
     connection_.reset();
-    Platform::Bind(nullptr);
     Lang::Use(Language::English);  // as at launch, for the next instance
 }
 

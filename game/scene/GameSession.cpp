@@ -2,23 +2,22 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
-#include "game/core/ABTest.h"
-#include "game/core/GameController.h"
 #include "game/core/Prefs.h"
 #include "game/data/DataManager.h"
-#include "game/tower/PlatformPath.h"
+#include "game/scene/ProcessState.h"
+#include "game/services/Platform.h"
 
-GameSession::GameSession(engine::Scene& scene, const SwitchSettings& switches) {
+GameSession::GameSession(engine::Scene& scene, const SwitchSettings& switches, Host* host) {
+    ResetProcessState();
     const engine::Services& services = scene.services();
     Prefs::Bind(services.settings);
+    Platform::Bind(host);
     if (services.resources) DataManager::SetResources(*services.resources);
-    ABTest::ResetForNewLaunch();
     ApplySwitchSettings(switches);
-    GameController::ResetStaticState();
-    // The piece listings are kept for a launch: a new game may have another theme, so other roots.
-    PlatformPath::ResetForNewLaunch();
 }
 
 GameSession::~GameSession() {
+    // Only the doors: the scene may still hold objects that leave the bus as they go.
     Prefs::Bind(nullptr);
+    Platform::Bind(nullptr);
 }

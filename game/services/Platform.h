@@ -16,6 +16,13 @@ public:
         std::function<void(std::string_view title, std::string_view name, std::string_view value)>;
 
     static void Bind(Host* host) { host_ = host; }
+    // Unbound, with the ad type and the bonus counter's cache as at launch (ResetProcessState calls it).
+    static void ResetForNewLaunch() {
+        host_ = nullptr;
+        VideoAdsType = -1;
+        bonusCount_ = -1;
+        bonusTime_.assign(1, '0');  // "0"; assigning the literal trips a false -Wrestrict in GCC 12
+    }
     static Host* BoundHost() { return host_; }
     static void SetAnalyticsObserver(AnalyticsObserver observer) { observer_ = std::move(observer); }
 

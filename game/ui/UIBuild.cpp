@@ -61,7 +61,7 @@ engine::Button* UIButton(engine::GameObject* parent, const std::string& name, Bu
     engine::Button* b = s->gameObject()->AddComponent<engine::Button>();
     b->normalSprite = look.normal;
     b->pressedSprite = look.pressed;
-    b->onClick.push_back(std::move(onClick));
+    b->onClick.Add(std::move(onClick));
     if (!caption.empty())
         UILabel(s->gameObject(), "Caption", caption, {0.0f, 3.0f}, size.y * 0.4f, depth + 1);
     return b;

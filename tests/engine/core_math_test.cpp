@@ -2,6 +2,8 @@
 // applied in, and Euler angles surviving a trip through a quaternion.
 #include <gtest/gtest.h>
 
+#include "tests/engine/math_expect.h"
+
 #include "engine/core/Math.h"
 
 // Readable names for the table cases below.
@@ -14,19 +16,9 @@ void PrintTo(const vec3& v, std::ostream* os) {
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
-
-// Two rotations are the same when they move the axes alike (q and -q are one rotation).
-void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
-    for (Vector3 axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)})
-        ExpectNear(a * axis, b * axis);
-}
+using math_test::ExpectNear;
+using math_test::ExpectSameRotation;
+using math_test::kTolerance;
 
 struct TurnCase {
     const char* name;

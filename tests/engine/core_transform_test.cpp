@@ -2,23 +2,17 @@
 // parents, finding children by path, and sibling order.
 #include <gtest/gtest.h>
 
+#include "tests/engine/math_expect.h"
+
+#include "engine/core/Check.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
-
-void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
-    for (Vector3 axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)})
-        ExpectNear(a * axis, b * axis);
-}
+using math_test::ExpectNear;
+using math_test::ExpectSameRotation;
+using math_test::kTolerance;
 
 struct Pose {
     Vector3 position{0, 0, 0};
@@ -124,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{4, -3, 2}, {5, 5, 5}, {1, 1, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A loop is refused in every build; where checks are on, each attempt is reported too (core_check_test).
 TEST(Transform, RefusesToMakeALoop) {
+    CheckCapture checks;
     Scene scene;
     Transform* a = scene.CreateGameObject("a")->transform();
     Transform* b = scene.CreateGameObject("b", a)->transform();
@@ -132,6 +128,7 @@ TEST(Transform, RefusesToMakeALoop) {
     a->SetParent(a);
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(checks.Messages().size(), kChecksOn ? 2u : 0u);
 }
 
 TEST(Transform, NewChildGoesLastAndSiblingIndexMovesIt) {

@@ -11,23 +11,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/mesh/MeshBuilders.h"
 #include "engine/render/mesh/MeshLibrary.h"
+#include "tests/engine/mesh_volume.h"
 
 using namespace engine;
 
 namespace {
 
-// The volume a closed mesh encloses, by the divergence theorem. It is positive only when every
-// triangle is wound with its face pointing out of the solid.
-double SignedVolume(const Mesh& mesh) {
-    double volume = 0.0;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        glm::dvec3 a = mesh.vertices[mesh.indices[i]].position;
-        glm::dvec3 b = mesh.vertices[mesh.indices[i + 1]].position;
-        glm::dvec3 c = mesh.vertices[mesh.indices[i + 2]].position;
-        volume += glm::dot(a, glm::cross(b, c)) / 6.0;
-    }
-    return volume;
-}
+using mesh_test::SignedVolume;
 
 MeshDescriptor Describe(const char* json) {
     return *ParseMeshDescriptor(nlohmann::json::parse(json), nullptr);

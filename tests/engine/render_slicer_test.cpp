@@ -16,20 +16,14 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ObjectSlicer.h"
+#include "tests/engine/mesh_volume.h"
 
 using namespace engine;
 
 namespace {
 
 double Volume(const Mesh& mesh) {
-    double volume = 0.0;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        glm::dvec3 a = mesh.vertices[mesh.indices[i]].position;
-        glm::dvec3 b = mesh.vertices[mesh.indices[i + 1]].position;
-        glm::dvec3 c = mesh.vertices[mesh.indices[i + 2]].position;
-        volume += glm::dot(a, glm::cross(b, c)) / 6.0;
-    }
-    return volume;
+    return mesh_test::SignedVolume(mesh);
 }
 
 double Volume(const MeshSide& side) {

@@ -81,7 +81,7 @@ struct Hud {
         button = s->gameObject()->AddComponent<engine::Button>();
         button->pressedSprite = "btn_down";
         button->disabledSprite = "btn_off";
-        button->onClick.push_back([&clicks] { ++clicks; });
+        button->onClick.Add([&clicks] { ++clicks; });
         return s;
     }
 };

@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/MemorySettingsStore.h"
 #include "engine/io/Resources.h"
+#include "game/scene/ProcessState.h"
 #include "game/audio/SoundController.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
@@ -47,10 +48,9 @@ public:
 class SoundControllerTest : public testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         Prefs::Bind(&settings_);
         DataManager::SetResources(Resources(std::string(RINGFALL_SOURCE_DIR) + "/assets"));
-        ABTest::ResetForNewLaunch();
-        GameController::ResetStaticState();
         scene_.services().audio = &device_;
         scene_.services().settings = &settings_;
     }

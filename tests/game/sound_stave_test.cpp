@@ -17,6 +17,7 @@
 #include "engine/render/mesh/MeshLibrary.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/RenderComponents.h"
+#include "game/scene/ProcessState.h"
 #include "game/audio/StaveController.h"
 #include "game/audio/StaveEntity.h"
 #include "game/core/ConstantVar.h"
@@ -47,7 +48,7 @@ std::string SegmentJson(const std::string& name) {
 class StaveTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameController::ResetStaticState();
+        ResetProcessState();
         std::filesystem::create_directories(assets_.Path() / "PoolManager/Note");
         for (const char* path : StaveController::SegmentPaths) {
             std::string name = std::filesystem::path(path).filename().string();

@@ -2,6 +2,7 @@
 // A fresh "launch" for the run spine's tests: an in-memory settings store bound to the game, no host, and
 // the static run state back at its launch values.
 #include "engine/io/MemorySettingsStore.h"
+#include "game/scene/ProcessState.h"
 #include "game/core/ABTest.h"
 #include "game/core/GameController.h"
 #include "game/core/Prefs.h"
@@ -11,16 +12,12 @@ struct SpineLaunch {
     engine::MemorySettingsStore store;
     SpineLaunch() { Relaunch(); }
     ~SpineLaunch() {
-        Prefs::Bind(nullptr);
-        Platform::Bind(nullptr);
+        ResetProcessState();
         Platform::SetAnalyticsObserver(nullptr);
     }
     // A new process on the same store.
     void Relaunch() {
+        ResetProcessState();
         Prefs::Bind(&store);
-        Platform::Bind(nullptr);
-        Platform::VideoAdsType = -1;
-        ABTest::ResetForNewLaunch();
-        GameController::ResetStaticState();
     }
 };

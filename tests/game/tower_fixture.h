@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/MemorySettingsStore.h"
 #include "engine/io/Resources.h"
+#include "game/scene/ProcessState.h"
 #include "game/ball/Ball.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
@@ -86,33 +87,23 @@ inline std::string StoryTable(const std::vector<Row>& rows) {
     return text;
 }
 
-// Process-wide state back to launch values for one test, and the roots restored afterwards.
+// Process-wide state back to launch values for one test, with the piano pieces' roots, and again afterwards.
 class Launch {
 public:
     explicit Launch(const std::vector<Row>& rows, int level = 1) {
-        saved_ = {ConstantVar::ResourcePath_Platform, ConstantVar::ResourcePath_New_Platform,
-                  ConstantVar::ResourcePath_TriggerPlatform};
+        ResetProcessState();
         ConstantVar::ResourcePath_Platform = "Platforms/_17Platform_Piano_new_new/";
         ConstantVar::ResourcePath_New_Platform = "Platforms/Platform_AsQV_Neon_190202/";
         ConstantVar::ResourcePath_TriggerPlatform = "Platforms/TempPlatforms/triggerplatform";
         Prefs::Bind(&store);
         store.SetInt(ConstantVar::PlayerPrefs_CurrLevel, level);
-        ABTest::ResetForNewLaunch();
-        GameController::ResetStaticState();
-        PlatformManager::ResetStaticState();
-        PlatformPath::ResetForNewLaunch();
         PoolManager::Pools.clear();
         data.Write("Data/StageStory_fbg.csv", StoryTable(rows));
         data.Write("Data/Segment.csv", StoryTable(rows));
         DataManager::SetResources(engine::Resources(data.root()));
     }
     ~Launch() {
-        ConstantVar::ResourcePath_Platform = saved_[0];
-        ConstantVar::ResourcePath_New_Platform = saved_[1];
-        ConstantVar::ResourcePath_TriggerPlatform = saved_[2];
-        Prefs::Bind(nullptr);
-        PlatformPath::ResetForNewLaunch();
-        PlatformManager::ResetStaticState();
+        ResetProcessState();
         DataManager::SetResources(engine::Resources(SourceAssets()));
     }
     Launch(const Launch&) = delete;
@@ -122,7 +113,6 @@ public:
     TempFolder data;
 
 private:
-    std::vector<std::string> saved_;
 };
 
 class TowerScene {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/MemorySettingsStore.h"
+#include "game/scene/ProcessState.h"
 #include "game/core/ABTest.h"
 #include "game/core/GameController.h"
 #include "game/core/Prefs.h"
@@ -22,11 +23,8 @@ public:
 
 protected:
     TurningScene() {
+        ResetProcessState();
         Prefs::Bind(&store);
-        Platform::Bind(nullptr);
-        ABTest::ResetForNewLaunch();
-        GameController::ResetStaticState();
-        GameUI::isPressGameUIBtn = false;
         input.SetScreenSize(static_cast<int>(kWidth), 1920);
         scene.services().input = &input;
         tower = scene.CreateGameObject("Platforms")->transform();
@@ -35,9 +33,7 @@ protected:
         scene.CreateGameObject("GameController")->AddComponent<GameController>();
     }
     ~TurningScene() override {
-        GameUI::isPressGameUIBtn = false;
-        GameController::ResetStaticState();
-        Prefs::Bind(nullptr);
+        Prefs::Bind(nullptr);  // the scene is still here: the bus keeps its handlers until it goes
     }
 
     engine::MemorySettingsStore store;

@@ -103,10 +103,6 @@ public:
         std::string error;
         trace_ = engine::Trace::Open(folder_.Path() / "trace.jsonl", error);
         EXPECT_TRUE(trace_) << error;
-        Platform::Bind(host);
-        Platform::VideoAdsType = -1;
-        GameUI::currScore = 0;
-        GameUI::isPressGameUIBtn = false;
         engine::Services& s = scene.services();
         s.resources = &resources_;
         s.settings = &store;
@@ -115,7 +111,7 @@ public:
         s.prefabs = &assets_.prefabs();
         s.wallClock = [] { return int64_t{1551787200}; };
         trace_->SetClock(&scene.time());
-        session_.emplace(scene);
+        session_.emplace(scene, SwitchSettings{}, host);  // the process state as at launch, the host bound
         scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         scene.Find("PoolManager")->AddComponent<PoolController>();
         scene.CreateGameObject("Platform")->AddComponent<HostPump>();

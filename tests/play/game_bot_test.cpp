@@ -2,6 +2,7 @@
 // the screens through taps on their buttons.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,26 @@ TEST(GameBot, PlaysAsAPersonReproduciblyWithTries) {
     EXPECT_NE(expert.out.find("(seed 4, a fresh data folder per level)"), std::string::npos) << expert.out;
 }
 
+// FNV-1a, 64 bits, of a file's bytes.
+uint64_t FileHash(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ull;
+    return hash;
+}
+
+// The whole trace of the bot's play of level 2, pinned: any change to what the game does in a level
+// (a message, a spawn, a score, a frame earlier or later) changes it. When the game changes on purpose,
+// check the new trace and put its hash (the failure prints it) here.
+constexpr uint64_t kLevel2TraceHash = 0xb5bebec296c97b46ull;
+
+TEST(GameBot, PlaysLevel2ToThePinnedTrace) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall({"bot", "--levels", "2", "--seed", "1", "--trace", "t.jsonl"}, work.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const uint64_t hash = FileHash(play::ReadFile(work.Path() / "t.jsonl"));
+    EXPECT_EQ(hash, kLevel2TraceHash) << "the trace of level 2 changed; its hash is now 0x" << std::hex << hash;
+}
+
 TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
     TempFolder work;
     // Level 1 takes a few hundred frames to win.
@@ -157,6 +178,19 @@ TEST(GameBench, ReportsItsFigures) {
                                "pool Pool_Platform: peak"}) {
         EXPECT_NE(r.out.find(figure), std::string::npos) << figure << "\n" << r.out;
     }
+}
+
+// The second play of a level, after the next-level button, on warm pools: the game allocates nothing on the
+// heap in all of it (the count leaves out the bot's own thinking). An exact count, so one new allocation a
+// play shows.
+TEST(GameBench, ASecondPlayOfALevelAllocatesNothing) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall({"bench", "--level", "10"}, work.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string figure = "heap allocations of the game in all of its play: ";
+    const size_t at = r.out.find(figure);
+    ASSERT_NE(at, std::string::npos) << "the program does not count its allocations:\n" << r.out;
+    EXPECT_EQ(std::stoll(r.out.substr(at + figure.size())), 0) << r.out.substr(at, 200);
 }
 
 // One endless run, entered through the HUD's game-type switch, with speed-up pick-ups on: the bot passes

@@ -54,7 +54,7 @@ void Button::OnPress(const UiTouch& touch, bool pressed) {
 
 void Button::OnClick(const UiTouch& touch) {
     if (touch.target != gameObject() || !isEnabled()) return;
-    for (const auto& listener : std::vector(onClick)) listener();
+    onClick.Run();
 }
 
 // A button hidden while held lets go, so its press listeners always hear the release.

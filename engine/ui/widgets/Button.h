@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiTouch.h"
 
@@ -27,7 +28,7 @@ class Button : public Behaviour, public UiTouchHandler {
     std::string pressedSprite;
     std::string disabledSprite;
     Ref<Sprite> target;
-    std::vector<std::function<void()>> onClick;
+    ListenerList onClick;  // a listener may add or clear listeners while a click runs them
     std::vector<std::function<void(bool pressed)>> onPress;
 
     Button() = default;

@@ -10,7 +10,7 @@ namespace Brisel {
 void UIWindowBase::RegisterButton(engine::GameObject* control, int id) {
     auto* button = control ? control->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
-    button->onClick.push_back([window = engine::Ref<UIWindowBase>(this), name = control->name(), id] {
+    button->onClick.Add([window = engine::Ref<UIWindowBase>(this), name = control->name(), id] {
         if (window) window->OnButtonClick(name, id);
     });
 }

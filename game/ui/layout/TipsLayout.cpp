@@ -85,6 +85,6 @@ void BuildTipMask(engine::GameObject& root, std::shared_ptr<engine::Material> ha
     tipMask->uiCamera = root.GetComponent<engine::UiRoot>();
     tipMask->continueTip = hint->gameObject();
     auto* button = mask->gameObject()->AddComponent<engine::Button>();
-    button->onClick.push_back(UICall(tipMask, &TipMask::ClickMask));
+    button->onClick.Add(UICall(tipMask, &TipMask::ClickMask));
     holder->SetActive(true);
 }
