@@ -116,7 +116,9 @@
   window.ringfallAnalytics = [];
 
   // --- The loading cover, and what the player sees when the game cannot run.
+  let stoppedWith = ''; // once the game cannot run, the cover keeps saying why
   function fatal(text) {
+    stoppedWith = text;
     const cover = byId('cover');
     cover.classList.remove('gone');
     byId('status').textContent = text;
@@ -185,6 +187,7 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus(text) {
+      if (stoppedWith) return; // the runtime clears the status when main returns, even after a failure
       // "Downloading data... (12/34)" while the assets come in; empty once they are there.
       const match = /\((\d+)\/(\d+)\)/.exec(text || '');
       byId('status').textContent = match

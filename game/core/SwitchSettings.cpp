@@ -32,9 +32,9 @@ bool ParseSwitchList(std::string_view text, SwitchSettings& out, std::string& er
         const size_t comma = text.find(',');
         const std::string_view piece = text.substr(0, comma);
         SwitchText setting;
-        std::string why;
+        std::string why;  // the command line's wording; the page's form is told instead
         if (!ParseSwitchSetting(piece, setting, why)) {
-            error = "'" + std::string(piece) + "' " + why;
+            error = "'" + std::string(piece) + "' is not NAME:true or NAME:false";
             return false;
         }
         if (!AddSwitchSetting(setting.name, setting.value, out, error)) return false;

@@ -31,6 +31,10 @@ void DoMeshCut::Start() {
     for (int i = 0; i < SparesAtStart; ++i) {
         engine::GameObject* slice = MakeSlice();
         slice->SetActive(false);
+        // The body a cut sends the half flying with, ready before the slice is first cut into.
+        auto* body = slice->AddComponent<engine::Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
         spare_.emplace_back(slice);
     }
 }

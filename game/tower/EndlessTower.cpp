@@ -25,6 +25,7 @@ struct Band {
     const std::string* path = nullptr;
     float angleMin = 0.0f, angleMax = 0.0f;
     CylinderHeightType column = CylinderHeightType::height15;
+    int pieces = -1;  // its pieces in EndlessTower::bandPieces (none for the first ring)
 };
 
 // The band of ring `index` of a row. Start and easy rings come in order; beyond them the band is drawn:
@@ -36,22 +37,22 @@ Band BandOf(const StageEndless& row, int index, engine::Random& random) {
     const bool drawn = index >= S + E && C > S + E;
     if (!drawn && index < S) {
         return {row.startHeight, &PlatformPath::GetStartPath(), row.startAngleMin, row.startAngleMax,
-                CylinderHeightType::height15};
+                CylinderHeightType::height15, 0};
     }
     if (!drawn) {
         return {row.easyHeight, &PlatformPath::GetEasyPath(), row.easyAngleMin, row.easyAngleMax,
-                CylinderHeightType::height15};
+                CylinderHeightType::height15, 1};
     }
     if (random.Range(S + E, C) < S + E + M) {
         return {row.middleHeight, &PlatformPath::GetNormalPath(), row.middleAngleMin, row.middleAngleMax,
-                CylinderHeightType::height16};
+                CylinderHeightType::height16, 2};
     }
     if (random.Range(S + E, C) < S + E + M + H) {
         return {row.hardHeight, &PlatformPath::GetHardPath(), row.hardAngleMin, row.hardAngleMax,
-                CylinderHeightType::height17};
+                CylinderHeightType::height17, 3};
     }
     return {row.veryHardHeight, &PlatformPath::GetVeryHardPath(), row.hardAngleMin, row.hardAngleMax,
-            CylinderHeightType::height18};
+            CylinderHeightType::height18, 4};
 }
 
 constexpr int kRevives = 4;  // continues a run may take, each a ring more in the queue
@@ -59,6 +60,14 @@ constexpr int kFlying = 6;   // rings passed within the 0.8 s they fly apart
 
 SpawnPool* PlatformPool() {
     return PoolManager::Get(ConstantVar::Pool_Platform);
+}
+
+bool HasIdleInstance(const std::string& path) {
+    const SpawnPool* pool = PlatformPool();
+    const PrefabPool* pieces = pool ? pool->Find(PoolController::AssetName(path)) : nullptr;
+    if (!pieces) return false;
+    const auto& idle = pieces->despawned();
+    return std::any_of(idle.begin(), idle.end(), [](const auto& piece) { return static_cast<bool>(piece); });
 }
 
 }  // namespace
@@ -84,6 +93,7 @@ void EndlessTower::WarmPools(PlatformManager& tower) {
     PlatformManager::platformsQueue.reserve(static_cast<size_t>(preLoadPlatformCount + 1 + kRevives));
     tower.pass.destroyingPlatformEntities.reserve(static_cast<size_t>(kFlying * 2));
     tower.transform()->ReserveChildren(tower.transform()->childCount() + ringsAtOnce);
+    bandPieces = PlatformPath::GetBandPaths();
     PoolController* pools = PoolController::InstanceOrNull();
     if (!pools) return;
     // A run of rings of one band can put every live column segment on one height, the gap they fill
@@ -115,7 +125,8 @@ engine::Transform* EndlessTower::BornEndlessItem(PlatformManager& tower, const S
                                    CylinderHeightType::height18}
                             : BandOf(row, index, random);
     tower.currentYOffset -= band.height;
-    engine::Transform* ring = tower.SpawnPlatformPiece(*band.path);
+    const std::string& path = band.pieces < 0 ? *band.path : Available(*band.path, bandPieces[band.pieces]);
+    engine::Transform* ring = tower.SpawnPlatformPiece(path);
     if (!ring) return nullptr;
     if (ring->parent() != tower.transform()) ring->SetParent(tower.transform(), false);
     ring->SetLocalPosition({0.0f, tower.currentYOffset, 0.0f});
@@ -134,6 +145,18 @@ engine::Transform* EndlessTower::BornEndlessItem(PlatformManager& tower, const S
         props->BornProp(ring, passLevelCount + static_cast<int>(PlatformManager::platformsQueue.size()));
     }
     return ring;
+}
+
+const std::string& EndlessTower::Available(const std::string& drawn, const std::vector<std::string>& band) {
+    if (HasIdleInstance(drawn)) return drawn;
+    const auto at = std::find(band.begin(), band.end(), drawn);
+    if (at == band.end()) return drawn;
+    const size_t from = static_cast<size_t>(at - band.begin());
+    for (size_t step = 1; step < band.size(); ++step) {
+        const std::string& next = band[(from + step) % band.size()];
+        if (HasIdleInstance(next)) return next;
+    }
+    return drawn;  // every piece of the band is alive: the pool makes one more
 }
 
 void EndlessTower::InitEndlessFixedHeightCylinders(PlatformManager& tower, const engine::Vector3& position,

@@ -10,6 +10,7 @@
 //
 // The tower builder (PlatformManager) owns one and hands it the endless work; the builder is passed in
 // on every call, since the builder is copied by value when a scene is cloned.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,10 @@ public:
 private:
     // Room in the pools, lists and parents for everything a run holds at once, so play creates nothing.
     void WarmPools(PlatformManager& tower);
+    // The drawn piece, or, when every instance of it is alive (a long run can hold more rings of one piece
+    // than the preload made), the next piece of its band that has one idle.
+    static const std::string& Available(const std::string& drawn, const std::vector<std::string>& band);
+
+    // The pieces of each band (start, easy, normal, hard, very hard), listed at a run start.
+    std::array<std::vector<std::string>, 5> bandPieces;
 };

@@ -87,6 +87,31 @@ int PlatformPath::Draw(int count) {
     return random_ ? random_->Range(0, count) : 0;
 }
 
+void PlatformPath::AppendBand(const Band& band, std::vector<std::string>& out) {
+    const Listing& older = Listed(*band.rootList, Root(), band.rootFolder);
+    if (!ABTest::IsNewPathPlatform() || !ThemeUsesSharedPieceSets()) {
+        out.insert(out.end(), older.paths.begin(), older.paths.end());
+        return;
+    }
+    const Listing& set1 = Listed(*band.set1, NewRoot(), band.set1Folder);
+    out.insert(out.end(), set1.paths.begin(), set1.paths.end());
+    if (PlayerPrefsManger::CURRLEVEL() > 2) {
+        const Listing& set2 = Listed(*band.set2, NewRoot(), band.set2Folder);
+        out.insert(out.end(), set2.paths.begin(), set2.paths.end());
+    }
+}
+
+std::array<std::vector<std::string>, 5> PlatformPath::GetBandPaths() {
+    std::array<std::vector<std::string>, 5> bands;
+    AppendBand(StartBand(), bands[0]);
+    AppendBand(EasyBand(), bands[1]);
+    AppendBand(NormalBand(), bands[2]);
+    AppendBand(HardBand(), bands[3]);
+    const Listing& veryHard = Listed(veryHardName, Root(), ConstantVar::ResourcePath_Platform_VeryHard);
+    bands[4] = veryHard.paths;
+    return bands;
+}
+
 const std::string& PlatformPath::DrawBand(const Band& band) {
     const Listing& older = Listed(*band.rootList, Root(), band.rootFolder);
     if (!ABTest::IsNewPathPlatform() || !ThemeUsesSharedPieceSets()) {
@@ -115,28 +140,44 @@ const std::string& PlatformPath::DrawBand(const Band& band) {
     return set2.paths[static_cast<size_t>(r - n1)];
 }
 
+PlatformPath::Band PlatformPath::StartBand() {
+    return {&startName, ConstantVar::ResourcePath_Platform_Start, &newStartName,
+            ConstantVar::ResourcePath_Platform_New_Start, &newStartName1,
+            ConstantVar::ResourcePath_Platform_New_New_Start};
+}
+
 const std::string& PlatformPath::GetStartPath() {
-    return DrawBand({&startName, ConstantVar::ResourcePath_Platform_Start, &newStartName,
-                     ConstantVar::ResourcePath_Platform_New_Start, &newStartName1,
-                     ConstantVar::ResourcePath_Platform_New_New_Start});
+    return DrawBand(StartBand());
+}
+
+PlatformPath::Band PlatformPath::EasyBand() {
+    return {&easyName, ConstantVar::ResourcePath_Platform_Easy, &newEasyName,
+            ConstantVar::ResourcePath_Platform_New_Easy, &newEasyName1,
+            ConstantVar::ResourcePath_Platform_New_New_Easy};
 }
 
 const std::string& PlatformPath::GetEasyPath() {
-    return DrawBand({&easyName, ConstantVar::ResourcePath_Platform_Easy, &newEasyName,
-                     ConstantVar::ResourcePath_Platform_New_Easy, &newEasyName1,
-                     ConstantVar::ResourcePath_Platform_New_New_Easy});
+    return DrawBand(EasyBand());
+}
+
+PlatformPath::Band PlatformPath::NormalBand() {
+    return {&normalName, ConstantVar::ResourcePath_Platform_Normal, &newNormalName,
+            ConstantVar::ResourcePath_Platform_New_Normal, &newNormalName1,
+            ConstantVar::ResourcePath_Platform_New_New_Normal};
 }
 
 const std::string& PlatformPath::GetNormalPath() {
-    return DrawBand({&normalName, ConstantVar::ResourcePath_Platform_Normal, &newNormalName,
-                     ConstantVar::ResourcePath_Platform_New_Normal, &newNormalName1,
-                     ConstantVar::ResourcePath_Platform_New_New_Normal});
+    return DrawBand(NormalBand());
+}
+
+PlatformPath::Band PlatformPath::HardBand() {
+    return {&hardName, ConstantVar::ResourcePath_Platform_Hard, &newHardName,
+            ConstantVar::ResourcePath_Platform_New_Hard, &newHardName1,
+            ConstantVar::ResourcePath_Platform_New_New_Hard};
 }
 
 const std::string& PlatformPath::GetHardPath() {
-    return DrawBand({&hardName, ConstantVar::ResourcePath_Platform_Hard, &newHardName,
-                     ConstantVar::ResourcePath_Platform_New_Hard, &newHardName1,
-                     ConstantVar::ResourcePath_Platform_New_New_Hard});
+    return DrawBand(HardBand());
 }
 
 const std::string& PlatformPath::GetVeryHardPath() {

@@ -8,6 +8,7 @@
 // getters hand out references to the kept paths, valid for the life of the process (or until
 // ResetForNewLaunch). A root changed after a folder was listed keeps the listed names and prefixes them
 // with the new root.
+#include <array>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     static const std::string& GetCylinderPath(CylinderHeightType type);
     static const std::string& GetCylinderPathNew(CylinderHeightTypeNew type);
     static std::vector<std::string> GetAllPath();
+    // The pieces each band getter can draw under the current settings: start, easy, normal, hard, very
+    // hard.
+    static std::array<std::vector<std::string>, 5> GetBandPaths();
 
     // Forgets every cached list and path, as a new process would start; for tests.
     static void ResetForNewLaunch();
@@ -68,7 +72,12 @@ private:
         std::vector<std::string>* set2;
         const char* set2Folder;
     };
+    static Band StartBand();
+    static Band EasyBand();
+    static Band NormalBand();
+    static Band HardBand();
     static const std::string& DrawBand(const Band& band);
+    static void AppendBand(const Band& band, std::vector<std::string>& out);
     static const Listing& Listed(std::vector<std::string>& list, const std::string& root, std::string_view folder);
     static const std::string& FirstIn(std::string& cache, const std::string& root, std::string_view folder);
     static int Draw(int count);

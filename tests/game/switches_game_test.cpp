@@ -234,7 +234,7 @@ TEST(SwitchesInTheGame, UnknownNamesAndUnplayableValuesAreRefusedByName) {
     } cases[] = {
         {"IsShowStave:true,IsEndlessEnable:false", ""},
         {"", ""},
-        {"IsShowStave:yes", "'IsShowStave:yes' is not NAME=true or NAME=false"},
+        {"IsShowStave:yes", "'IsShowStave:yes' is not NAME:true or NAME:false"},
         {"IsShowStav:true", "unknown switch 'IsShowStav' (the switches are IsEndlessEnable, "},
         {"IsFixedLevel:true", "IsFixedLevel=true cannot be played"},
         {"IsArtTestScene:true", "IsArtTestScene=true cannot be played"},

@@ -9,6 +9,9 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
+#include "game/pool/PoolController.h"
+#include "game/pool/PoolManager.h"
+#include "game/tower/PlatformPath.h"
 #include "tower_fixture.h"
 
 namespace {
@@ -165,6 +168,38 @@ TEST(EndlessTower, TheQueueKeepsItsLengthAndPassedRingsGoBackToTheirPool) {
     int live = 0;
     for (const auto& sub : pool->prefabPools()) live += static_cast<int>(sub->spawned().size());
     EXPECT_EQ(live, static_cast<int>(length)) << "only the queue's rings are out of the pool";
+}
+
+int InstancesIn(const SpawnPool& pool) {
+    int all = 0;
+    for (const auto& sub : pool.prefabPools()) all += sub->InstanceCount();
+    return all;
+}
+
+TEST(EndlessTower, APieceWithEveryInstanceAliveGivesWayToTheNextPieceOfItsBand) {
+    EndlessScene e({{40, 0, 0, 0, 40}});
+    e.s.StartGame();
+    SpawnPool* pool = e.s.Pool(ConstantVar::Pool_Platform);
+    const std::vector<std::string> start = PlatformPath::GetBandPaths()[0];
+    ASSERT_GE(start.size(), 2u);
+    // Every instance of every start piece but the last is out of the pool, as in a long run of them.
+    for (size_t i = 0; i + 1 < start.size(); ++i) {
+        const std::string_view name = PoolController::AssetName(start[i]);
+        while (!pool->Find(name)->despawned().empty()) pool->Spawn(name);
+    }
+    const std::string left(PoolController::AssetName(start.back()));
+    const int idle = static_cast<int>(pool->Find(left)->despawned().size());
+    ASSERT_GE(idle, 2);
+    const int instances = InstancesIn(*pool);
+    e.Pass(idle);
+    const auto& rings = PlatformManager::platformsQueue;
+    for (size_t i = rings.size() - static_cast<size_t>(idle); i < rings.size(); ++i) {
+        EXPECT_EQ(AssetOf(rings[i]->gameObject()), left) << "ring " << i;
+    }
+    EXPECT_EQ(InstancesIn(*pool), instances) << "no piece was made in play";
+    // With no start piece idle at all, the pool makes one.
+    e.Pass();
+    EXPECT_EQ(InstancesIn(*pool), instances + 1);
 }
 
 TEST(EndlessTower, AContinuePutsASafeLevelRingFifteenAboveTheHead) {

@@ -95,7 +95,40 @@ async function coverGone(page) {
 
 const stats = (page) => page.evaluate(() => window.ringfallStats());
 
-module.exports = { launch, openGame, waitForFrames, nextFrames, coverGone, stats, findChromium, chromiumFlags };
+// A first visit of the day opens with the daily bonus over the game; it is closed as a player would,
+// with Backspace, and the test goes on once its closing has ended.
+async function closeDailyBonus(page) {
+  const open = () =>
+    page.evaluate(() =>
+      window.ringfallTrace()
+        .filter((line) => line.kind === 'ui' && line.screen === 'dialogDailyBonus')
+        .map((line) => line.open)
+        .pop(),
+    );
+  if (!(await open())) return;
+  await page.keyboard.press('Backspace');
+  await page.waitForFunction(
+    () =>
+      window.ringfallTrace()
+        .filter((line) => line.kind === 'ui' && line.screen === 'dialogDailyBonus')
+        .pop().open === false,
+    null,
+    { polling: 100 },
+  );
+  await nextFrames(page, 60); // the shade behind it fades out after the dialog's own closing
+}
+
+module.exports = {
+  launch,
+  openGame,
+  waitForFrames,
+  nextFrames,
+  coverGone,
+  closeDailyBonus,
+  stats,
+  findChromium,
+  chromiumFlags,
+};
 
 // The address of the served web build; tests/web/run sets it.
 function gameUrl(query = '') {

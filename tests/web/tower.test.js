@@ -5,7 +5,16 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openGame, nextFrames, waitForFrames, coverGone, stats, gameUrl } = require('./browser.js');
+const {
+  launch,
+  openGame,
+  nextFrames,
+  waitForFrames,
+  coverGone,
+  closeDailyBonus,
+  stats,
+  gameUrl,
+} = require('./browser.js');
 const { TOWER_SIDES, BALL_PATH, canvasShot, changedShare, shapeChangedShare } = require('./pixels.js');
 
 const SIZE = { width: 450, height: 800 };
@@ -47,29 +56,6 @@ async function bounceShot(page, sameTurnAs = null) {
   const frame = (await bounceFrames(page))[target - 1];
   await waitForFrames(page, frame + AFTER_BOUNCE);
   return { shot: await canvasShot(page), bounce: target };
-}
-
-// A first visit of the day opens with the daily bonus over the game; it is closed as a player would,
-// with Backspace, and the tests go on once its closing has ended.
-async function closeDailyBonus(page) {
-  const open = () =>
-    page.evaluate(() =>
-      window.ringfallTrace()
-        .filter((line) => line.kind === 'ui' && line.screen === 'dialogDailyBonus')
-        .map((line) => line.open)
-        .pop(),
-    );
-  if (!(await open())) return;
-  await page.keyboard.press('Backspace');
-  await page.waitForFunction(
-    () =>
-      window.ringfallTrace()
-        .filter((line) => line.kind === 'ui' && line.screen === 'dialogDailyBonus')
-        .pop().open === false,
-    null,
-    { polling: 100 },
-  );
-  await nextFrames(page, 60); // the shade behind it fades out after the dialog's own closing
 }
 
 // The game on a fixed seed (the same tower every time), once its first run is under way and the camera
