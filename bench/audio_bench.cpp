@@ -1,6 +1,6 @@
 // Start-up cost of synthesising every game sound, and the per-sound cost of the silent device's voices.
-#include "game/audio/ClipSynth.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "game/audio/ClipSynth.h"
 
 #include <benchmark/benchmark.h>
 

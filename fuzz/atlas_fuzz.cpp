@@ -18,8 +18,8 @@ using fuzz::Check;
 
 bool SameSprite(const engine::AtlasSprite& a, const engine::AtlasSprite& b) {
     return a.name == b.name && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
-           a.borderLeft == b.borderLeft && a.borderBottom == b.borderBottom && a.borderRight == b.borderRight &&
-           a.borderTop == b.borderTop;
+           a.borderLeft == b.borderLeft && a.borderBottom == b.borderBottom &&
+           a.borderRight == b.borderRight && a.borderTop == b.borderTop;
 }
 
 std::string Written(const engine::Atlas& atlas) {
@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<engine::Atlas> reread = engine::Atlas::Parse(again, "again.json", error);
     Check(reread.has_value());
     Check(reread->width() == atlas->width() && reread->height() == atlas->height());
-    Check(reread->pixelsPerUnit() == atlas->pixelsPerUnit() && reread->sprites().size() == atlas->sprites().size());
-    for (size_t i = 0; i < atlas->sprites().size(); ++i) Check(SameSprite(reread->sprites()[i], atlas->sprites()[i]));
+    Check(reread->pixelsPerUnit() == atlas->pixelsPerUnit() &&
+          reread->sprites().size() == atlas->sprites().size());
+    for (size_t i = 0; i < atlas->sprites().size(); ++i)
+        Check(SameSprite(reread->sprites()[i], atlas->sprites()[i]));
     return 0;
 }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "fuzz/fuzz_check.h"
 #include "game/data/BallSkin.h"
 #include "game/data/DataReader.h"
 #include "game/data/Music.h"
 #include "game/data/Segment_Condition.h"
 #include "game/data/StageEndless.h"
 #include "game/data/StageStory.h"
-#include "fuzz/fuzz_check.h"
 
 namespace {
 

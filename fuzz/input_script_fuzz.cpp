@@ -36,11 +36,16 @@ std::string Number(float value) {
 
 const char* PhaseName(engine::TouchPhase phase) {
     switch (phase) {
-        case engine::TouchPhase::Began: return "began";
-        case engine::TouchPhase::Moved: return "moved";
-        case engine::TouchPhase::Ended: return "ended";
-        case engine::TouchPhase::Canceled: return "canceled";
-        default: return nullptr;
+        case engine::TouchPhase::Began:
+            return "began";
+        case engine::TouchPhase::Moved:
+            return "moved";
+        case engine::TouchPhase::Ended:
+            return "ended";
+        case engine::TouchPhase::Canceled:
+            return "canceled";
+        default:
+            return nullptr;
     }
 }
 
@@ -55,7 +60,9 @@ std::optional<std::string> Written(const ScriptedInput& script) {
         const std::string frame = std::to_string(entry.frame) + " ";
         if (e.type == InputEvent::Type::Touch && e.fingerId == 0 && e.phase != engine::TouchPhase::Canceled) {
             // The mouse: its move needs no button down, as "touch 0 moved" would.
-            const char* verb = e.phase == engine::TouchPhase::Began ? "down " : e.phase == engine::TouchPhase::Moved ? "move " : "up ";
+            const char* verb = e.phase == engine::TouchPhase::Began   ? "down "
+                               : e.phase == engine::TouchPhase::Moved ? "move "
+                                                                      : "up ";
             text += frame + verb + Number(e.position.x) + " " + Number(e.position.y) + "\n";
         } else if (e.type == InputEvent::Type::Touch && PhaseName(e.phase)) {
             text += frame + "touch " + std::to_string(e.fingerId) + " " + PhaseName(e.phase) + " " +
@@ -74,9 +81,9 @@ std::optional<std::string> Written(const ScriptedInput& script) {
 }
 
 bool SameEvent(const InputEvent& a, const InputEvent& b) {
-    return a.type == b.type && a.fingerId == b.fingerId && a.phase == b.phase && a.position.x == b.position.x &&
-           a.position.y == b.position.y && a.key == b.key && a.down == b.down && a.width == b.width &&
-           a.height == b.height && a.widget == b.widget;
+    return a.type == b.type && a.fingerId == b.fingerId && a.phase == b.phase &&
+           a.position.x == b.position.x && a.position.y == b.position.y && a.key == b.key &&
+           a.down == b.down && a.width == b.width && a.height == b.height && a.widget == b.widget;
 }
 
 }  // namespace
@@ -94,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const InputEvent& e = entry.event;
         Check(entry.frame >= last && entry.line >= 1);
         last = entry.frame;
-        if (e.type == InputEvent::Type::Touch) Check(std::isfinite(e.position.x) && std::isfinite(e.position.y));
+        if (e.type == InputEvent::Type::Touch)
+            Check(std::isfinite(e.position.x) && std::isfinite(e.position.y));
         if (e.type == InputEvent::Type::Screen)
             Check(e.width >= 1 && e.height >= 1 && e.width <= ScriptedInput::kMaxScreenSide &&
                   e.height <= ScriptedInput::kMaxScreenSide);

@@ -1,12 +1,13 @@
 // Fuzz target for the settings file's text form (libFuzzer). The file is outside input: any bytes, as they
 // are and sealed as a file's entry lines, must be either rejected with a reason or decoded into entries
-// that encode to a text which decodes to the very same entries. The same bytes read as a float text must, when they read at all, be written back to a text
-// that reads as the same float. Built and run by scripts/fuzz, outside the main build.
+// that encode to a text which decodes to the very same entries. The same bytes read as a float text must,
+// when they read at all, be written back to a text that reads as the same float. Built and run by
+// scripts/fuzz, outside the main build.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
+#include "fuzz/fuzz_check.h"
 #include "game/core/PlayerPrefsManger.h"
 #include "game/services/BonusTime.h"
-#include "fuzz/fuzz_check.h"
 
 namespace {
 

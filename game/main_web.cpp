@@ -91,9 +91,9 @@ struct WebGame {
     // meets the same dates.
     int64_t startClock = static_cast<int64_t>(engine::PageClockMs() / 1000.0);
     std::unique_ptr<engine::InputRecorder> recorder =
-        engine::PageParameter("record") == "1" ? std::make_unique<engine::InputRecorder>(
-                                                     engine::InputRecorder::Start{seed, startClock})
-                                               : nullptr;
+        engine::PageParameter("record") == "1"
+            ? std::make_unique<engine::InputRecorder>(engine::InputRecorder::Start{seed, startClock})
+            : nullptr;
     engine::gl::GlBackend backend{engine::gl::GlBackend::Target::Window};
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;

@@ -102,8 +102,8 @@ bool ReadState(const json& j, AnimationState& out, const std::string& where, Fie
         return false;
     }
     if (j.contains("loop") && !ReadField(j["loop"], out.loop, error)) return false;
-    if (j.contains("layer") && (!ReadField(j["layer"], out.layer, error) || out.layer < 0 ||
-                                out.layer >= Animator::kLayers)) {
+    if (j.contains("layer") &&
+        (!ReadField(j["layer"], out.layer, error) || out.layer < 0 || out.layer >= Animator::kLayers)) {
         error = "\"layer\" must be a whole number from 0 to " + std::to_string(Animator::kLayers - 1);
         return false;
     }

@@ -23,7 +23,8 @@ AnimationState* Animator::State(std::string_view stateName) {
 
 Animator::Layer* Animator::LayerOf(int state) {
     if (state < 0 || static_cast<size_t>(state) >= states.size()) return nullptr;
-    return &layers_[static_cast<size_t>(std::clamp(states[static_cast<size_t>(state)].layer, 0, kLayers - 1))];
+    return &layers_[static_cast<size_t>(
+        std::clamp(states[static_cast<size_t>(state)].layer, 0, kLayers - 1))];
 }
 
 std::string_view Animator::currentState() const {

@@ -60,7 +60,7 @@ private:
     Layer* LayerOf(int state);
 
     std::array<Layer, kLayers> layers_{};
-    int last_ = -1;  // the state played last
+    int last_ = -1;                    // the state played last
     std::vector<std::string> warned_;  // unknown state names already reported
 };
 

@@ -12,7 +12,8 @@ bool AppFrame::Run(Scene& scene, float deltaSeconds) {
     InputRecorder* recorder = services.input ? services.input->recorder() : nullptr;
     if (recorder) {
         const Input& input = *services.input;
-        recorder->FrameStarts(input.framesBegun() + 1, deltaSeconds, input.screenWidth(), input.screenHeight());
+        recorder->FrameStarts(input.framesBegun() + 1, deltaSeconds, input.screenWidth(),
+                              input.screenHeight());
     }
     if (services.input) services.input->BeginFrame();
     scene.RunFrame(deltaSeconds);

@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/render/Image.h"
 #include "engine/render/scene/Renderer.h"
@@ -77,7 +76,8 @@ int WindowApp::Run(const WindowRunOptions& options) {
         AppFrame::Run(scene_, seconds);     // a failed save is retried each frame and checked below
         if (scene_.quitRequested()) break;  // the player chose to leave, or the run cannot go on
         if (services.audio) services.audio->Update(seconds);
-        if (services.input && (services.input->GetKeyDown(KeyCode::F11) || services.input->GetKeyDown(KeyCode::F)))
+        if (services.input &&
+            (services.input->GetKeyDown(KeyCode::F11) || services.input->GetKeyDown(KeyCode::F)))
             window_.ToggleFullscreen();
         ++frame;
         if (width <= 0 || height <= 0) continue;  // minimised: nothing to draw into

@@ -25,25 +25,41 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
 
-const Time& Behaviour::time() const { return scene().time(); }
-Random& Behaviour::random() const { return scene().random(); }
-Scheduler& Behaviour::scheduler() const { return scene().scheduler(); }
+const Time& Behaviour::time() const {
+    return scene().time();
+}
+Random& Behaviour::random() const {
+    return scene().random();
+}
+Scheduler& Behaviour::scheduler() const {
+    return scene().scheduler();
+}
 
 void Behaviour::ScheduleInvoke(std::string_view name, float delay, float period, Method method) {
     scheduler().Invoke(*this, name, scene().time().time + delay, period, method);
 }
 
-void Behaviour::CancelInvoke(std::string_view name) { scheduler().CancelInvoke(*this, name); }
-void Behaviour::CancelInvoke() { scheduler().CancelInvoke(*this); }
-bool Behaviour::IsInvoking(std::string_view name) const { return scheduler().IsInvoking(*this, name); }
-bool Behaviour::IsInvoking() const { return scheduler().IsInvoking(*this); }
+void Behaviour::CancelInvoke(std::string_view name) {
+    scheduler().CancelInvoke(*this, name);
+}
+void Behaviour::CancelInvoke() {
+    scheduler().CancelInvoke(*this);
+}
+bool Behaviour::IsInvoking(std::string_view name) const {
+    return scheduler().IsInvoking(*this, name);
+}
+bool Behaviour::IsInvoking() const {
+    return scheduler().IsInvoking(*this);
+}
 
 bool Behaviour::CanStartRoutine() const {
     if (gameObject() && gameObject()->activeInHierarchy()) return true;
-    Log::Warning("Routine not started: " + (gameObject() ? gameObject()->name() : std::string("(no object)")) +
-                 " is inactive");
+    Log::Warning("Routine not started: " +
+                 (gameObject() ? gameObject()->name() : std::string("(no object)")) + " is inactive");
     return false;
 }
 
@@ -57,7 +73,11 @@ RoutineHandle Behaviour::StartRoutine(RoutineFunction step) {
     return scheduler().StartRoutine(*this, std::move(step), scene().time());
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { scheduler().StopRoutine(handle); }
-void Behaviour::StopAllRoutines() { scheduler().StopAllRoutines(*this); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    scheduler().StopRoutine(handle);
+}
+void Behaviour::StopAllRoutines() {
+    scheduler().StopAllRoutines(*this);
+}
 
 }  // namespace engine

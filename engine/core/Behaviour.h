@@ -85,9 +85,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool running_ = false;     // OnEnable has run and OnDisable has not since
-    int activeIndex_ = -1;     // slot in the scene's list of running behaviours (kept after removal)
-    int slotGeneration_ = -1;  // the list's generation that slot belongs to
+    bool running_ = false;        // OnEnable has run and OnDisable has not since
+    int activeIndex_ = -1;        // slot in the scene's list of running behaviours (kept after removal)
+    int slotGeneration_ = -1;     // the list's generation that slot belongs to
     int pendingStartIndex_ = -1;  // slot in the scene's list of behaviours waiting for Start
 };
 

@@ -45,9 +45,9 @@ private:
 
 // ENGINE_CHECK(condition, message): when checks are on and `condition` is false, reports `message` (a
 // std::string expression, built only on failure).
-#define ENGINE_CHECK(condition, message)                                          \
-    do {                                                                          \
-        if constexpr (::engine::kChecksOn) {                                      \
-            if (!(condition)) ::engine::CheckFailed(message);                     \
-        }                                                                         \
+#define ENGINE_CHECK(condition, message)                      \
+    do {                                                      \
+        if constexpr (::engine::kChecksOn) {                  \
+            if (!(condition)) ::engine::CheckFailed(message); \
+        }                                                     \
     } while (0)

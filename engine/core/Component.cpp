@@ -4,7 +4,11 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-Scene& Component::scene() const { return gameObject_->scene(); }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
 
 }  // namespace engine

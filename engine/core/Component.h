@@ -78,10 +78,12 @@ T* ComponentCast(Component* component) {
 }  // namespace engine
 
 // Declares the type name and the copy used by Instantiate. Put it in the public part of the class body.
-#define ENGINE_COMPONENT(Type)                                                    \
-public:                                                                           \
-    static constexpr const char* kTypeName = #Type;                               \
-    const char* TypeName() const override { return kTypeName; }                   \
-    std::unique_ptr<::engine::Component> Clone() const override {                 \
-        return std::make_unique<Type>(*this);                                     \
+#define ENGINE_COMPONENT(Type)                                    \
+public:                                                           \
+    static constexpr const char* kTypeName = #Type;               \
+    const char* TypeName() const override {                       \
+        return kTypeName;                                         \
+    }                                                             \
+    std::unique_ptr<::engine::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                     \
     }

@@ -29,7 +29,8 @@ float DeltaAngle(float a, float b) {
 
 Vector3 QuaternionToEuler(const Quaternion& q) {
     // R = Ry * Rx * Rz; with m(r, c) the element at row r, column c (glm stores columns first):
-    // m(1,2) = -sin x, m(0,2) = sin y cos x, m(2,2) = cos y cos x, m(1,0) = cos x sin z, m(1,1) = cos x cos z.
+    // m(1,2) = -sin x, m(0,2) = sin y cos x, m(2,2) = cos y cos x, m(1,0) = cos x sin z, m(1,1) = cos x cos
+    // z.
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     auto at = [&](int r, int c) { return m[c][r]; };
     float sx = glm::clamp(-at(1, 2), -1.0f, 1.0f);

@@ -11,6 +11,8 @@ int NextInstanceId() {
 Object::Object() : id_(NextInstanceId()), lifetime_(std::make_shared<Lifetime>()) {}
 Object::Object(const Object& other)
     : name_(other.name_), id_(NextInstanceId()), lifetime_(std::make_shared<Lifetime>()) {}
-Object::~Object() { lifetime_->alive = false; }
+Object::~Object() {
+    lifetime_->alive = false;
+}
 
 }  // namespace engine

@@ -36,7 +36,8 @@ public:
 private:
     T* Checked() const {
         T* target = get();
-        ENGINE_CHECK(target, ptr_ ? "dereferencing a Ref whose object was destroyed" : "dereferencing an empty Ref");
+        ENGINE_CHECK(target,
+                     ptr_ ? "dereferencing a Ref whose object was destroyed" : "dereferencing an empty Ref");
         return target;
     }
 

@@ -24,9 +24,10 @@ void Transform::Detach() {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(this))) {  // would make a loop: refused
-        ENGINE_CHECK(false, parent == this ? "parenting transform '" + gameObject()->name() + "' under itself"
-                                           : "parenting transform '" + gameObject()->name() +
-                                                 "' under its own child '" + parent->gameObject()->name() + "'");
+        ENGINE_CHECK(false, parent == this
+                                ? "parenting transform '" + gameObject()->name() + "' under itself"
+                                : "parenting transform '" + gameObject()->name() + "' under its own child '" +
+                                      parent->gameObject()->name() + "'");
         return;
     }
     Vector3 worldPos = position();
@@ -103,7 +104,9 @@ Matrix4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 local = localRotation_ * (localScale_ * p) + localPosition_;
@@ -132,7 +135,9 @@ void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     Quaternion delta = EulerToQuaternion(eulerDegrees);

@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kKeyNames[kKeyCodeCount] = {"escape", "backspace", "left", "right", "a", "d",
+constexpr const char* kKeyNames[kKeyCodeCount] = {"escape", "backspace", "left", "right", "a",  "d",
                                                   "space",  "enter",     "m",    "f",     "f11"};
 
 }  // namespace

@@ -129,7 +129,8 @@ std::optional<InputEvent> LineReader::Read(std::string_view rest, std::string& e
     if (verb == "key") return Key(args, error);
     if (verb == "wheel") return Wheel(args, error);
     if (verb == "date") return Date(args, error);
-    error = "unknown event '" + std::string(verb) + "' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)";
+    error = "unknown event '" + std::string(verb) +
+            "' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)";
     return std::nullopt;
 }
 
@@ -239,8 +240,9 @@ std::optional<InputEvent> LineReader::Date(std::span<const std::string_view> arg
         error = usage;
         return std::nullopt;
     }
-    if (args.size() == 2 && (args[1].size() != 5 || args[1][2] != ':' || !number(args[1].substr(0, 2), 0, 23, hour) ||
-                             !number(args[1].substr(3, 2), 0, 59, minute))) {
+    if (args.size() == 2 &&
+        (args[1].size() != 5 || args[1][2] != ':' || !number(args[1].substr(0, 2), 0, 23, hour) ||
+         !number(args[1].substr(3, 2), 0, 59, minute))) {
         error = usage;
         return std::nullopt;
     }

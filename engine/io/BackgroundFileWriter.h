@@ -55,8 +55,8 @@ private:
     bool hasWaiting_ = false;
     bool busy_ = false;
     bool stop_ = false;
-    bool ended_ = false;  // a write has ended
-    std::string lastError_;       // of the last write
+    bool ended_ = false;            // a write has ended
+    std::string lastError_;         // of the last write
     bool unreportedError_ = false;  // a write failed since the caller last heard
     int writes_ = 0;
     std::thread thread_;  // last: starts once everything above exists

@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsSlot.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldPose.h"
-#include "engine/core/Bounds.h"
 
 namespace engine {
 

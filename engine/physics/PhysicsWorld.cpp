@@ -165,7 +165,7 @@ void PhysicsWorld::TestSphereAgainstAll(int sphereSlot) {
     const float slack = stop < 1.0f ? SweepTolerance(ball.radius) / glm::length(motion) : 0.0f;
     for (const Touch& touch : touches_) {
         if (stop < 1.0f && touch.along > stop + slack) continue;  // beyond where the sphere stopped
-        if (stop == 1.0f && touch.along >= 0.0f) continue;         // crossed on the way, left again
+        if (stop == 1.0f && touch.along >= 0.0f) continue;        // crossed on the way, left again
         if (overlaps_.Record(OverlapTracker::MakeKey(self.serial, touch.serial))) {
             entered_.push_back({sphereSlot, self.serial, touch.slot, touch.serial});
         }

@@ -32,7 +32,8 @@ std::optional<float> SweepSphere(const Collider& collider, const WorldPose& pose
     auto entersAt = [&](float at) { return gapAt(std::min(at + 2.0f * tolerance, length)) <= 0.0f; };
     for (int i = 0; i < kAdvanceSteps; ++i) {
         const float gap = gapAt(along);
-        if (gap <= 0.0f || (gap <= tolerance && entersAt(along))) return length > 0.0f ? along / length : 0.0f;
+        if (gap <= 0.0f || (gap <= tolerance && entersAt(along)))
+            return length > 0.0f ? along / length : 0.0f;
         along += std::max(gap, tolerance);
         if (!(along <= length)) return std::nullopt;  // also stops on a shape that is nowhere (infinite gap)
     }

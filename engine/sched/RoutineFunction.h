@@ -18,11 +18,12 @@ public:
 
     RoutineFunction() = default;
     template <class F>
-        requires std::is_invocable_r_v<Wait, F&>
-    RoutineFunction(F step) {  // NOLINT: converts from any step function, like std::function
+    requires std::is_invocable_r_v<Wait, F&> RoutineFunction(
+        F step) {  // NOLINT: converts from any step function, like std::function
         static_assert(sizeof(F) <= kCapacity, "a routine's captures must fit in RoutineFunction::kCapacity");
         static_assert(alignof(F) <= alignof(std::max_align_t), "a routine's captures are over-aligned");
-        static_assert(std::is_nothrow_move_constructible_v<F>, "a routine's captures must move without throwing");
+        static_assert(std::is_nothrow_move_constructible_v<F>,
+                      "a routine's captures must move without throwing");
         ::new (static_cast<void*>(storage_)) F(std::move(step));
         ops_ = &kOps<F>;
     }

@@ -8,8 +8,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Ref.h"
 #include "game/audio/PianoType.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Ref.h"
 #include "game/core/Singletons.h"
 
 namespace engine {

@@ -24,7 +24,8 @@ engine::Transform* Ball::SpawnEffect(std::string_view path) {
     if (!pools) return nullptr;
     const SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Particle);
     if (!pool || !pool->HasPrefabPool(PoolController::AssetName(path))) {
-        if (std::find(missingEffects_.begin(), missingEffects_.end(), path) != missingEffects_.end()) return nullptr;
+        if (std::find(missingEffects_.begin(), missingEffects_.end(), path) != missingEffects_.end())
+            return nullptr;
         const engine::Resources* resources = scene().services().resources;
         if (!(resources && resources->Exists(path))) {
             missingEffects_.emplace_back(path);

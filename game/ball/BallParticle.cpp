@@ -33,20 +33,28 @@ void BallParticle::OnDestroy() {
 
 int BallParticle::KindOf(int tier) const {
     switch (tier) {
-        case 1: return static_cast<int>(currSpeedUp01Type);
-        case 2: return static_cast<int>(currSpeedUp02Type);
-        case 3: return static_cast<int>(currSpeedUp03Type);
-        case 4: return static_cast<int>(currSpeedUp04Type);
+        case 1:
+            return static_cast<int>(currSpeedUp01Type);
+        case 2:
+            return static_cast<int>(currSpeedUp02Type);
+        case 3:
+            return static_cast<int>(currSpeedUp03Type);
+        case 4:
+            return static_cast<int>(currSpeedUp04Type);
     }
     return -1;
 }
 
 const std::vector<engine::Ref<engine::GameObject>>& BallParticle::EffectsOf(int tier) const {
     switch (tier) {
-        case 1: return speedUp01Effects;
-        case 2: return speedUp02Effects;
-        case 3: return speedUp03Effects;
-        default: return speedUp04Effects;
+        case 1:
+            return speedUp01Effects;
+        case 2:
+            return speedUp02Effects;
+        case 3:
+            return speedUp03Effects;
+        default:
+            return speedUp04Effects;
     }
 }
 

@@ -8,13 +8,20 @@
 
 const char* BallTrail::TypeName(TrailType type) {
     switch (type) {
-        case TrailType::None: return "None";
-        case TrailType::Blue: return "Blue";
-        case TrailType::Green: return "Green";
-        case TrailType::Brown: return "Brown";
-        case TrailType::PS_Yellow: return "PS_Yellow";
-        case TrailType::Cheese: return "Cheese";
-        case TrailType::BrownBrown: return "BrownBrown";
+        case TrailType::None:
+            return "None";
+        case TrailType::Blue:
+            return "Blue";
+        case TrailType::Green:
+            return "Green";
+        case TrailType::Brown:
+            return "Brown";
+        case TrailType::PS_Yellow:
+            return "PS_Yellow";
+        case TrailType::Cheese:
+            return "Cheese";
+        case TrailType::BrownBrown:
+            return "BrownBrown";
     }
     return "None";
 }

@@ -9,13 +9,12 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
-#include <functional>
 #include <string>
 
-#include "game/ui/lang/Language.h"
 #include "game/bot/HeadlessGame.h"
 #include "game/bot/PlayerSkill.h"
 #include "game/core/SwitchSettings.h"
+#include "game/ui/lang/Language.h"
 
 namespace engine {
 class Input;
@@ -53,9 +52,9 @@ struct BotOptions {
     int mistakes = 0;                       // deaths the bot looks for on purpose
     bool devHost = false;                   // the dev host's simulated ads; otherwise no host
     bool typeA = true;
-    int maxFramesPerLevel = 60 * 600;  // ten minutes of play for one level
-    engine::Trace* trace = nullptr;    // the whole session (or every level's run) goes to it when set
-    int maxFrames = 0;                 // frames the bot plays in all before it stops; 0: no limit
+    int maxFramesPerLevel = 60 * 600;       // ten minutes of play for one level
+    engine::Trace* trace = nullptr;         // the whole session (or every level's run) goes to it when set
+    int maxFrames = 0;                      // frames the bot plays in all before it stops; 0: no limit
     Language language = Language::English;  // of the screens' texts
     int screenWidth = 1080;                 // the screen the game lays its UI out for, in pixels
     int screenHeight = 1920;

@@ -15,7 +15,7 @@ struct EndlessRunResult {
     int continues = 0;
     int score = 0;
     int frames = 0;
-    bool reached = false;  // the rings asked for were passed
+    bool reached = false;          // the rings asked for were passed
     bool lastFrameFailed = false;  // the options' last-frame hook (the screenshot) said no
     double wallSeconds = 0.0;
     PoolPeaks pools;

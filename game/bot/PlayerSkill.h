@@ -19,7 +19,7 @@ struct PlayerSkill {
     float hesitationChance = 0.0f;  // the chance that a new decision waits
     int hesitationFramesMin = 0;    // and how long, drawn evenly
     int hesitationFramesMax = 0;
-    float stepPixels = 99.0f;  // the fastest drag, pixels a frame (a phone 1080 pixels wide)
+    float stepPixels = 99.0f;   // the fastest drag, pixels a frame (a phone 1080 pixels wide)
     bool aimsAtMiddle = false;  // goes for the middle of a gap rather than its near edge
 
     static const PlayerSkill& Of(Level level);

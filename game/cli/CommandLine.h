@@ -3,8 +3,9 @@
 //
 //   ringfall [bot|bench] [options]
 //
-// Every command accepts the common options; playing adds --record and --script-time, the bot and the benchmarks add their
-// own, so each command's table is complete and anything outside it is an error (exit status 2).
+// Every command accepts the common options; playing adds --record and --script-time, the bot and the
+// benchmarks add their own, so each command's table is complete and anything outside it is an error (exit
+// status 2).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -39,7 +40,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> trace;
     std::optional<std::filesystem::path> screenshot;
     HostChoice host = HostChoice::None;
-    std::optional<AbGroup> ab;  // none: the host decides
+    std::optional<AbGroup> ab;            // none: the host decides
     std::optional<std::string> language;  // one of kLanguageCodes; none: the system's
     // `--switch NAME=true|false`, in the order given; ResolveSwitches checks them against the game's.
     std::vector<SwitchText> switches;
@@ -50,8 +51,8 @@ struct AppOptions {
 
     std::optional<std::filesystem::path> record;  // play: --record FILE
     bool scriptTime = false;  // play: --script-time, window frames last the input script's time
-    BotOptions bot;                               // bot: its own options (the common ones are copied in later)
-    GameBenchOptions bench;                       // bench: its own options
+    BotOptions bot;           // bot: its own options (the common ones are copied in later)
+    GameBenchOptions bench;   // bench: its own options
 };
 
 // Parses the arguments after the program name. On a usage error returns none with `error` set to a

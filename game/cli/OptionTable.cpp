@@ -17,7 +17,8 @@ struct FirstError {
 
 // An argument CLI11 left over: an option the table lacks, or a word where none belongs.
 std::string LeftOverError(const std::string& arg) {
-    if (arg.starts_with("--") && arg.size() > 2) return "unknown option '" + arg.substr(0, arg.find('=')) + "'";
+    if (arg.starts_with("--") && arg.size() > 2)
+        return "unknown option '" + arg.substr(0, arg.find('=')) + "'";
     return "unexpected argument '" + arg + "'";
 }
 
@@ -80,7 +81,8 @@ bool OptionTable::Parse(std::span<const std::string_view> args, std::string& err
                 if (value.starts_with("--"))
                     return first.Set("option " + o.name + " needs a value: " + o.name + " " + o.valueName);
                 std::string why;
-                if (!o.setValue(value, why)) return first.Set("option " + o.name + ": '" + value + "' " + why);
+                if (!o.setValue(value, why))
+                    return first.Set("option " + o.name + ": '" + value + "' " + why);
             }
         };
         app.add_option_function<std::vector<std::string>>(o.name, take, o.help)

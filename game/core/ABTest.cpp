@@ -16,10 +16,10 @@ void ABTest::InitABType() {
 namespace {
 
 constexpr std::array<const char*, ABTest::kSwitchCount> kNames = {
-    "IsEndlessEnable",       "IsReadNewStoryData", "IsUseNewStoryLogic",      "IsUseNewPlatformPath",
-    "IsNewPathPlatform",     "IsFixedLevel",       "IsArtTestScene",          "IsPlatformChangeColor",
-    "IsShowStave",           "IsBornSpeedUpProp",  "IsBgCylinderChangeColor", "IsNewDropEffect",
-    "IsNewDeadEffect",       "IsTapToRestart",     "IsShowComboUI",           "IsUseDifficultyLevelLogic",
+    "IsEndlessEnable",   "IsReadNewStoryData", "IsUseNewStoryLogic",      "IsUseNewPlatformPath",
+    "IsNewPathPlatform", "IsFixedLevel",       "IsArtTestScene",          "IsPlatformChangeColor",
+    "IsShowStave",       "IsBornSpeedUpProp",  "IsBgCylinderChangeColor", "IsNewDropEffect",
+    "IsNewDeadEffect",   "IsTapToRestart",     "IsShowComboUI",           "IsUseDifficultyLevelLogic",
     "IsBestHasEmpty",
 };
 
@@ -60,7 +60,8 @@ std::string ABTest::RefusedValue(Switch s, bool value) {
 bool ABTest::SetSwitch(Switch s, bool value, std::string& error) {
     std::string refused = RefusedValue(s, value);
     if (!refused.empty()) {
-        error = std::string(SwitchName(s)) + "=" + (value ? "true" : "false") + " cannot be played: " + refused;
+        error =
+            std::string(SwitchName(s)) + "=" + (value ? "true" : "false") + " cannot be played: " + refused;
         return false;
     }
     overrides[static_cast<size_t>(s)] = value;

@@ -22,8 +22,8 @@ int StoredIntInRange(std::string_view key, int defaultValue, int min, int max) {
     const int value = std::clamp(stored, min, max);
     if (value != stored)
         engine::Log::Warning("PlayerPrefsManger: stored " + std::string(key) + " " + std::to_string(stored) +
-                             " is outside " + std::to_string(min) + ".." + std::to_string(max) + "; reading " +
-                             std::to_string(value));
+                             " is outside " + std::to_string(min) + ".." + std::to_string(max) +
+                             "; reading " + std::to_string(value));
     return value;
 }
 
@@ -95,8 +95,8 @@ BallData PlayerPrefsManger::GetBallData(int ballID) {
     bool ok = true;
     BallData data = ParseBallData(text, &ok);
     if (!ok)
-        engine::Log::Warning("PlayerPrefsManger: damaged skin progress \"" + text + "\" under " + std::string(key.view()) +
-                             "; reading progress 0, not completed");
+        engine::Log::Warning("PlayerPrefsManger: damaged skin progress \"" + text + "\" under " +
+                             std::string(key.view()) + "; reading progress 0, not completed");
     return data;
 }
 

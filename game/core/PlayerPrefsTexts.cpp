@@ -44,9 +44,8 @@ bool ParseInt(std::string_view s, int& out) {
 }
 
 bool SameLetters(std::string_view s, std::string_view lower) {
-    return std::equal(s.begin(), s.end(), lower.begin(), lower.end(), [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == b;
-    });
+    return std::equal(s.begin(), s.end(), lower.begin(), lower.end(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
 }
 
 bool ParseBool(std::string_view s, bool& out) {

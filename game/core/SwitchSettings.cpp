@@ -2,7 +2,8 @@
 
 bool ParseSwitchSetting(std::string_view text, SwitchText& out, std::string& error) {
     const size_t split = text.find_first_of("=:");
-    const std::string_view value = split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
+    const std::string_view value =
+        split == std::string_view::npos ? std::string_view() : text.substr(split + 1);
     if (split == 0 || split == std::string_view::npos || (value != "true" && value != "false")) {
         error = "is not NAME=true or NAME=false";
         return false;

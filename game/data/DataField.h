@@ -63,7 +63,8 @@ const DataField<T>* FindDataField(std::string_view name) {
 
 // Stores `value` in `member` when it is one and lies in `range`; otherwise stores the type's default.
 template <class T, class V>
-DataCell StoreDataNumber(T& record, V T::*member, std::optional<V> value, const std::optional<DataRange>& range) {
+DataCell StoreDataNumber(T& record, V T::*member, std::optional<V> value,
+                         const std::optional<DataRange>& range) {
     record.*member = V{};
     if (!value) return DataCell::NotAValue;
     const double number = static_cast<double>(*value);

@@ -36,8 +36,8 @@ void DataReader::WarnBadCell(std::string_view source, const TableRow& row, size_
     std::string where = std::string(source) + " line " + std::to_string(row.line) + ", column " +
                         std::to_string(column) + " (" + std::string(fieldName) + "): ";
     if (what == DataCell::OutOfRange && range) {
-        engine::Log::Warning(where + cell + " is outside " + Number(range->min) + " to " + Number(range->max) +
-                             "; the field keeps its default");
+        engine::Log::Warning(where + cell + " is outside " + Number(range->min) + " to " +
+                             Number(range->max) + "; the field keeps its default");
     } else {
         engine::Log::Warning(where + "cannot hold \"" + cell + "\"; the field keeps its default");
     }

@@ -55,7 +55,8 @@ void SpawnPool::Trace(const char* kind, const PrefabPool& pool, const engine::Tr
     if (poolName != ConstantVar::Pool_Particle) return;
     engine::Trace* trace = scene().services().trace;
     if (!trace || !trace->IsOpen()) return;  // no line is built when nobody reads it
-    trace->Write(kind, {{"pool", poolName}, {"path", pool.resourcePath}, {"object", instance.gameObject()->name()}});
+    trace->Write(
+        kind, {{"pool", poolName}, {"path", pool.resourcePath}, {"object", instance.gameObject()->name()}});
 }
 
 void SpawnPool::Despawn(engine::Transform* instance, engine::Transform* parent) {

@@ -79,8 +79,8 @@ GameObject* PairTrail(GameObject& parent, const std::string& name, const RibbonL
     root->SetActive(false);
     auto* change = root->AddComponent<TrailChangeColor1>();
     change->mTR = Ribbon(*root, "Normal", normal, materials);
-    change->redTR = Ribbon(*root, "Red", {kTrailRed, {1.0f, 0.42f, 0.14f, 1.0f}, {1.0f, 0.05f, 0.0f, 0.0f}, 2.4f},
-                           materials);
+    change->redTR = Ribbon(
+        *root, "Red", {kTrailRed, {1.0f, 0.42f, 0.14f, 1.0f}, {1.0f, 0.05f, 0.0f, 0.0f}, 2.4f}, materials);
     root->SetActive(true);
     return root;
 }
@@ -136,9 +136,10 @@ std::vector<engine::Ref<GameObject>> BuildTrails(GameObject& node, engine::Mater
     trails.emplace_back(PairTrail(node, "Trail_Cheese",
                                   {kTrailCheese, {1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.8f, 0.3f, 0.0f}, 2.6f},
                                   materials));
-    GameObject* twoTone = TintedTrail(node, "Trail_BrownBrown",
-                                      {kTrailBrownBrown, {1.0f, 0.78f, 0.5f, 1.0f}, {0.9f, 0.6f, 0.3f, 0.0f}, 2.6f},
-                                      {0.36f, 0.22f, 0.12f, 0.45f}, materials);
+    GameObject* twoTone =
+        TintedTrail(node, "Trail_BrownBrown",
+                    {kTrailBrownBrown, {1.0f, 0.78f, 0.5f, 1.0f}, {0.9f, 0.6f, 0.3f, 0.0f}, 2.6f},
+                    {0.36f, 0.22f, 0.12f, 0.45f}, materials);
     Ribbon(*twoTone, "Core", {kTrailBrownBrownCore, {1.0f, 0.9f, 0.7f, 1.0f}, {1.0f, 0.8f, 0.5f, 0.0f}, 0.9f},
            materials);
     trails.emplace_back(twoTone);
@@ -175,7 +176,8 @@ engine::ParticleRenderer* Flames(GameObject& parent, const char* name, const Fla
 }
 
 // Soft smoke that rises a little and spreads as it thins.
-engine::ParticleRenderer* Smoke(GameObject& parent, float rate, float size, engine::MaterialLibrary& materials) {
+engine::ParticleRenderer* Smoke(GameObject& parent, float rate, float size,
+                                engine::MaterialLibrary& materials) {
     auto* ps = Child(parent, "Smoke")->AddComponent<engine::ParticleRenderer>();
     ps->shape = engine::ParticleShape::Sphere;
     ps->shapeRadius = 0.8f;
@@ -230,13 +232,15 @@ GameObject* FireTier(GameObject& node, const char* name, int tier, engine::Mater
 // --- Light points -------------------------------------------------------------------------------------
 
 void BuildLightPoints(GameObject& node, BallLightPoint& points, engine::MaterialLibrary& materials) {
-    points.yellowLightPoint = Light(node, "YellowLightPoint", 5.5f, {1.0f, 0.85f, 0.35f, 0.7f}, materials)->gameObject();
+    points.yellowLightPoint =
+        Light(node, "YellowLightPoint", 5.5f, {1.0f, 0.85f, 0.35f, 0.7f}, materials)->gameObject();
     points.redPoint = Light(node, "RedPoint", 5.5f, {1.0f, 0.2f, 0.1f, 0.8f}, materials)->gameObject();
     GameObject* rabbit = Child(node, "RabbitLightPoint");
     rabbit->SetActive(false);
     auto* change = rabbit->AddComponent<BallLightPointChangeColor>();
     change->mLightPoint = Light(*rabbit, "Light", 5.0f, {0.75f, 0.85f, 1.0f, 0.55f}, materials)->gameObject();
-    change->redLightPoint = Light(*rabbit, "RedLight", 6.0f, {1.0f, 0.22f, 0.1f, 0.85f}, materials)->gameObject();
+    change->redLightPoint =
+        Light(*rabbit, "RedLight", 6.0f, {1.0f, 0.22f, 0.1f, 0.85f}, materials)->gameObject();
     rabbit->SetActive(true);
     points.rabbitLightPoint = rabbit;
     points.blpcc = change;

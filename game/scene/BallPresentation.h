@@ -9,8 +9,8 @@ class GameObject;
 class GameAssets;
 
 struct BallPresentationParts {
-    engine::GameObject* visible = nullptr;      // what the ball hides when it dies (the squash node)
-    engine::GameObject* modelsParent = nullptr;  // where ball models go
+    engine::GameObject* visible = nullptr;           // what the ball hides when it dies (the squash node)
+    engine::GameObject* modelsParent = nullptr;      // where ball models go
     class TrailChangeColor1* trailChange = nullptr;  // the pair of the Blue trail, cleared at run starts
 };
 

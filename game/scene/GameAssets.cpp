@@ -4,11 +4,11 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/ball/BallComponents.h"
 #include "game/skins/SkinComponents.h"
 #include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/theme/ThemeLook.h"
-#include "game/ball/BallComponents.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
 

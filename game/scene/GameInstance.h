@@ -43,9 +43,9 @@ struct GameServices {
     int64_t calendarStart = 0;  // 0: SimulatedCalendar::kEpoch
     uint64_t seed = 1;
     Language language = Language::English;  // of the texts the player reads (Lang)
-    SwitchSettings switches;  // feature switches set for this launch
-    ThemeType theme = ThemeType::piano;  // the look of the game scene
-    bool themePick = false;              // build the theme pick scene (ChangeScene) instead of the game's
+    SwitchSettings switches;                // feature switches set for this launch
+    ThemeType theme = ThemeType::piano;     // the look of the game scene
+    bool themePick = false;                 // build the theme pick scene (ChangeScene) instead of the game's
 };
 
 class GameInstance {

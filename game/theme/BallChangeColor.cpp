@@ -27,7 +27,8 @@ void BallChangeColor::OnDestroy() {
 void BallChangeColor::AddListener() {
     if (!isListening) {
         Messenger::AddListener(ConstantVar::Messenger_PassPlatform, this, &BallChangeColor::PassPlatform);
-        Messenger::AddListener(ConstantVar::Messenger_BallHitCollider, this, &BallChangeColor::BallHitCollider);
+        Messenger::AddListener(ConstantVar::Messenger_BallHitCollider, this,
+                               &BallChangeColor::BallHitCollider);
         isListening = true;
     }
     BeOri();
@@ -36,7 +37,8 @@ void BallChangeColor::AddListener() {
 void BallChangeColor::RemoveListener() {
     if (!isListening) return;
     Messenger::RemoveListener(ConstantVar::Messenger_PassPlatform, this, &BallChangeColor::PassPlatform);
-    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this, &BallChangeColor::BallHitCollider);
+    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this,
+                              &BallChangeColor::BallHitCollider);
     isListening = false;
 }
 

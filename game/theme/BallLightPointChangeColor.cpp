@@ -6,7 +6,8 @@
 #include "game/core/Messenger.h"
 
 void BallLightPointChangeColor::Awake() {
-    Messenger::AddListener(ConstantVar::Messenger_PassPlatform, this, &BallLightPointChangeColor::PassPlatform);
+    Messenger::AddListener(ConstantVar::Messenger_PassPlatform, this,
+                           &BallLightPointChangeColor::PassPlatform);
     Messenger::AddListener(ConstantVar::Messenger_BallHitCollider, this,
                            &BallLightPointChangeColor::BallHitCollider);
     Messenger::AddListener(ConstantVar::Messenger_GameSuccess, this, &BallLightPointChangeColor::BeRed);

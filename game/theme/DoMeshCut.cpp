@@ -40,8 +40,8 @@ void DoMeshCut::Start() {
 }
 
 engine::GameObject* DoMeshCut::MakeSlice() {
-    return engine::ObjectSlicer::MakeSliceObject(scene(), "Slice" + std::to_string(++made_), piecesParent.get(),
-                                                 MeshVertices, MeshIndices);
+    return engine::ObjectSlicer::MakeSliceObject(scene(), "Slice" + std::to_string(++made_),
+                                                 piecesParent.get(), MeshVertices, MeshIndices);
 }
 
 void DoMeshCut::OnDestroy() {
@@ -92,7 +92,8 @@ void DoMeshCut::CutMesh(engine::Transform* ring, engine::Transform* piece, bool 
     if (!look || !look->mesh()) return;
     engine::GameObject* front = TakeSlice();
     engine::GameObject* back = TakeSlice();
-    slicer_.SliceInto(*piece->gameObject(), ring->position(), {-1, 0, 0}, look->sharedMaterial(), *front, *back);
+    slicer_.SliceInto(*piece->gameObject(), ring->position(), {-1, 0, 0}, look->sharedMaterial(), *front,
+                      *back);
     Slices& slices = piecesGmoDic[ring];
     size_t kept = 0;
     PlatformManager* tower = PlatformManager::InstanceOrNull();

@@ -33,9 +33,9 @@ class DoMeshCut : public MSingleton<DoMeshCut> {
     static constexpr int PlatformLayer = 8;
     using Slices = std::array<engine::Ref<engine::GameObject>, 2>;
 
-    engine::Ref<engine::Transform> piecesParent;  // holds the slices
-    RingMap<engine::Ref<engine::GameObject>> bePartGmo;  // ring -> the whole piece that was cut and hidden
-    RingMap<Slices> piecesGmoDic;                         // ring -> its slices
+    engine::Ref<engine::Transform> piecesParent;           // holds the slices
+    RingMap<engine::Ref<engine::GameObject>> bePartGmo;    // ring -> the whole piece that was cut and hidden
+    RingMap<Slices> piecesGmoDic;                          // ring -> its slices
     std::vector<engine::Ref<engine::GameObject>> parList;  // hidden slices, waiting for the next run
 
     void Awake() override;

@@ -27,8 +27,8 @@ void DropDecals::OnEnable() {
     SetAlpha(1.0f);
     // A turn about the world's vertical, whatever way the effect itself is laid.
     const engine::Transform* parent = transform()->parent();
-    const engine::Vector3 up = parent ? glm::inverse(parent->rotation()) * engine::Vector3(0, 1, 0)
-                                      : engine::Vector3(0, 1, 0);
+    const engine::Vector3 up =
+        parent ? glm::inverse(parent->rotation()) * engine::Vector3(0, 1, 0) : engine::Vector3(0, 1, 0);
     transform()->SetLocalRotation(engine::AngleAxis(random_.Range(0.0f, 360.0f), up));
     isStartHide = false;
     CancelInvoke("StartHide");

@@ -18,8 +18,8 @@ class DropDecals : public engine::Behaviour {
     DropDecals() = default;
     DropDecals(const DropDecals& other) : Behaviour(other), oriColor(other.oriColor) {}
 
-    engine::Color oriColor;                // scene data: the decal's colour
-    engine::Material* mMat = nullptr;      // its renderer's own material, taken on first use
+    engine::Color oriColor;            // scene data: the decal's colour
+    engine::Material* mMat = nullptr;  // its renderer's own material, taken on first use
     float timer = 0.0f;
     bool isStartHide = false;
 

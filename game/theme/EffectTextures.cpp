@@ -13,7 +13,8 @@ float Smooth(float t) {
 }
 
 // A square white texture whose alpha at each texel is `alpha(x, y)`, x and y from -1 to 1.
-std::shared_ptr<engine::Texture> Paint(int size, const char* name, const std::function<float(float, float)>& alpha) {
+std::shared_ptr<engine::Texture> Paint(int size, const char* name,
+                                       const std::function<float(float, float)>& alpha) {
     auto texture = std::make_shared<engine::Texture>(size, size, engine::TextureFormat::RGBA8);
     texture->name = name;
     auto& pixels = texture->Pixels();
@@ -22,7 +23,8 @@ std::shared_ptr<engine::Texture> Paint(int size, const char* name, const std::fu
         for (int x = 0; x < size; ++x) {
             const float fx = (static_cast<float>(x) + 0.5f - half) / half;
             const float fy = (static_cast<float>(y) + 0.5f - half) / half;
-            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
+            const size_t i =
+                (static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4;
             pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
             pixels[i + 3] = static_cast<uint8_t>(std::lround(std::clamp(alpha(fx, fy), 0.0f, 1.0f) * 255.0f));
         }

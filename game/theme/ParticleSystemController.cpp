@@ -23,7 +23,8 @@ void ParticleSystemController::Start() {
         pools->Reserve(CutEffectPath, ConstantVar::Pool_Particle, CutEffectsAtStart);
     }
     if (resources->Exists(ConstantVar::ResourcePath_Particle_ShockEffect))
-        pools->Reserve(ConstantVar::ResourcePath_Particle_ShockEffect, ConstantVar::Pool_Particle, ShockEffectsAtStart);
+        pools->Reserve(ConstantVar::ResourcePath_Particle_ShockEffect, ConstantVar::Pool_Particle,
+                       ShockEffectsAtStart);
 }
 
 void ParticleSystemController::ShowShockEffect(int count) {

@@ -37,7 +37,7 @@ struct PianoLook {
 
 // Where the look meets the rest of the scene; any may be left empty.
 struct PianoLookLinks {
-    ThemeType theme = ThemeType::piano;  // the scene's theme, applied once as the look comes up
+    ThemeType theme = ThemeType::piano;   // the scene's theme, applied once as the look comes up
     engine::Transform* camera = nullptr;  // carries the background as it follows the ball
     engine::Transform* cylindersParent =
         nullptr;  // the column, left behind when a theme's column stands still

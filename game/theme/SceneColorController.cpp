@@ -87,8 +87,7 @@ void SceneColorController::Pass(int count) {
     } else {
         const float f = std::min((static_cast<float>(count) + 1.0f) / 6.0f, 1.0f);
         targetBasketballBgMatColor = Blend(basketballBgOriColor, basketballBgGrowColor, f);
-        targetBasketballCylinderMatColor =
-            Blend(basketballCylinderOriColor, basketballCylinderGrowColor, f);
+        targetBasketballCylinderMatColor = Blend(basketballCylinderOriColor, basketballCylinderGrowColor, f);
     }
 }
 
@@ -106,14 +105,11 @@ void SceneColorController::Update() {
     if (isChange) {
         const float t = crossSpeed * dt;
         for (const MaterialPtr& m : {basketballBgMat, bgMat}) {
-            if (m)
-                m->SetColor("_MainColor",
-                            Blend(m->GetColor("_MainColor"), targetBasketballBgMatColor, t));
+            if (m) m->SetColor("_MainColor", Blend(m->GetColor("_MainColor"), targetBasketballBgMatColor, t));
         }
         if (basketballCylinderMat && !isCylinderNormalMat) {
             engine::Color rim = basketballCylinderMat->GetColor("_RimColor");
-            basketballCylinderMat->SetColor("_RimColor",
-                                            Blend(rim, targetBasketballCylinderMatColor, t));
+            basketballCylinderMat->SetColor("_RimColor", Blend(rim, targetBasketballCylinderMatColor, t));
         }
     }
     if (fadeStage_ == 0) return;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;

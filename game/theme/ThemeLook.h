@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Math.h"
 #include "game/theme/ThemeType.h"
 
 namespace engine {

@@ -89,10 +89,9 @@ void AddCameraAndLight(ThemePreview& preview, engine::Scene& scene, float ballY)
 }  // namespace
 
 void RegisterPreviewStandIns(engine::ComponentRegistry& registry) {
-    for (const char* name :
-         {"PlatformEntity", "PianoKey", "CylinderEntity", "RingSectorCollider", "PlatformRotate",
-          "PlatformScale", "PlatformVerticalMove", "PlatformAnimation10", "Animator", "PlatformPartAnimator",
-          "PlatformChangeColor"}) {
+    for (const char* name : {"PlatformEntity", "PianoKey", "CylinderEntity", "RingSectorCollider",
+                             "PlatformRotate", "PlatformScale", "PlatformVerticalMove", "PlatformAnimation10",
+                             "Animator", "PlatformPartAnimator", "PlatformChangeColor"}) {
         if (!registry.Find(name))
             registry.Register(
                 name, [] { return std::unique_ptr<engine::Component>(std::make_unique<PreviewStandIn>()); });

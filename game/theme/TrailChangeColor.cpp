@@ -14,7 +14,8 @@ void TrailChangeColor::Awake() {
 
 void TrailChangeColor::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_PassPlatform, this, &TrailChangeColor::PassPlatform);
-    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this, &TrailChangeColor::BallHitCollider);
+    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this,
+                              &TrailChangeColor::BallHitCollider);
 }
 
 void TrailChangeColor::SetTint(bool red) {

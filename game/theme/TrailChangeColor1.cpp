@@ -20,7 +20,8 @@ void TrailChangeColor1::Awake() {
 
 void TrailChangeColor1::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_PassPlatform, this, &TrailChangeColor1::PassPlatform);
-    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this, &TrailChangeColor1::BallHitCollider);
+    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this,
+                              &TrailChangeColor1::BallHitCollider);
     Messenger::RemoveListener(ConstantVar::Messenger_StartGame, this, &TrailChangeColor1::BallHitCollider);
 }
 

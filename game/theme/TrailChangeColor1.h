@@ -23,7 +23,7 @@ class TrailChangeColor1 : public engine::Behaviour {
     static constexpr int EmojiQueue = 3000;
 
     engine::Ref<engine::TrailRenderer> mTR;
-    engine::Ref<engine::TrailRenderer> redTR;  // optional
+    engine::Ref<engine::TrailRenderer> redTR;    // optional
     std::shared_ptr<engine::Material> emojiMat;  // optional
     int triggerPlatformCount = PlatformManager::GetTriggerPlatformCount();
 

@@ -16,7 +16,8 @@ void TrialChangeColor2::Awake() {
 
 void TrialChangeColor2::OnDestroy() {
     Messenger::RemoveListener(ConstantVar::Messenger_PassPlatform, this, &TrialChangeColor2::PassPlatform);
-    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this, &TrialChangeColor2::BallHitCollider);
+    Messenger::RemoveListener(ConstantVar::Messenger_BallHitCollider, this,
+                              &TrialChangeColor2::BallHitCollider);
 }
 
 // A material of none leaves the one the particles have.

@@ -20,8 +20,8 @@ void CylinderEntity::BeOri() {
 
 namespace {
 
-void UseFadeCopy(const engine::Ref<engine::MeshRenderer>& renderer, const std::shared_ptr<engine::Material>& rest,
-                 std::shared_ptr<engine::Material>& copy) {
+void UseFadeCopy(const engine::Ref<engine::MeshRenderer>& renderer,
+                 const std::shared_ptr<engine::Material>& rest, std::shared_ptr<engine::Material>& copy) {
     if (!renderer || !rest) return;
     if (!copy) {
         copy = std::make_shared<engine::Material>(*rest);

@@ -36,23 +36,23 @@ Band BandOf(const StageEndless& row, int index, engine::Random& random) {
     // A row whose stretch is all start and easy rings never reaches the draw; nor does a damaged one.
     const bool drawn = index >= S + E && C > S + E;
     if (!drawn && index < S) {
-        return {row.startHeight, &PlatformPath::GetStartPath(), row.startAngleMin, row.startAngleMax,
-                CylinderHeightType::height15, 0};
+        return {row.startHeight,   &PlatformPath::GetStartPath(), row.startAngleMin,
+                row.startAngleMax, CylinderHeightType::height15,  0};
     }
     if (!drawn) {
-        return {row.easyHeight, &PlatformPath::GetEasyPath(), row.easyAngleMin, row.easyAngleMax,
-                CylinderHeightType::height15, 1};
+        return {row.easyHeight,   &PlatformPath::GetEasyPath(), row.easyAngleMin,
+                row.easyAngleMax, CylinderHeightType::height15, 1};
     }
     if (random.Range(S + E, C) < S + E + M) {
-        return {row.middleHeight, &PlatformPath::GetNormalPath(), row.middleAngleMin, row.middleAngleMax,
-                CylinderHeightType::height16, 2};
+        return {row.middleHeight,   &PlatformPath::GetNormalPath(), row.middleAngleMin,
+                row.middleAngleMax, CylinderHeightType::height16,   2};
     }
     if (random.Range(S + E, C) < S + E + M + H) {
-        return {row.hardHeight, &PlatformPath::GetHardPath(), row.hardAngleMin, row.hardAngleMax,
-                CylinderHeightType::height17, 3};
+        return {row.hardHeight,   &PlatformPath::GetHardPath(), row.hardAngleMin,
+                row.hardAngleMax, CylinderHeightType::height17, 3};
     }
-    return {row.veryHardHeight, &PlatformPath::GetVeryHardPath(), row.hardAngleMin, row.hardAngleMax,
-            CylinderHeightType::height18, 4};
+    return {row.veryHardHeight, &PlatformPath::GetVeryHardPath(), row.hardAngleMin,
+            row.hardAngleMax,   CylinderHeightType::height18,     4};
 }
 
 constexpr int kRevives = 4;  // continues a run may take, each a ring more in the queue
@@ -121,9 +121,9 @@ void EndlessTower::InitEndlessCylinders(PlatformManager& tower) {
 engine::Transform* EndlessTower::BornEndlessItem(PlatformManager& tower, const StageEndless& row, int index) {
     engine::Random& random = tower.scene().random();
     const bool first = index == -1;
-    const Band band = first ? Band{0.0f, &PlatformPath::GetFirstPlatformPath(), 0.0f, 0.0f,
-                                   CylinderHeightType::height18}
-                            : BandOf(row, index, random);
+    const Band band =
+        first ? Band{0.0f, &PlatformPath::GetFirstPlatformPath(), 0.0f, 0.0f, CylinderHeightType::height18}
+              : BandOf(row, index, random);
     tower.currentYOffset -= band.height;
     const std::string& path = band.pieces < 0 ? *band.path : Available(*band.path, bandPieces[band.pieces]);
     engine::Transform* ring = tower.SpawnPlatformPiece(path);
@@ -203,8 +203,8 @@ void EndlessTower::UpdateBornCylinderPlatform(PlatformManager& tower) {
     if (SpawnPool* pool = PlatformPool()) pool->Despawn(top.get());
     if (ThemeUsesHeightTypedColumns()) return;  // each ring brings its own segment
     if (engine::Transform* segment = tower.SpawnColumnSegment(PlatformPath::GetCylinderPath())) {
-        segment->SetLocalPosition(
-            place - engine::Vector3(0.0f, tower.cylinderHeight * preLoadCylindersCount, 0.0f));
+        segment->SetLocalPosition(place -
+                                  engine::Vector3(0.0f, tower.cylinderHeight * preLoadCylindersCount, 0.0f));
         cylindersQueue.emplace_back(segment);
     }
 }

@@ -32,11 +32,10 @@ void PlatformPath::Bind(const engine::Resources* resources, engine::Random* rand
 }
 
 void PlatformPath::ResetForNewLaunch() {
-    for (auto* list :
-         {&startName, &easyName, &normalName, &hardName, &veryHardName, &startSpecialName, &easySpecialName,
-          &normalSpecialName, &hardSpecialName, &veryHardSpecialName, &newStartName, &newEasyName,
-          &newNormalName, &newHardName, &newStartName1, &newEasyName1, &newNormalName1, &newHardName1,
-          &cylinderNames_}) {
+    for (auto* list : {&startName, &easyName, &normalName, &hardName, &veryHardName, &startSpecialName,
+                       &easySpecialName, &normalSpecialName, &hardSpecialName, &veryHardSpecialName,
+                       &newStartName, &newEasyName, &newNormalName, &newHardName, &newStartName1,
+                       &newEasyName1, &newNormalName1, &newHardName1, &cylinderNames_}) {
         list->clear();
     }
     listed_.clear();
@@ -55,7 +54,8 @@ std::vector<std::string> PlatformPath::GetName(std::string_view path) {
 
 const PlatformPath::Listing& PlatformPath::Listed(std::vector<std::string>& list, const std::string& root,
                                                   std::string_view folder) {
-    auto it = std::find_if(listed_.begin(), listed_.end(), [&](const Listing& l) { return l.names == &list; });
+    auto it =
+        std::find_if(listed_.begin(), listed_.end(), [&](const Listing& l) { return l.names == &list; });
     if (it == listed_.end()) {
         list = GetName(root + std::string(folder));
         listed_.push_back({&list, {}, std::string(folder), {}});
@@ -70,7 +70,8 @@ const PlatformPath::Listing& PlatformPath::Listed(std::vector<std::string>& list
     return listing;
 }
 
-const std::string& PlatformPath::FirstIn(std::string& cache, const std::string& root, std::string_view folder) {
+const std::string& PlatformPath::FirstIn(std::string& cache, const std::string& root,
+                                         std::string_view folder) {
     if (cache.empty()) {
         const std::string path = root + std::string(folder);
         std::vector<std::string> names = GetName(path);
@@ -117,8 +118,8 @@ const std::string& PlatformPath::DrawBand(const Band& band) {
     if (!ABTest::IsNewPathPlatform() || !ThemeUsesSharedPieceSets()) {
         // The older pieces: the band's folder under the piece root, every piece equally likely.
         if (older.paths.empty()) {
-            engine::Log::Error(std::string("PlatformPath: no piece to draw in \"") + Root() + band.rootFolder +
-                               "\"");
+            engine::Log::Error(std::string("PlatformPath: no piece to draw in \"") + Root() +
+                               band.rootFolder + "\"");
             return kNoPath;
         }
         return older.paths[static_cast<size_t>(Draw(static_cast<int>(older.paths.size())))];
@@ -141,9 +142,9 @@ const std::string& PlatformPath::DrawBand(const Band& band) {
 }
 
 PlatformPath::Band PlatformPath::StartBand() {
-    return {&startName, ConstantVar::ResourcePath_Platform_Start, &newStartName,
-            ConstantVar::ResourcePath_Platform_New_Start, &newStartName1,
-            ConstantVar::ResourcePath_Platform_New_New_Start};
+    return {&startName,     ConstantVar::ResourcePath_Platform_Start,
+            &newStartName,  ConstantVar::ResourcePath_Platform_New_Start,
+            &newStartName1, ConstantVar::ResourcePath_Platform_New_New_Start};
 }
 
 const std::string& PlatformPath::GetStartPath() {
@@ -151,9 +152,9 @@ const std::string& PlatformPath::GetStartPath() {
 }
 
 PlatformPath::Band PlatformPath::EasyBand() {
-    return {&easyName, ConstantVar::ResourcePath_Platform_Easy, &newEasyName,
-            ConstantVar::ResourcePath_Platform_New_Easy, &newEasyName1,
-            ConstantVar::ResourcePath_Platform_New_New_Easy};
+    return {&easyName,     ConstantVar::ResourcePath_Platform_Easy,
+            &newEasyName,  ConstantVar::ResourcePath_Platform_New_Easy,
+            &newEasyName1, ConstantVar::ResourcePath_Platform_New_New_Easy};
 }
 
 const std::string& PlatformPath::GetEasyPath() {
@@ -161,9 +162,9 @@ const std::string& PlatformPath::GetEasyPath() {
 }
 
 PlatformPath::Band PlatformPath::NormalBand() {
-    return {&normalName, ConstantVar::ResourcePath_Platform_Normal, &newNormalName,
-            ConstantVar::ResourcePath_Platform_New_Normal, &newNormalName1,
-            ConstantVar::ResourcePath_Platform_New_New_Normal};
+    return {&normalName,     ConstantVar::ResourcePath_Platform_Normal,
+            &newNormalName,  ConstantVar::ResourcePath_Platform_New_Normal,
+            &newNormalName1, ConstantVar::ResourcePath_Platform_New_New_Normal};
 }
 
 const std::string& PlatformPath::GetNormalPath() {
@@ -171,9 +172,9 @@ const std::string& PlatformPath::GetNormalPath() {
 }
 
 PlatformPath::Band PlatformPath::HardBand() {
-    return {&hardName, ConstantVar::ResourcePath_Platform_Hard, &newHardName,
-            ConstantVar::ResourcePath_Platform_New_Hard, &newHardName1,
-            ConstantVar::ResourcePath_Platform_New_New_Hard};
+    return {&hardName,     ConstantVar::ResourcePath_Platform_Hard,
+            &newHardName,  ConstantVar::ResourcePath_Platform_New_Hard,
+            &newHardName1, ConstantVar::ResourcePath_Platform_New_New_Hard};
 }
 
 const std::string& PlatformPath::GetHardPath() {

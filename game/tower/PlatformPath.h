@@ -78,7 +78,8 @@ private:
     static Band HardBand();
     static const std::string& DrawBand(const Band& band);
     static void AppendBand(const Band& band, std::vector<std::string>& out);
-    static const Listing& Listed(std::vector<std::string>& list, const std::string& root, std::string_view folder);
+    static const Listing& Listed(std::vector<std::string>& list, const std::string& root,
+                                 std::string_view folder);
     static const std::string& FirstIn(std::string& cache, const std::string& root, std::string_view folder);
     static int Draw(int count);
 

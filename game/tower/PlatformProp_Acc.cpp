@@ -76,7 +76,8 @@ void PlatformProp_Acc::DespawnAll() {
 
 void PlatformProp_Acc::Despawn(size_t index) {
     if (placed[index].prop) {
-        if (SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Prop)) pool->Despawn(placed[index].prop.get());
+        if (SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Prop))
+            pool->Despawn(placed[index].prop.get());
     }
     placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(index));
 }

@@ -26,8 +26,7 @@ void PlatformRotate::Start() {
     transform()->SetLocalEulerAngles(transform()->up() * fromAngle);
     const float duration = speedR > 0.0f ? SwingDegrees() / speedR : 0.0f;
     tr = PartTween::Begin(*gameObject(), PartTween::Property::LocalRotation, {0.0f, fromAngle, 0.0f},
-                          {0.0f, toAngle, 0.0f}, duration,
-                          PlatformManager::MovingPartCurve());
+                          {0.0f, toAngle, 0.0f}, duration, PlatformManager::MovingPartCurve());
     tr->quaternionLerp = isQuaternionLerp;
 }
 

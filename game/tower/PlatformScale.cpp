@@ -12,8 +12,7 @@ void PlatformScale::Awake() {
 void PlatformScale::Start() {
     const float duration = speed > 0.0f ? 2.0f * std::abs(fromScaleY - toScaleY) / speed : 0.0f;
     ts = PartTween::Begin(*gameObject(), PartTween::Property::LocalScale, {1.0f, fromScaleY, 1.0f},
-                          {1.0f, toScaleY, 1.0f}, duration,
-                          PlatformManager::MovingPartCurve());
+                          {1.0f, toScaleY, 1.0f}, duration, PlatformManager::MovingPartCurve());
 }
 
 void PlatformScale::OnEnable() {

@@ -12,8 +12,7 @@ void PlatformVerticalMove::Awake() {
 void PlatformVerticalMove::Start() {
     const float duration = speed > 0.0f ? 2.0f * std::abs(fromPosY - toPosY) / speed : 0.0f;
     tp = PartTween::Begin(*gameObject(), PartTween::Property::LocalPosition, {0.0f, fromPosY, 0.0f},
-                          {0.0f, toPosY, 0.0f}, duration,
-                          PlatformManager::MovingPartCurve());
+                          {0.0f, toPosY, 0.0f}, duration, PlatformManager::MovingPartCurve());
 }
 
 void PlatformVerticalMove::OnEnable() {

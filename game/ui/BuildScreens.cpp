@@ -16,8 +16,8 @@
 #include "game/services/AdsController.h"
 #include "game/services/RateController.h"
 #include "game/skins/SkinLayouts.h"
-#include "game/ui/LevelProcessEffect.h"
 #include "game/ui/KeyShortcuts.h"
+#include "game/ui/LevelProcessEffect.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/layout/ScreenLayouts.h"
 

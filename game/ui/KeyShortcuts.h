@@ -14,7 +14,7 @@ class KeyShortcuts : public engine::Behaviour {
 
     // The screens' main buttons, those of the screens that open above others first; the first of them
     // that a tap would press now is the one.
-    static constexpr const char* MainButtons[] = {"QuitCloseBtn", "RateYesBtn",  "RateBtn",     "TipMask/Mask",
+    static constexpr const char* MainButtons[] = {"QuitCloseBtn", "RateYesBtn", "RateBtn",     "TipMask/Mask",
                                                   "ContinueBtn",  "RestartBtn", "NextLevelBtn"};
 
     void Update() override;

@@ -76,7 +76,8 @@ engine::Sprite* UIFullScreen(engine::GameObject* parent, const std::string& name
 }
 
 engine::Slider* UIProgressFill(engine::GameObject* bar, float length, int depth) {
-    engine::Sprite* fill = UISprite(bar, "Fill", UISprites::BarFill, {-length * 0.5f, 0.0f}, {length, 20.0f}, depth);
+    engine::Sprite* fill =
+        UISprite(bar, "Fill", UISprites::BarFill, {-length * 0.5f, 0.0f}, {length, 20.0f}, depth);
     fill->pivot = engine::Pivot::Left;
     fill->type = engine::SpriteType::Sliced;
     auto* slider = bar->AddComponent<engine::Slider>();

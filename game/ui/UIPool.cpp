@@ -22,5 +22,6 @@ void DespawnToUIPool(engine::GameObject& object) {
 }
 
 void ReserveInUIPool(std::string_view path, int count) {
-    if (PoolController* pools = PoolController::InstanceOrNull()) pools->Reserve(path, ConstantVar::Pool_UI, count);
+    if (PoolController* pools = PoolController::InstanceOrNull())
+        pools->Reserve(path, ConstantVar::Pool_UI, count);
 }

@@ -227,13 +227,14 @@ protected:
     AnimatorLayers() {
         light = scene.CreateGameObject("light", animator->transform());
         light->SetActive(false);
-        animator->states.push_back({"flash",
-                                    0.4f,
-                                    false,
-                                    {AnimationTrack(AnimatedProperty::Active, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}},
-                                                    Interpolation::Linear, "light"),
-                                     Track(AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 2, 0}}})},
-                                    1});
+        animator->states.push_back(
+            {"flash",
+             0.4f,
+             false,
+             {AnimationTrack(AnimatedProperty::Active, {{0, {1, 0, 0}}, {0.3f, {0, 0, 0}}},
+                             Interpolation::Linear, "light"),
+              Track(AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {0.4f, {0, 2, 0}}})},
+             1});
         animator->State("bounce")->layer = 2;
     }
     GameObject* light = nullptr;

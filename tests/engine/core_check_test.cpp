@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Check.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -46,7 +46,8 @@ TEST_F(EngineCheck, ParentingLoopsAreNamedAndRefused) {
 
 TEST_F(EngineCheck, AChildIndexOutOfRangeIsNamedAndGivesNone) {
     GameObject* top = scene_.CreateGameObject("Top");
-    for (const char* name : {"a", "b", "c"}) scene_.CreateGameObject(name)->transform()->SetParent(top->transform());
+    for (const char* name : {"a", "b", "c"})
+        scene_.CreateGameObject(name)->transform()->SetParent(top->transform());
     EXPECT_EQ(top->transform()->GetChild(7), nullptr);
     EXPECT_EQ(Only(), "child index 7 of 3 under 'Top'");
     EXPECT_NE(top->transform()->GetChild(2), nullptr);

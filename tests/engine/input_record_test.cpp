@@ -20,11 +20,13 @@ using namespace engine;
 
 // Everything a game can read of one frame's input, as text.
 std::string Snapshot(const Input& input) {
-    std::string s = "screen " + std::to_string(input.screenWidth()) + "x" + std::to_string(input.screenHeight());
+    std::string s =
+        "screen " + std::to_string(input.screenWidth()) + "x" + std::to_string(input.screenHeight());
     s += " mouse " + std::to_string(input.mousePosition().x) + "," + std::to_string(input.mousePosition().y);
     for (const Touch& t : input.touches()) {
-        s += " | " + std::to_string(t.fingerId) + " " + TouchPhaseName(t.phase) + " " + std::to_string(t.position.x) +
-             "," + std::to_string(t.position.y) + " d" + std::to_string(t.deltaPosition.x);
+        s += " | " + std::to_string(t.fingerId) + " " + TouchPhaseName(t.phase) + " " +
+             std::to_string(t.position.x) + "," + std::to_string(t.position.y) + " d" +
+             std::to_string(t.deltaPosition.x);
     }
     for (int k = 0; k < kKeyCodeCount; ++k) {
         const KeyCode key = static_cast<KeyCode>(k);
@@ -47,7 +49,10 @@ struct PlayedFrame {
     std::function<void(Input&)> queue;
 };
 const std::vector<PlayedFrame> kPlayed = {
-    {1.0f / 60, [](Input& in) { in.QueueMouseMove({600.25f, 10.0f}); }},
+    {1.0f / 60,
+     [](Input& in) {
+         in.QueueMouseMove({600.25f, 10.0f});
+     }},
     {0.021f,
      [](Input& in) {
          in.QueueMouseDown({100, 900});

@@ -83,7 +83,8 @@ TEST(InputScript, GoodScriptsGiveTheirEventsInOrder) {
         {"7 down 1 1\n7 up 1 1\n7 down 2 2\n",
          {"7:touch 0 Began 1,1", "7:touch 0 Ended 1,1", "7:touch 0 Began 2,2"}},
         // A key goes down and comes up on its own lines, unlike the back key's one.
-        {"8 key left down\n20 key left up\n21 key f11 down\n", {"8:key 2 down", "20:key 2 up", "21:key 10 down"}},
+        {"8 key left down\n20 key left up\n21 key f11 down\n",
+         {"8:key 2 down", "20:key 2 up", "21:key 10 down"}},
         {"9 key escape down\n", {"9:key 0 down"}},
         {"3 dt 0.05\n3 down 1 1\n", {"3:touch 0 Began 1,1"}},  // a frame's length is no event
     };
@@ -112,19 +113,30 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
     };
     const Case cases[] = {
         {"30 dwon 1 1\n",
-         "bad.txt:1: unknown event 'dwon' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
-        {"1 wheel\n", "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)"},
-        {"1 wheel 5000\n", "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the top)"},
-        {"1 date 2019-3-6\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
-        {"1 date 2019-13-01\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
-        {"1 date 2019-03-06 25:00\n", "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
+         "bad.txt:1: unknown event 'dwon' (down, move, up, touch, back, key, tap, screen, wheel, date or "
+         "dt)"},
+        {"1 wheel\n",
+         "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the "
+         "top)"},
+        {"1 wheel 5000\n",
+         "bad.txt:1: 'wheel' needs the notches turned: a number from -1000 to 1000 (positive: towards the "
+         "top)"},
+        {"1 date 2019-3-6\n",
+         "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
+        {"1 date 2019-13-01\n",
+         "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
+        {"1 date 2019-03-06 25:00\n",
+         "bad.txt:1: 'date' needs a day YYYY-MM-DD (years 1971 to 9999) and may add a time HH:MM"},
         {"1 date 2019-02-30\n", "bad.txt:1: 'date': 2019-02-30 is not a day of the calendar"},
         {"# fine\ndown 1 1\n",
          "bad.txt:2: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not 'down'"},
-        {"0 back\n", "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '0'"},
-        {"-3 back\n", "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '-3'"},
+        {"0 back\n",
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '0'"},
+        {"-3 back\n",
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '-3'"},
         {"99999999999 back\n",
-         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '99999999999'"},
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not "
+         "'99999999999'"},
         {"12\n", "bad.txt:1: a frame number needs an event after it"},
         {"40 back\n30 back\n", "bad.txt:2: frame 30 comes after frame 40; frames must not go backwards"},
         {"1 down 5\n", "bad.txt:1: 'down' needs a position: two numbers x y in screen pixels"},
@@ -154,9 +166,11 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
         {"1 back\nscreen 100 100\n",
          "bad.txt:2: a 'screen' line without a frame belongs to the start: it comes once, before every "
          "event (write 'FRAME screen W H' for a later change)"},
-        {"1 key\n", "bad.txt:1: 'key' needs a key: escape, backspace, left, right, a, d, space, enter, m, f, f11"},
+        {"1 key\n",
+         "bad.txt:1: 'key' needs a key: escape, backspace, left, right, a, d, space, enter, m, f, f11"},
         {"1 key tab down\n",
-         "bad.txt:1: 'key' needs a key: escape, backspace, left, right, a, d, space, enter, m, f, f11 (not 'tab')"},
+         "bad.txt:1: 'key' needs a key: escape, backspace, left, right, a, d, space, enter, m, f, f11 (not "
+         "'tab')"},
         {"1 key left\n", "bad.txt:1: 'key left' needs 'down' or 'up' after it"},
         {"1 key left pressed\n", "bad.txt:1: 'key left' needs 'down' or 'up' after it"},
         {"1 dt\n", "bad.txt:1: 'dt' needs the frame's length in seconds, from 0 to 60"},
@@ -166,15 +180,21 @@ TEST(InputScript, ABadLineIsReportedWithTheFileAndLine) {
         {"5 dt 0.02\n4 back\n", "bad.txt:2: frame 4 comes after frame 5; frames must not go backwards"},
         {"seed x\n", "bad.txt:1: 'seed' needs one whole number from 0 to 2^64-1"},
         {"clock -5\n", "bad.txt:1: 'clock' needs one whole number of seconds since 1970"},
-        {"seed 1\nseed 1\n", "bad.txt:2: a 'seed' line without a frame belongs to the start: it comes once, before "
-                             "every event"},
-        {"1 dt 0.02\nclock 5\n", "bad.txt:2: a 'clock' line without a frame belongs to the start: it comes once, "
-                                 "before every event"},
+        {"seed 1\nseed 1\n",
+         "bad.txt:2: a 'seed' line without a frame belongs to the start: it comes once, before "
+         "every event"},
+        {"1 dt 0.02\nclock 5\n",
+         "bad.txt:2: a 'clock' line without a frame belongs to the start: it comes once, "
+         "before every event"},
         {"1 \x1b[2J\x07\xff\x01 1 1\n",
-         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
-        {"1 t\xc3\n", "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, key, tap, screen, wheel, date or dt)"},
+         "bad.txt:1: unknown event '\\x1B[2J\\x07\\xFF\\x01' (down, move, up, touch, back, key, tap, screen, "
+         "wheel, date or dt)"},
+        {"1 t\xc3\n",
+         "bad.txt:1: unknown event 't\\xC3' (down, move, up, touch, back, key, tap, screen, wheel, date or "
+         "dt)"},
         {"\xe5\x85\xb3 back\n",
-         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not '\xe5\x85\xb3'"},
+         "bad.txt:1: a line starts with a frame number (1 or more), 'screen', 'seed' or 'clock', not "
+         "'\xe5\x85\xb3'"},
         {"screen 100 100\nscreen 100 100\n",
          "bad.txt:2: a 'screen' line without a frame belongs to the start: it comes once, before every "
          "event (write 'FRAME screen W H' for a later change)"},
@@ -228,8 +248,8 @@ TEST(InputScript, LoadNamesTheFileItCannotRead) {
     EXPECT_FALSE(ScriptedInput::Load(huge, error));
     EXPECT_EQ(error, "input file " + huge.string() + " is too large (" +
                          std::to_string(ScriptedInput::kMaxFileBytes + 1) +
-                         " bytes; an input script may have up to " + std::to_string(ScriptedInput::kMaxFileBytes) +
-                         ")");
+                         " bytes; an input script may have up to " +
+                         std::to_string(ScriptedInput::kMaxFileBytes) + ")");
 }
 
 TEST(InputScript, FeedQueuesEachFramesEventsOnTheInput) {

@@ -16,7 +16,8 @@ inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tol
 
 // Two rotations are the same when they move the axes alike (q and -q are one rotation).
 inline void ExpectSameRotation(const Quaternion& a, const Quaternion& b) {
-    for (Vector3 axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)}) ExpectNear(a * axis, b * axis);
+    for (Vector3 axis : {Vector3(1, 0, 0), Vector3(0, 1, 0), Vector3(0, 0, 1)})
+        ExpectNear(a * axis, b * axis);
 }
 
 }  // namespace engine::math_test

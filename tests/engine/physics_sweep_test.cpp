@@ -36,11 +36,11 @@ TEST(PhysicsSweep, AFastBallTouchesTheSegmentItWouldHavePassed) {
         bool touches;
     };
     const Case cases[] = {
-        {"slow, swept", 100.0f, true, true},          // 2 per step: the end of a step lands in the key
+        {"slow, swept", 100.0f, true, true},  // 2 per step: the end of a step lands in the key
         {"slow, not swept", 100.0f, false, true},
-        {"fast, swept", 300.0f, true, true},          // 6 per step: it crosses the key within one step
-        {"fast, not swept", 300.0f, false, false},    // and is missed without the sweep
-        {"very fast, swept", 5000.0f, true, true},    // 100 per step
+        {"fast, swept", 300.0f, true, true},        // 6 per step: it crosses the key within one step
+        {"fast, not swept", 300.0f, false, false},  // and is missed without the sweep
+        {"very fast, swept", 5000.0f, true, true},  // 100 per step
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +114,8 @@ TEST(PhysicsSweep, CollidersOffTheSweptLayersAreMetWhereTheStepEnds) {
 }
 
 TEST(PhysicsSweep, AWayBesideTheKeyTouchesNothing) {
-    // Falling fast through the gap next to the key (the key spans 60 degrees around -z; the ball falls at +x).
+    // Falling fast through the gap next to the key (the key spans 60 degrees around -z; the ball falls at
+    // +x).
     Drop d(300.0f, 0.5f, true);
     d.ball->transform()->SetPosition({9.4f, 0.6f + 1.2f + 0.5f, 0});
     Steps(d.scene, 3);

@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Empty", "", {"line 1, column 1", "JSON syntax"}},
         BrokenCase{"NotUtf8", "{\"name\": \"a\xff\"}", {"line 1", "JSON syntax"}},
         BrokenCase{"TrailingText", "{\"name\": \"a\"}\n\nxyz", {"line 3", "JSON syntax"}},
-        BrokenCase{"NumberBeyondADouble", R"({"name": "a", "position": [1e400, 0, 0]})",
+        BrokenCase{"NumberBeyondADouble",
+                   R"({"name": "a", "position": [1e400, 0, 0]})",
                    {"unreadable JSON", "number overflow"}},
         // Structure.
         BrokenCase{"RootIsAList", R"([{"name": "a"}])", {"the root object", "must be a JSON object"}},

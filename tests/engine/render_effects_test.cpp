@@ -74,12 +74,13 @@ TEST_P(ParticleShapes, ParticlesLeaveWithinTheShape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, ParticleShapes,
-                         ::testing::Values(ShapeCase{"NarrowCone", ParticleShape::Cone, 10.0f, 0.0f, false},
-                                           ShapeCase{"WideConeFromADisc", ParticleShape::Cone, 80.0f, 0.5f, false},
-                                           ShapeCase{"Sphere", ParticleShape::Sphere, 0.0f, 0.0f, true},
-                                           ShapeCase{"SphereWithRadius", ParticleShape::Sphere, 0.0f, 0.8f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Effects, ParticleShapes,
+    ::testing::Values(ShapeCase{"NarrowCone", ParticleShape::Cone, 10.0f, 0.0f, false},
+                      ShapeCase{"WideConeFromADisc", ParticleShape::Cone, 80.0f, 0.5f, false},
+                      ShapeCase{"Sphere", ParticleShape::Sphere, 0.0f, 0.0f, true},
+                      ShapeCase{"SphereWithRadius", ParticleShape::Sphere, 0.0f, 0.8f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Positions of a few frames of a system in a scene of that seed, and what the scene's Random gives next.
 struct RunResult {
@@ -234,14 +235,14 @@ TEST_P(TrailJump, TheRibbonStreaksOnlyWhenNothingDroppedTheOldPoints) {
     EXPECT_GT(RibbonTop(*trail), 49.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Effects, TrailJump,
-    ::testing::Values(TrailJumpCase{"StaysOnAndJumps", false, 0.0f, true},
-                      TrailJumpCase{"ClearedAtTheJump", true, 0.0f, false},
-                      TrailJumpCase{"OffBrieflyKeepsItsPoints", false, 0.1f, true},
-                      TrailJumpCase{"OffLongerThanItsTimeStartsFresh", false, 0.5f, false},
-                      TrailJumpCase{"OffBrieflyAndCleared", true, 0.1f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Effects, TrailJump,
+                         ::testing::Values(TrailJumpCase{"StaysOnAndJumps", false, 0.0f, true},
+                                           TrailJumpCase{"ClearedAtTheJump", true, 0.0f, false},
+                                           TrailJumpCase{"OffBrieflyKeepsItsPoints", false, 0.1f, true},
+                                           TrailJumpCase{"OffLongerThanItsTimeStartsFresh", false, 0.5f,
+                                                         false},
+                                           TrailJumpCase{"OffBrieflyAndCleared", true, 0.1f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GlowSprite, FacesTheCameraAtTheObjectWithItsSizeAndScale) {
     Scene scene;

@@ -23,7 +23,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 Bytes ShippedFont() {
-    std::ifstream in(std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets/fonts/ringfall-ui.ttf", std::ios::binary);
+    std::ifstream in(std::filesystem::path(RINGFALL_SOURCE_DIR) / "assets/fonts/ringfall-ui.ttf",
+                     std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -83,30 +84,36 @@ TEST(FontCheck, DamagedTablesAreRefusedWithTheReason) {
     };
     const Case cases[] = {
         {"cut short", [](Bytes& f) { f.resize(1382); }, "runs past the end of the file (1382 bytes)"},
-        {"only the header", [](Bytes& f) { f.resize(20); }, "the table directory runs past the end of the file"},
+        {"only the header", [](Bytes& f) { f.resize(20); },
+         "the table directory runs past the end of the file"},
         {"no font at all", [](Bytes& f) { std::memcpy(f.data(), "wOFF", 4); }, "not a TrueType font"},
         {"no height", [](Bytes& f) { Put16(f, TableAt(f, "hhea") + 6, U16(f, TableAt(f, "hhea") + 4)); },
          "the font's height (ascent minus descent) is 0 units"},
-        {"no metrics", [](Bytes& f) { Put16(f, TableAt(f, "hhea") + 34, 0); }, "table hhea has no glyph metrics"},
+        {"no metrics", [](Bytes& f) { Put16(f, TableAt(f, "hhea") + 34, 0); },
+         "table hhea has no glyph metrics"},
         {"more glyphs than metrics", [](Bytes& f) { Put16(f, TableAt(f, "maxp") + 4, 60000); }, "table hmtx"},
         {"an unknown index format", [](Bytes& f) { Put16(f, TableAt(f, "head") + 50, 2); },
          "unknown glyph index format 2"},
         {"glyphs out of order",
          [](Bytes& f) { Put16(f, TableAt(f, "loca") + 4, U16(f, TableAt(f, "loca") + 8) + 1); },
          "starts before the glyph ahead of it ends"},
-        {"a glyph past its table", [](Bytes& f) { Put16(f, TableAt(f, "loca") + 2 * U16(f, TableAt(f, "maxp") + 4), 0xFFFF); },
+        {"a glyph past its table",
+         [](Bytes& f) { Put16(f, TableAt(f, "loca") + 2 * U16(f, TableAt(f, "maxp") + 4), 0xFFFF); },
          "lies past the end of table glyf"},
         {"a huge glyph box", [](Bytes& f) { Put16(f, FirstOutlineAt(f) + 6, 0x7FFF); }, "has a box of"},
-        {"contours out of order", [](Bytes& f) {
+        {"contours out of order",
+         [](Bytes& f) {
              const size_t g = FirstOutlineAt(f);
              Put16(f, g, 2);
              Put16(f, g + 10, 5);
              Put16(f, g + 12, 5);
          },
          "has contours out of order"},
-        {"too many points", [](Bytes& f) { Put16(f, FirstOutlineAt(f), 1), Put16(f, FirstOutlineAt(f) + 10, 0xFFF0); },
+        {"too many points",
+         [](Bytes& f) { Put16(f, FirstOutlineAt(f), 1), Put16(f, FirstOutlineAt(f) + 10, 0xFFF0); },
          "has 65521 points"},
-        {"a compound glyph made of itself", [](Bytes& f) {
+        {"a compound glyph made of itself",
+         [](Bytes& f) {
              const size_t g = FirstOutlineAt(f);
              Put16(f, g, 0xFFFF);  // -1 contours: compound
              Put16(f, g + 10, 2);  // one part, placed by offsets
@@ -116,12 +123,14 @@ TEST(FontCheck, DamagedTablesAreRefusedWithTheReason) {
              Put16(f, g + 12, glyph);
          },
          "is made of itself, or nests too deep"},
-        {"a character map of an unread format", [](Bytes& f) {
+        {"a character map of an unread format",
+         [](Bytes& f) {
              const size_t cmap = TableAt(f, "cmap");
              for (size_t i = 0; i < U16(f, cmap + 2); ++i) Put16(f, cmap + U32(f, cmap + 4 + 8 * i + 4), 2);
          },
          "character maps of format 2 are not read"},
-        {"a character map past its table", [](Bytes& f) {
+        {"a character map past its table",
+         [](Bytes& f) {
              const size_t cmap = TableAt(f, "cmap");
              for (size_t i = 0; i < U16(f, cmap + 2); ++i) f[cmap + 4 + 8 * i + 4] = 0x40;
          },

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/text/ColorMarkup.h"
 #include "engine/render/text/Utf8.h"
+#include "engine/ui/text/ColorMarkup.h"
 
 using namespace engine;
 

@@ -377,7 +377,8 @@ TEST(RenderScene, PrefabFieldsOfTheRenderComponents) {
     // then only to a renderer that has a material by then.
     auto tint = [&](Component& c) {
         FieldContext context;
-        if (!(*type->FindSetter("color"))(c, nlohmann::json::parse("[1, 0, 0, 1]"), context, error)) return false;
+        if (!(*type->FindSetter("color"))(c, nlohmann::json::parse("[1, 0, 0, 1]"), context, error))
+            return false;
         Scene scene;
         GameObject* root = scene.CreateGameObject("Root");
         for (auto& resolve : context.deferred()) {

@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/mesh/MeshBuilders.h"
-#include "engine/render/mesh/MeshSlicer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/material/Material.h"
+#include "engine/render/mesh/MeshBuilders.h"
+#include "engine/render/mesh/MeshSlicer.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ObjectSlicer.h"
 #include "tests/engine/mesh_volume.h"
@@ -41,7 +41,8 @@ Point Key(const Vector3& p) {
 // Directed edges of the triangles, by position.
 void AddEdges(const Mesh& mesh, std::map<Edge, int>& edges) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vector3 p[3] = {mesh.vertices[mesh.indices[i]].position, mesh.vertices[mesh.indices[i + 1]].position,
+        const Vector3 p[3] = {mesh.vertices[mesh.indices[i]].position,
+                              mesh.vertices[mesh.indices[i + 1]].position,
                               mesh.vertices[mesh.indices[i + 2]].position};
         for (int k = 0; k < 3; ++k) edges[{Key(p[k]), Key(p[(k + 1) % 3])}] += 1;
     }
@@ -163,15 +164,17 @@ TEST(ObjectSlicer, CutsAnObjectByAWorldPlaneIntoTwoNewObjects) {
 
     ObjectSlicer slicer;
     // The plane x = 11 in the world runs across the box's long axis, 1 unit from its middle.
-    std::vector<GameObject*> sides = slicer.Slice(*source, {11, 0, 0}, {1, 0, 0}, capMaterial, holder->transform());
+    std::vector<GameObject*> sides =
+        slicer.Slice(*source, {11, 0, 0}, {1, 0, 0}, capMaterial, holder->transform());
     ASSERT_EQ(sides.size(), 2u);
     const double volumes[] = {2 * 2 * 2, 2 * 2 * 4};  // front (x > 11), back
     for (size_t k = 0; k < 2; ++k) {
         GameObject* side = sides[k];
         EXPECT_EQ(side->transform()->parent(), holder->transform());
         EXPECT_EQ(side->GetComponent<MeshRenderer>()->sharedMaterial(), body);
-        EXPECT_EQ(side->transform()->Find("Cap")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
-                  capMaterial);
+        EXPECT_EQ(
+            side->transform()->Find("Cap")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+            capMaterial);
         const MeshSide& part = *side->GetComponent<SlicedPart>()->side;
         EXPECT_NEAR(Volume(part), volumes[k], 1e-3);
         for (const Vertex& v : part.body.vertices) {

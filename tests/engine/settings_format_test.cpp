@@ -119,21 +119,34 @@ TEST(SettingsFormat, FloatsRoundTripBitForBit) {
 }
 
 TEST(SettingsFormat, FloatsAreWrittenShort) {
-    const std::pair<float, const char*> cases[] = {{0.1f, "0.1"}, {0.75f, "0.75"}, {1.0f, "1"},
-                                                   {5.0f, "5"},   {-0.0f, "-0"},   {1e-30f, "1e-30"},
-                                                   {10.0f, "10"}, {-250.0f, "-250"}, {123.5f, "123.5"},
-                                                   {3e9f, "3e+09"}};
+    const std::pair<float, const char*> cases[] = {
+        {0.1f, "0.1"},     {0.75f, "0.75"}, {1.0f, "1"},       {5.0f, "5"},       {-0.0f, "-0"},
+        {1e-30f, "1e-30"}, {10.0f, "10"},   {-250.0f, "-250"}, {123.5f, "123.5"}, {3e9f, "3e+09"}};
     for (auto [value, text] : cases) EXPECT_EQ(engine::FormatSettingsFloat(value), text);
 }
 
 // Float texts as a hand-edited file may hold them, and the reads they have always had.
 TEST(SettingsFormat, FloatTextsReadAsBefore) {
-    const std::pair<const char*, std::optional<float>> cases[] = {
-        {"0.75", 0.75f},   {".5", 0.5f},        {"5.", 5.0f},          {"-.5", -0.5f},
-        {"+1", 1.0f},      {"1e+5", 1e5f},      {"1e5", 1e5f},         {"00012", 12.0f},
-        {"1e-50", 0.0f},   {"-1e-50", -0.0f},   {"1e50", std::nullopt}, {"3.5e38", std::nullopt},
-        {"1e", std::nullopt}, {"e1", std::nullopt}, {"+-1", std::nullopt}, {"--1", std::nullopt},
-        {"1.5.2", std::nullopt}, {"1,5", std::nullopt}, {"0x10", std::nullopt}, {"", std::nullopt}};
+    const std::pair<const char*, std::optional<float>> cases[] = {{"0.75", 0.75f},
+                                                                  {".5", 0.5f},
+                                                                  {"5.", 5.0f},
+                                                                  {"-.5", -0.5f},
+                                                                  {"+1", 1.0f},
+                                                                  {"1e+5", 1e5f},
+                                                                  {"1e5", 1e5f},
+                                                                  {"00012", 12.0f},
+                                                                  {"1e-50", 0.0f},
+                                                                  {"-1e-50", -0.0f},
+                                                                  {"1e50", std::nullopt},
+                                                                  {"3.5e38", std::nullopt},
+                                                                  {"1e", std::nullopt},
+                                                                  {"e1", std::nullopt},
+                                                                  {"+-1", std::nullopt},
+                                                                  {"--1", std::nullopt},
+                                                                  {"1.5.2", std::nullopt},
+                                                                  {"1,5", std::nullopt},
+                                                                  {"0x10", std::nullopt},
+                                                                  {"", std::nullopt}};
     for (const auto& [text, expected] : cases) {
         std::optional<float> read = engine::ParseSettingsFloat(text);
         ASSERT_EQ(read.has_value(), expected.has_value()) << '"' << text << '"';

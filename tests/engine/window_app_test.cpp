@@ -227,7 +227,8 @@ TEST_F(WindowAppTest, KeysAreHeldWithoutTheSystemsRepeatsAndEachPressIsSeenOnce)
     ASSERT_EQ(app.Run(run), 0);
     const int down = FirstFrame([](const Seen& s) { return s.leftDown; });
     ASSERT_GE(down, 3) << "Left was not seen";
-    EXPECT_EQ(FirstFrame([](const Seen& s) { return s.leftDown; }, down + 1), -1) << "one press, however long";
+    EXPECT_EQ(FirstFrame([](const Seen& s) { return s.leftDown; }, down + 1), -1)
+        << "one press, however long";
     const int up = FirstFrame([](const Seen& s) { return !s.leftHeld; }, down);
     ASSERT_GE(up, 40) << "frame 41 (the list counts from frame 1) is the first after the release";
     EXPECT_GT(up - down, 30) << "held from the press to the release, through the system's repeats";

@@ -176,42 +176,41 @@ TEST_P(StreakLooks, EachLookTurnsOnPastItsThresholdAndAContactTurnsThemAllBack) 
     EXPECT_EQ(s.CountLines("TrailChangeColor1.Trail_Blue", "red"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ball, StreakLooks,
-    ::testing::Values(
-        // Four trigger rings: five entries a ring.
-        StreakCase{"FourTriggerRings",
-                   4,
-                   {{0, 0, false, false, false},
-                    {1, 1, false, false, false},
-                    {2, 1, false, false, true},
-                    {10, 1, false, false, true},
-                    {11, 2, true, true, true},
-                    {15, 2, true, true, true},
-                    {16, 3, true, true, true},
-                    {20, 3, true, true, true},
-                    {21, 4, true, true, true},
-                    {30, 4, true, true, true}}},
-        // Without trigger rings every entry is a ring: the model and the trail pair turn at 3, the light
-        // point already at 2.
-        StreakCase{"NoTriggerRings",
-                   0,
-                   {{0, 0, false, false, false},
-                    {1, 1, false, false, false},
-                    {2, 1, false, false, true},
-                    {3, 2, true, true, true},
-                    {4, 3, true, true, true},
-                    {5, 4, true, true, true}}},
-        StreakCase{"OneTriggerRing",
-                   1,
-                   {{1, 1, false, false, false},
-                    {4, 1, false, false, true},
-                    {5, 2, true, true, true},
-                    {6, 2, true, true, true},
-                    {7, 3, true, true, true},
-                    {8, 3, true, true, true},
-                    {9, 4, true, true, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ball, StreakLooks,
+                         ::testing::Values(
+                             // Four trigger rings: five entries a ring.
+                             StreakCase{"FourTriggerRings",
+                                        4,
+                                        {{0, 0, false, false, false},
+                                         {1, 1, false, false, false},
+                                         {2, 1, false, false, true},
+                                         {10, 1, false, false, true},
+                                         {11, 2, true, true, true},
+                                         {15, 2, true, true, true},
+                                         {16, 3, true, true, true},
+                                         {20, 3, true, true, true},
+                                         {21, 4, true, true, true},
+                                         {30, 4, true, true, true}}},
+                             // Without trigger rings every entry is a ring: the model and the trail pair turn
+                             // at 3, the light point already at 2.
+                             StreakCase{"NoTriggerRings",
+                                        0,
+                                        {{0, 0, false, false, false},
+                                         {1, 1, false, false, false},
+                                         {2, 1, false, false, true},
+                                         {3, 2, true, true, true},
+                                         {4, 3, true, true, true},
+                                         {5, 4, true, true, true}}},
+                             StreakCase{"OneTriggerRing",
+                                        1,
+                                        {{1, 1, false, false, false},
+                                         {4, 1, false, false, true},
+                                         {5, 2, true, true, true},
+                                         {6, 2, true, true, true},
+                                         {7, 3, true, true, true},
+                                         {8, 3, true, true, true},
+                                         {9, 4, true, true, true}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A run start also turns the looks back, and a win turns the light point red until the next run start.
 TEST(BallLooks, ARunStartEndsTheHotLookAndAWinLightsTheRedPoint) {
@@ -273,8 +272,8 @@ TEST(BallLooks, TheParticleTrailGrowsDenserWithTheStreakAndAContactKeepsItsRate)
         bool red;
     };
     const Step steps[] = {
-        {"pass", 0, 100, 0.5f, false}, {"pass", 1, 100, 0.5f, false}, {"pass", 2, 100, 0.5f, false},
-        {"pass", 3, 200, 0.3f, true},  {"pass", 4, 300, 0.3f, true},  {"pass", 5, 300, 0.3f, true},
+        {"pass", 0, 100, 0.5f, false},    {"pass", 1, 100, 0.5f, false}, {"pass", 2, 100, 0.5f, false},
+        {"pass", 3, 200, 0.3f, true},     {"pass", 4, 300, 0.3f, true},  {"pass", 5, 300, 0.3f, true},
         {"contact", 0, 300, 0.3f, false}, {"pass", 0, 100, 0.5f, false},
     };
     for (const Step& step : steps) {
@@ -295,7 +294,9 @@ TEST(BallLooks, BouncesSwingTheBallAlternatelyExceptInTheFootballTheme) {
     for (bool football : {false, true}) {
         SCOPED_TRACE(football ? "football01" : "piano");
         LookedBall s;
-        if (football) s.scene.CreateGameObject("Theme")->AddComponent<ThemeManager>()->themeType = ThemeType::football01;
+        if (football)
+            s.scene.CreateGameObject("Theme")->AddComponent<ThemeManager>()->themeType =
+                ThemeType::football01;
         engine::Transform* node = BallRotate::Instance()->transform();
         auto yaw = [&] { return engine::QuaternionToEuler(node->localRotation()).y; };
         const float expected[] = {360.0f - 145.0f, 360.0f - 35.0f, 360.0f - 145.0f};

@@ -23,7 +23,8 @@ PlayerSkill Exact(int reactionFrames) {
 }
 
 // What the hand goes for, frame by frame, when the plan wants `wanted` (none: keep still), the ball at 0.
-std::vector<std::optional<float>> Followed(SkilledAim& hand, const std::vector<std::optional<float>>& wanted) {
+std::vector<std::optional<float>> Followed(SkilledAim& hand,
+                                           const std::vector<std::optional<float>>& wanted) {
     std::vector<std::optional<float>> out;
     for (const std::optional<float>& w : wanted) out.push_back(hand.Follow(w, 0.0f));
     return out;

@@ -150,8 +150,10 @@ TEST(CommandLine, EachCommandHasItsOwnOptions) {
     EXPECT_EQ(play->record, "run.txt");
 
     // Another command's option is unknown here.
-    const std::vector<std::string_view> refused[] = {{"--levels", "12"}, {"bench", "--fresh"}, {"bot", "--record", "r"}};
-    const char* expected[] = {"unknown option '--levels'", "unknown option '--fresh'", "unknown option '--record'"};
+    const std::vector<std::string_view> refused[] = {
+        {"--levels", "12"}, {"bench", "--fresh"}, {"bot", "--record", "r"}};
+    const char* expected[] = {"unknown option '--levels'", "unknown option '--fresh'",
+                              "unknown option '--record'"};
     for (size_t i = 0; i < std::size(refused); ++i) {
         EXPECT_FALSE(Parse(refused[i], error));
         EXPECT_EQ(error, expected[i]);

@@ -72,8 +72,8 @@ TEST_F(TurningInTheGame, TheTurningKeysTurnAsADragAcrossTheScreenInAThirdOfASeco
         std::vector<std::string> keys;  // held from frame 1 to frame 20 (up in frame 21)
         float degrees;                  // the tower's yaw after 20 frames
     } cases[] = {
-        {{"left"}, 50.0f},          {{"a"}, 50.0f},         {{"right"}, -50.0f},
-        {{"d"}, -50.0f},            {{"left", "right"}, 0.0f}, {{"a", "left"}, 50.0f},
+        {{"left"}, 50.0f},         {{"a"}, 50.0f},         {{"right"}, -50.0f}, {{"d"}, -50.0f},
+        {{"left", "right"}, 0.0f}, {{"a", "left"}, 50.0f},
     };
     for (const Case& c : cases) {
         Messenger::Broadcast(ConstantVar::Messenger_StartGame);

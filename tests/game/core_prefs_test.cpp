@@ -114,7 +114,8 @@ TEST(PlayerPrefsManger, OutOfRangeStoredNumbersReadAsTheNearestValidOne) {
         launch.store.SetInt(c.key, c.stored);
         engine::LogCapture log;
         EXPECT_EQ(c.read(), c.expected) << c.key << " " << c.stored;
-        EXPECT_TRUE(log.Contains(std::string("stored ") + c.key + " " + std::to_string(c.stored) + " is outside"))
+        EXPECT_TRUE(
+            log.Contains(std::string("stored ") + c.key + " " + std::to_string(c.stored) + " is outside"))
             << c.key << " " << c.stored;
     }
     SpineLaunch launch;

@@ -232,9 +232,9 @@ TEST(DataReaderCells, ConvertsByFieldType) {
             ASSERT_EQ(log.Lines().size(), 2u) << c.column << " " << c.cell;
             EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
             EXPECT_EQ(log.Lines()[0].text, c.warning);
-            const std::string where = "Data/Gadget line 2, column 3 (" + std::string(c.column) + "): cannot hold";
-            EXPECT_EQ(log.Lines()[1].text.rfind(where, 0), 0u)
-                << log.Lines()[1].text;
+            const std::string where =
+                "Data/Gadget line 2, column 3 (" + std::string(c.column) + "): cannot hold";
+            EXPECT_EQ(log.Lines()[1].text.rfind(where, 0), 0u) << log.Lines()[1].text;
         }
     }
 }
@@ -278,8 +278,9 @@ TEST(DataReaderTable, FirstRecordKeepsARepeatedKey) {
     EXPECT_EQ(log.Lines()[2].text, "2");  // position of the dropped record in the list, from 0
     EXPECT_EQ(log.Lines()[3].text, "7");
     EXPECT_EQ(log.Lines()[3].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.Lines()[4].text,
-              "a table: 1 record repeats an earlier id and is dropped; the first record with each id is kept");
+    EXPECT_EQ(
+        log.Lines()[4].text,
+        "a table: 1 record repeats an earlier id and is dropped; the first record with each id is kept");
 }
 
 // A table with many repeats, or none of the key column at all, says so once and names the file, instead

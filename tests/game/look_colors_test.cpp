@@ -25,9 +25,9 @@
 #include "game/theme/ColorController.h"
 #include "game/theme/ColorSets.h"
 #include "game/theme/GameMaterials.h"
-#include "game/theme/ThemeLook.h"
 #include "game/theme/SceneColorController.h"
 #include "game/theme/ThemeCatalogue.h"
+#include "game/theme/ThemeLook.h"
 
 using namespace engine;
 
@@ -140,8 +140,8 @@ TEST_F(LookColors, EachLevelGetsItsColourSet) {
         int set, ballSet, triggerSet;  // with the green background, as the game ships
     };
     const Case cases[] = {
-        {1, 3, 3, 3}, {2, 4, 3, 4}, {3, 0, 0, 0}, {4, 1, 2, 1}, {5, 2, 2, 1}, {8, 0, 0, 0},
-        {0, 3, 3, 3},  // a damaged stored level of 0 reads as level 1
+        {1, 3, 3, 3}, {2, 4, 3, 4}, {3, 0, 0, 0}, {4, 1, 2, 1},
+        {5, 2, 2, 1}, {8, 0, 0, 0}, {0, 3, 3, 3},  // a damaged stored level of 0 reads as level 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

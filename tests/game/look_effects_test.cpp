@@ -276,8 +276,9 @@ TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {
     ASSERT_NE(entity, nullptr);
     const int before = entity->index;
     // The ball falls onto the first ring and bounces.
-    for (int frame = 0; frame < 120 && g.Lines("spawn", ConstantVar::ResourcePath_Particle_DropEffectArr[0]).empty() &&
-                        g.Lines("spawn", ConstantVar::ResourcePath_Particle_DropEffectArr[3]).empty();
+    for (int frame = 0;
+         frame < 120 && g.Lines("spawn", ConstantVar::ResourcePath_Particle_DropEffectArr[0]).empty() &&
+         g.Lines("spawn", ConstantVar::ResourcePath_Particle_DropEffectArr[3]).empty();
          ++frame)
         g.Frame();
     std::vector<nlohmann::json> drops;
@@ -288,7 +289,8 @@ TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {
     EXPECT_EQ(entity->index, (before + 1) % 3) << "the bounce reached the ring's BeHit";
     // The effect lies on the touched key, on the ball's side of the tower.
     const std::string path = drops[0]["path"];
-    const PrefabPool* sub = PoolManager::Get(ConstantVar::Pool_Particle)->Find(PoolController::AssetName(path));
+    const PrefabPool* sub =
+        PoolManager::Get(ConstantVar::Pool_Particle)->Find(PoolController::AssetName(path));
     ASSERT_EQ(sub->spawned().size(), 1u);
     engine::Transform* effect = sub->spawned()[0].get();
     EXPECT_EQ(effect->gameObject()->name(), drops[0]["object"]);
@@ -304,7 +306,8 @@ TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {
     const engine::Color expected = PlatformChangeColor().colors[static_cast<size_t>(entity->index)];
     for (engine::GameObject* light : lights) {
         EXPECT_TRUE(light->activeSelf());
-        const engine::Color shown = light->GetComponent<engine::MeshRenderer>()->material()->GetColor("_ReflectColor");
+        const engine::Color shown =
+            light->GetComponent<engine::MeshRenderer>()->material()->GetColor("_ReflectColor");
         EXPECT_EQ(shown, expected);
     }
     g.Wait(0.5f);

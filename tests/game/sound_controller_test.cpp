@@ -16,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/io/MemorySettingsStore.h"
 #include "engine/io/Resources.h"
-#include "game/scene/ProcessState.h"
 #include "game/audio/SoundController.h"
 #include "game/core/ABTest.h"
 #include "game/core/ConstantVar.h"
@@ -24,6 +23,7 @@
 #include "game/core/Messenger.h"
 #include "game/core/Prefs.h"
 #include "game/data/DataManager.h"
+#include "game/scene/ProcessState.h"
 #include "game/services/Platform.h"
 
 using namespace engine;

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
-#include "game/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Resources.h"
+#include "game/audio/ClipSynth.h"
 #include "game/audio/SoundController.h"
 #include "game/data/DataManager.h"
 #include "tests/engine/audio_analysis.h"

@@ -17,13 +17,13 @@
 #include "engine/render/mesh/MeshLibrary.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/RenderComponents.h"
-#include "game/scene/ProcessState.h"
 #include "game/audio/StaveController.h"
 #include "game/audio/StaveEntity.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
+#include "game/scene/ProcessState.h"
 #include "tests/engine/settings_temp_folder.h"
 
 using namespace engine;

@@ -1,4 +1,5 @@
-// The game's synthesised sounds, checked by listening with a spectrum: levels, lengths, pitch, timbre and shape.
+// The game's synthesised sounds, checked by listening with a spectrum: levels, lengths, pitch, timbre and
+// shape.
 #include "game/audio/ClipSynth.h"
 #include "tests/engine/audio_analysis.h"
 

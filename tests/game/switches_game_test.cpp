@@ -126,8 +126,9 @@ TEST(SwitchesInTheGame, EachOtherValueChangesWhatItIsFor) {
         {"the difficulty segment's row in group A", S::IsUseDifficultyLevelLogic, true, 1,
          [](Game& g) {
              const int segment = DifficultyLevelController::Instance()->CurrDifficultyLevel();
-             return std::string(g.tower().story.currStageStory == DataManager::GetSegmentByID(segment) ? "segment"
-                                                                                                : "level");
+             return std::string(g.tower().story.currStageStory == DataManager::GetSegmentByID(segment)
+                                    ? "segment"
+                                    : "level");
          },
          "level", "segment"},
         {"the best score's other wording", S::IsBestHasEmpty, true, 1,

@@ -105,9 +105,9 @@ TEST(EndlessTower, TheLastRowRepeatsWithItsStartAndEasyRingsAgain) {
         e.Pass();
         bands.push_back(e.NewestBand());
     }
-    const std::vector<std::string> expected = {"start",  "start",  "easy",   "normal", "normal",
-                                               "normal", "start",  "start",  "easy",   "normal",
-                                               "normal", "normal", "start",  "start"};
+    const std::vector<std::string> expected = {"start",  "start",  "easy",  "normal", "normal",
+                                               "normal", "start",  "start", "easy",   "normal",
+                                               "normal", "normal", "start", "start"};
     EXPECT_EQ(bands, expected);
     EXPECT_EQ(e.endless().currEndlessLevel, 2);
     EXPECT_EQ(e.endless().endlessPlatformsAmount, 2);

@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
-#include "game/cli/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/Utf8.h"
 #include "engine/ui/widgets/Label.h"
+#include "game/cli/CommandLine.h"
 #include "game/ui/lang/CaptionTable.h"
 #include "game/ui/lang/Captions.h"
 #include "game/ui/lang/Lang.h"

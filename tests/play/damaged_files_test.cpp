@@ -82,7 +82,8 @@ TEST(DamagedFiles, DamagedAssetsAreNamedAndTheGamePlaysOn) {
          "fonts/ringfall-ui.ttf: not a usable TrueType font: table "},
         {"a negative ring count",
          [](const fs::path& a) { SetTableCell(a / "Data/StageStory_fbg.csv", 3, 32, "-5"); },
-         "Data/StageStory_fbg line 3, column 32 (count): -5 is outside 0 to 1000; the field keeps its default"},
+         "Data/StageStory_fbg line 3, column 32 (count): -5 is outside 0 to 1000; the field keeps its "
+         "default"},
         {"a huge ring count",
          [](const fs::path& a) { SetTableCell(a / "Data/StageStory_fbg.csv", 3, 32, "2000000000"); },
          "Data/StageStory_fbg line 3, column 32 (count): 2000000000 is outside 0 to 1000"},
@@ -131,12 +132,15 @@ TEST(DamagedFiles, AStoredLevelOutOfRangeReadsAsTheNearestLevel) {
         StoreLevel(game.data, c.stored);
         RunResult r = game.Play();
         EXPECT_EQ(r.exitCode, 0) << c.stored << "\n" << r.err;
-        EXPECT_NE(r.err.find("stored PlayerPrefs_CurrLevel " + std::to_string(c.stored) + " is outside 1..1000000; "
-                             "reading " + std::to_string(c.readAs)),
+        EXPECT_NE(r.err.find("stored PlayerPrefs_CurrLevel " + std::to_string(c.stored) +
+                             " is outside 1..1000000; "
+                             "reading " +
+                             std::to_string(c.readAs)),
                   std::string::npos)
             << r.err;
         EXPECT_EQ(r.err.find("cannot start"), std::string::npos) << c.stored << "\n" << r.err;
-        EXPECT_TRUE(game.TraceHas("\"Messenger_BallHitPlatform\"")) << c.stored << ": the ball lands on a ring";
+        EXPECT_TRUE(game.TraceHas("\"Messenger_BallHitPlatform\""))
+            << c.stored << ": the ball lands on a ring";
     }
 }
 
@@ -167,7 +171,8 @@ TEST(DamagedFiles, AnUnreadableSaveIsLeftAloneAndTheGameStops) {
         EXPECT_NE(r.err.find("cannot read the saved progress in " + game.data.string() +
                              "/settings.txt: it is a folder; it is left as it is"),
                   std::string::npos)
-            << command << "\n" << r.err;
+            << command << "\n"
+            << r.err;
         EXPECT_TRUE(fs::is_directory(game.data / engine::FileSettingsStore::kFileName)) << command;
         std::vector<fs::path> left;
         for (const auto& entry : fs::directory_iterator(game.data)) left.push_back(entry.path().filename());
@@ -184,13 +189,15 @@ TEST(DamagedFiles, TheBotFailsWhenNothingCanBeSaved) {
         std::string message;
     };
     const Case cases[] = {
-        {(work.Path() / "a-file").string(), "cannot use the data folder " + (work.Path() / "a-file").string()},
-        {"/proc/self", "the progress could not be saved in /proc/self"},  // no files can be made there, even by root
+        {(work.Path() / "a-file").string(),
+         "cannot use the data folder " + (work.Path() / "a-file").string()},
+        {"/proc/self",
+         "the progress could not be saved in /proc/self"},  // no files can be made there, even by root
     };
     for (const Case& c : cases) {
-        RunResult r = RunRingfall({"bot", "--levels", "1", "--assets", (kSource / "assets").string(), "--data-dir",
-                                   c.dataDir},
-                                  work.Path());
+        RunResult r = RunRingfall(
+            {"bot", "--levels", "1", "--assets", (kSource / "assets").string(), "--data-dir", c.dataDir},
+            work.Path());
         EXPECT_EQ(r.exitCode, 1) << c.dataDir << "\n" << r.out << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.dataDir << "\n" << r.err;
     }

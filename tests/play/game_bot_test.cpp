@@ -104,16 +104,16 @@ TEST(GameBot, CarriesTheScoreIntoTheNextLevel) {
 // tower each time, until it is won or the tries are used up.
 TEST(GameBot, PlaysAsAPersonReproduciblyWithTries) {
     TempFolder work;
-    const std::vector<std::string> novice = {"bot", "--fresh", "--skill", "novice", "--levels", "7-8",
-                                             "--seed", "4", "--tries", "4"};
+    const std::vector<std::string> novice = {"bot", "--fresh", "--skill", "novice",  "--levels",
+                                             "7-8", "--seed",  "4",       "--tries", "4"};
     play::RunResult r = play::RunRingfall(novice, work.Path());
     EXPECT_NE(r.out.find("(seed 4, novice, a fresh data folder per level)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("level 8:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" tries"), std::string::npos) << "no level took a second try: " << r.out;
     EXPECT_EQ(play::RunRingfall(novice, work.Path()).out, r.out);
     // The expert goes through the same levels at its first try.
-    play::RunResult expert = play::RunRingfall({"bot", "--fresh", "--levels", "7-8", "--seed", "4", "--tries", "4"},
-                                               work.Path());
+    play::RunResult expert =
+        play::RunRingfall({"bot", "--fresh", "--levels", "7-8", "--seed", "4", "--tries", "4"}, work.Path());
     EXPECT_EQ(expert.exitCode, 0) << expert.out;
     EXPECT_EQ(expert.out.find(" tries"), std::string::npos) << expert.out;
     EXPECT_NE(expert.out.find("(seed 4, a fresh data folder per level)"), std::string::npos) << expert.out;
@@ -133,10 +133,12 @@ constexpr uint64_t kLevel2TraceHash = 0xb5bebec296c97b46ull;
 
 TEST(GameBot, PlaysLevel2ToThePinnedTrace) {
     TempFolder work;
-    play::RunResult r = play::RunRingfall({"bot", "--levels", "2", "--seed", "1", "--trace", "t.jsonl"}, work.Path());
+    play::RunResult r =
+        play::RunRingfall({"bot", "--levels", "2", "--seed", "1", "--trace", "t.jsonl"}, work.Path());
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const uint64_t hash = FileHash(play::ReadFile(work.Path() / "t.jsonl"));
-    EXPECT_EQ(hash, kLevel2TraceHash) << "the trace of level 2 changed; its hash is now 0x" << std::hex << hash;
+    EXPECT_EQ(hash, kLevel2TraceHash)
+        << "the trace of level 2 changed; its hash is now 0x" << std::hex << hash;
 }
 
 TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
@@ -152,9 +154,9 @@ TEST(GameBot, FailsWhenALevelIsNotWonInTime) {
 TEST(GameBot, RefusesABadCommandLine) {
     TempFolder work;
     const std::vector<std::vector<std::string>> bad = {
-        {"--levels", "0-3"},         {"--levels", "5-2"},  {"--levels", "x"},       {"--levels", "1-"},
-        {"--continue", "sometimes"}, {"--mistakes", "-1"}, {"--level-frames", "0"},
-        {"--skill", "pro"},          {"--tries", "0"},
+        {"--levels", "0-3"},     {"--levels", "5-2"},         {"--levels", "x"},
+        {"--levels", "1-"},      {"--continue", "sometimes"}, {"--mistakes", "-1"},
+        {"--level-frames", "0"}, {"--skill", "pro"},          {"--tries", "0"},
     };
     for (const auto& args : bad) {
         std::vector<std::string> command = {"bot"};
@@ -198,7 +200,8 @@ TEST(GameBench, ASecondPlayOfALevelAllocatesNothing) {
 TEST(GameBot, PlaysAnEndlessRunToTheRingsAskedFor) {
     TempFolder work;
     play::RunResult r = play::RunRingfall(
-        {"bot", "--endless", "60", "--switch", "IsBornSpeedUpProp=true", "--trace", "trace.jsonl"}, work.Path());
+        {"bot", "--endless", "60", "--switch", "IsBornSpeedUpProp=true", "--trace", "trace.jsonl"},
+        work.Path());
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("endless: 60 of 60 rings passed"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("pool Pool_Prop: peak"), std::string::npos) << r.out;

@@ -15,10 +15,10 @@ std::vector<std::string> Kinds(const std::vector<nlohmann::json>& trace) {
     std::vector<std::string> out;
     for (const auto& line : trace) {
         std::string kind = line["kind"];
-        std::string name = kind == "prefs" ? line["key"].get<std::string>()
-                           : line.contains("name") ? line["name"].get<std::string>()
+        std::string name = kind == "prefs"           ? line["key"].get<std::string>()
+                           : line.contains("name")   ? line["name"].get<std::string>()
                            : line.contains("screen") ? line["screen"].get<std::string>()
-                                                      : "";
+                                                     : "";
         out.push_back(kind + "/" + name);
     }
     return out;

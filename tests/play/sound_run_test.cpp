@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/io/Resources.h"
+#include "game/audio/ClipSynth.h"
 #include "game/data/DataManager.h"
 #include "tests/engine/audio_analysis.h"
 #include "tests/engine/settings_temp_folder.h"

@@ -228,7 +228,8 @@ TEST_F(ScreensPlay, SpaceOrEnterPressesTheMainButtonOfTheScreenInFront) {
         Script keys = Dying(end + 300);
         for (int at : {end + c.early, end + c.late}) {
             if (at == end) continue;
-            keys.At(at, std::string("key ") + c.key + " down").At(at + 1, std::string("key ") + c.key + " up");
+            keys.At(at, std::string("key ") + c.key + " down")
+                .At(at + 1, std::string("key ") + c.key + " up");
         }
         const Trace t = Run(keys, end + 300);
         EXPECT_EQ(t.First("message", c.ending), end) << "the same run up to the screen";
@@ -243,7 +244,8 @@ TEST_F(ScreensPlay, TheMKeySwitchesTheSoundAsTheHudsButtonDoes) {
     const Trace t = Run(s, 200);
     std::vector<std::pair<int, std::string>> volumes;
     for (const auto& l : t.lines) {
-        if (l["kind"] == "prefs" && l["key"] == "PlayerPrefs_VolumeBg") volumes.emplace_back(l["frame"], l["value"]);
+        if (l["kind"] == "prefs" && l["key"] == "PlayerPrefs_VolumeBg")
+            volumes.emplace_back(l["frame"], l["value"]);
     }
     const std::vector<std::pair<int, std::string>> expected = {{100, "0"}, {150, "1"}};
     EXPECT_EQ(volumes, expected);

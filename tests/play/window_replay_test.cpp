@@ -30,7 +30,8 @@ TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
     std::string drags;
     for (int f = 60; f < 300; f += 2) {
         drags += std::to_string(f++) + " down 60 400\n";
-        for (int i = 1; i <= 12; ++i) drags += std::to_string(f++) + " move " + std::to_string(60 + 25 * i) + " 400\n";
+        for (int i = 1; i <= 12; ++i)
+            drags += std::to_string(f++) + " move " + std::to_string(60 + 25 * i) + " 400\n";
         drags += std::to_string(f) + " up 360 400\n";
     }
     std::ofstream(work.Path() / "drags.txt") << drags;
@@ -46,8 +47,8 @@ TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
     // under Xvfb) and now and then crashes on them ("Tracer caught signal 11"): it is left to the
     // headless replay below, which runs the same game code.
     play::RunResult played =
-        play::RunRingfall({"--frames", frames, "--data-dir", "window-data", "--input", "drags.txt", "--record",
-                           "run.txt", "--trace", "window.jsonl"},
+        play::RunRingfall({"--frames", frames, "--data-dir", "window-data", "--input", "drags.txt",
+                           "--record", "run.txt", "--trace", "window.jsonl"},
                           work.Path(), "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"");
     ASSERT_EQ(played.exitCode, 0) << played.err;
     const std::string recording = play::ReadFile(work.Path() / "run.txt");
@@ -58,9 +59,10 @@ TEST(WindowReplay, ARecordedWindowRunReplaysHeadlessToTheSameTrace) {
     EXPECT_GE(CountLines(recording, " down "), CountLines(drags, " down ") + 1)
         << "the script's presses and the hand's";
 
-    play::RunResult replayed = play::RunRingfall({"--headless", "--frames", frames, "--data-dir", "replay-data",
-                                                  "--input", "run.txt", "--trace", "replay.jsonl"},
-                                                 work.Path(), "env -u DISPLAY");
+    play::RunResult replayed =
+        play::RunRingfall({"--headless", "--frames", frames, "--data-dir", "replay-data", "--input",
+                           "run.txt", "--trace", "replay.jsonl"},
+                          work.Path(), "env -u DISPLAY");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
     const std::string window = play::ReadFile(work.Path() / "window.jsonl");
     const std::string replay = play::ReadFile(work.Path() / "replay.jsonl");
@@ -81,18 +83,21 @@ TEST(WindowReplay, OnTheScriptsTimeTheWindowPlaysTheHeadlessRun) {
     std::string drags = "screen 450 800\n";
     for (int f = 40; f < 260; f += 3) {
         drags += std::to_string(f++) + " down 60 400\n";
-        for (int i = 1; i <= 10; ++i) drags += std::to_string(f++) + " move " + std::to_string(60 + 30 * i) + " 400\n";
+        for (int i = 1; i <= 10; ++i)
+            drags += std::to_string(f++) + " move " + std::to_string(60 + 30 * i) + " 400\n";
         drags += std::to_string(f) + " up 360 400\n";
     }
     std::ofstream(work.Path() / "drags.txt") << drags;
     const std::string frames = "300";
-    play::RunResult window = play::RunRingfall({"--frames", frames, "--script-time", "--data-dir", "window-data",
-                                                "--input", "drags.txt", "--trace", "window.jsonl"},
-                                               work.Path(), "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"");
+    play::RunResult window =
+        play::RunRingfall({"--frames", frames, "--script-time", "--data-dir", "window-data", "--input",
+                           "drags.txt", "--trace", "window.jsonl"},
+                          work.Path(), "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"");
     ASSERT_EQ(window.exitCode, 0) << window.err;
-    play::RunResult headless = play::RunRingfall({"--headless", "--frames", frames, "--data-dir", "headless-data",
-                                                  "--input", "drags.txt", "--trace", "headless.jsonl"},
-                                                 work.Path(), "env -u DISPLAY");
+    play::RunResult headless =
+        play::RunRingfall({"--headless", "--frames", frames, "--data-dir", "headless-data", "--input",
+                           "drags.txt", "--trace", "headless.jsonl"},
+                          work.Path(), "env -u DISPLAY");
     ASSERT_EQ(headless.exitCode, 0) << headless.err;
     const std::string played = play::ReadFile(work.Path() / "window.jsonl");
     EXPECT_EQ(CountLines(played, "Messenger_TurnCylinder\""), 1) << "the drags turned the tower";

@@ -137,7 +137,8 @@ EMSCRIPTEN_KEEPALIVE void ringfall_input_key(int key, int down) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ringfall_input_wheel(double notches) {
-    if (engine::BrowserInput* input = engine::BrowserInput::Current()) input->OnWheel(static_cast<float>(notches));
+    if (engine::BrowserInput* input = engine::BrowserInput::Current())
+        input->OnWheel(static_cast<float>(notches));
 }
 
 EMSCRIPTEN_KEEPALIVE void ringfall_input_back() {

@@ -44,12 +44,18 @@ struct KeyBinding {
     KeyCode key;
 };
 constexpr KeyBinding kKeys[] = {
-    {GLFW_KEY_ESCAPE, KeyCode::Escape}, {GLFW_KEY_BACKSPACE, KeyCode::Backspace},
-    {GLFW_KEY_LEFT, KeyCode::Left},     {GLFW_KEY_RIGHT, KeyCode::Right},
-    {GLFW_KEY_A, KeyCode::A},           {GLFW_KEY_D, KeyCode::D},
-    {GLFW_KEY_SPACE, KeyCode::Space},   {GLFW_KEY_ENTER, KeyCode::Enter},
-    {GLFW_KEY_KP_ENTER, KeyCode::Enter}, {GLFW_KEY_M, KeyCode::M},
-    {GLFW_KEY_F, KeyCode::F},           {GLFW_KEY_F11, KeyCode::F11},
+    {GLFW_KEY_ESCAPE, KeyCode::Escape},
+    {GLFW_KEY_BACKSPACE, KeyCode::Backspace},
+    {GLFW_KEY_LEFT, KeyCode::Left},
+    {GLFW_KEY_RIGHT, KeyCode::Right},
+    {GLFW_KEY_A, KeyCode::A},
+    {GLFW_KEY_D, KeyCode::D},
+    {GLFW_KEY_SPACE, KeyCode::Space},
+    {GLFW_KEY_ENTER, KeyCode::Enter},
+    {GLFW_KEY_KP_ENTER, KeyCode::Enter},
+    {GLFW_KEY_M, KeyCode::M},
+    {GLFW_KEY_F, KeyCode::F},
+    {GLFW_KEY_F11, KeyCode::F11},
 };
 
 }  // namespace

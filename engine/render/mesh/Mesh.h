@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/GpuResource.h"
 #include "engine/core/Bounds.h"
+#include "engine/render/GpuResource.h"
 
 namespace engine {
 

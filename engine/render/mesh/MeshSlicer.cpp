@@ -189,7 +189,8 @@ void MeshSlicer::SplitTriangle(const Mesh& mesh, const uint32_t corner[3], MeshS
 void MeshSlicer::LinkSegments() {
     endpoints_.clear();
     const auto add = [this](const Vector3& p, uint32_t segment, bool isFrom) {
-        Endpoint e{{std::llround(p.x / weld_), std::llround(p.y / weld_), std::llround(p.z / weld_)}, segment,
+        Endpoint e{{std::llround(p.x / weld_), std::llround(p.y / weld_), std::llround(p.z / weld_)},
+                   segment,
                    isFrom};
         endpoints_.push_back(e);
     };

@@ -4,9 +4,9 @@
 // The conversions use the screen size of the last frame drawn (480 x 800 until one is drawn).
 #include <string_view>
 
+#include "engine/core/Colors.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Colors.h"
 #include "engine/render/camera/CameraMath.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 // Drawable: a component the Renderer draws (mesh, trail and particle renderers). Each frame, for each camera
 // that sees its layer, the renderer asks it to add its draws to the camera's list.
+#include "engine/core/Bounds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/camera/CameraMath.h"
-#include "engine/core/Bounds.h"
 
 namespace engine {
 

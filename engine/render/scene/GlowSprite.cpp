@@ -25,7 +25,8 @@ float GlowSprite::WorldSize() const {
 }
 
 bool GlowSprite::IsVisible() const {
-    return enabled_ && size > 0.0f && materials_.Shared() && gameObject() && gameObject()->activeInHierarchy();
+    return enabled_ && size > 0.0f && materials_.Shared() && gameObject() &&
+           gameObject()->activeInHierarchy();
 }
 
 Bounds GlowSprite::WorldBounds() const {

@@ -4,8 +4,8 @@
 // (MakeSoftDotTexture): a point of light on a ball, a spark, a halo. `color` tints it through the vertex
 // colour; the material's own tint ("_TintColor") and render queue apply on top. Drawing it allocates
 // nothing: the square is built once and turned to the camera by its draw's matrix.
-#include "engine/core/Component.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Component.h"
 #include "engine/render/material/MaterialSlot.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/scene/Drawable.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Light: the scene's directional light, shining along its object's +z. The renderer lights lit shaders with
 // the first active one it finds; the ambient colour is the renderer's own setting.
+#include "engine/core/Colors.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Colors.h"
 
 namespace engine {
 

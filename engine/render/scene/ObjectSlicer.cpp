@@ -20,7 +20,8 @@ void Dress(GameObject& target, const GameObject& source, const MeshRenderer& loo
     to.SetPosition(from.position());
     to.SetRotation(from.rotation());
     to.SetLocalScale(from.lossyScale());
-    if (auto* renderer = target.GetComponent<MeshRenderer>()) renderer->SetSharedMaterial(look.sharedMaterial());
+    if (auto* renderer = target.GetComponent<MeshRenderer>())
+        renderer->SetSharedMaterial(look.sharedMaterial());
     if (MeshRenderer* cap = CapRenderer(target)) cap->SetSharedMaterial(capMaterial);
     target.SetActive(!target.GetComponent<SlicedPart>()->side->IsEmpty());
 }
@@ -41,7 +42,8 @@ GameObject* ObjectSlicer::MakeSliceObject(Scene& scene, std::string name, Transf
 }
 
 int ObjectSlicer::SliceInto(const GameObject& source, const Vector3& anchor, const Vector3& normal,
-                            const std::shared_ptr<Material>& capMaterial, GameObject& front, GameObject& back) {
+                            const std::shared_ptr<Material>& capMaterial, GameObject& front,
+                            GameObject& back) {
     const auto* look = source.GetComponent<MeshRenderer>();
     auto* frontPart = front.GetComponent<SlicedPart>();
     auto* backPart = back.GetComponent<SlicedPart>();
@@ -58,7 +60,8 @@ int ObjectSlicer::SliceInto(const GameObject& source, const Vector3& anchor, con
 }
 
 std::vector<GameObject*> ObjectSlicer::Slice(const GameObject& source, const Vector3& anchor,
-                                             const Vector3& normal, const std::shared_ptr<Material>& capMaterial,
+                                             const Vector3& normal,
+                                             const std::shared_ptr<Material>& capMaterial,
                                              Transform* parent) {
     Scene& scene = source.scene();
     GameObject* front = MakeSliceObject(scene, source.name() + "_front", parent);

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Random.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Random.h"
 #include "engine/render/material/MaterialSlot.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/scene/Drawable.h"

@@ -80,7 +80,8 @@ void TrailRenderer::BuildRibbon(const CameraView& camera) {
     for (size_t i = 0; i < count; ++i) {
         const Point point = pointAt(i);
         const Vector3& p = point.position;
-        const Vector3 along = pointAt(std::min(i + 1, count - 1)).position - pointAt(i > 0 ? i - 1 : 0).position;
+        const Vector3 along =
+            pointAt(std::min(i + 1, count - 1)).position - pointAt(i > 0 ? i - 1 : 0).position;
         Vector3 side = glm::cross(along, camera.position - p);
         side = glm::length(side) > 1e-6f ? glm::normalize(side)
                                          : glm::normalize(glm::cross(cameraUp, camera.Forward()));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr std::streamoff kMaxFontBytes = 64 << 20;  // far above any UI font; a bigger file is not one
-constexpr int kPadding = 5;  // pixels of distance field around each glyph
+constexpr int kPadding = 5;                         // pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
 constexpr float kDistanceScale = static_cast<float>(kOnEdge) / kPadding;  // field value per pixel
 

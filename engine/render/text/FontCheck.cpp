@@ -123,7 +123,8 @@ bool FontChecker::FindFont() {
                version != 0x74797031 && version != 0x31000000) {
         return Fail("not a TrueType font");
     }
-    if (!Inside(file_, fontStart_, kDirectoryStart)) return Fail("the font's header lies past the end of the file");
+    if (!Inside(file_, fontStart_, kDirectoryStart))
+        return Fail("the font's header lies past the end of the file");
     const uint64_t tables = U16At(fontStart_ + 4);
     if (!Inside(file_, fontStart_ + kDirectoryStart, 16 * tables))
         return Fail("the table directory runs past the end of the file");
@@ -134,20 +135,24 @@ bool FontChecker::FindTable(const char* tag, Region& out, bool required) {
     const uint64_t tables = U16At(fontStart_ + 4);
     for (uint64_t i = 0; i < tables; ++i) {
         const uint64_t entry = fontStart_ + kDirectoryStart + 16 * i;
-        if (data_[entry] != static_cast<unsigned char>(tag[0]) || data_[entry + 1] != static_cast<unsigned char>(tag[1]) ||
-            data_[entry + 2] != static_cast<unsigned char>(tag[2]) || data_[entry + 3] != static_cast<unsigned char>(tag[3]))
+        if (data_[entry] != static_cast<unsigned char>(tag[0]) ||
+            data_[entry + 1] != static_cast<unsigned char>(tag[1]) ||
+            data_[entry + 2] != static_cast<unsigned char>(tag[2]) ||
+            data_[entry + 3] != static_cast<unsigned char>(tag[3]))
             continue;
         // The rasteriser takes the first entry of a tag, and an offset of 0 for none.
         const uint64_t offset = U32At(entry + 8), length = U32At(entry + 12);
         if (offset == 0) break;
         if (!Inside(file_, offset, length))
-            return Fail("table " + Tag(tag) + " (" + std::to_string(length) + " bytes at " + std::to_string(offset) +
-                        ") runs past the end of the file (" + std::to_string(data_.size()) + " bytes)");
+            return Fail("table " + Tag(tag) + " (" + std::to_string(length) + " bytes at " +
+                        std::to_string(offset) + ") runs past the end of the file (" +
+                        std::to_string(data_.size()) + " bytes)");
         out = {offset, offset + length};
         return true;
     }
     out = {};
-    return !required || Fail("no table " + Tag(tag) + (Tag(tag) == "glyf" ? " (only TrueType outlines are drawn)" : ""));
+    return !required ||
+           Fail("no table " + Tag(tag) + (Tag(tag) == "glyf" ? " (only TrueType outlines are drawn)" : ""));
 }
 
 bool FontChecker::CheckTables() {
@@ -161,14 +166,17 @@ bool FontChecker::CheckTables() {
                         std::to_string(length) + " bytes at " + std::to_string(offset) +
                         ") runs past the end of the file (" + std::to_string(data_.size()) + " bytes)");
     }
-    return FindTable("head", head_, true) && FindTable("hhea", hhea_, true) && FindTable("maxp", maxp_, true) &&
-           FindTable("hmtx", hmtx_, true) && FindTable("loca", loca_, true) && FindTable("glyf", glyf_, true) &&
-           FindTable("cmap", cmap_, true) && FindTable("kern", kern_, false) && FindTable("GPOS", gpos_, false);
+    return FindTable("head", head_, true) && FindTable("hhea", hhea_, true) &&
+           FindTable("maxp", maxp_, true) && FindTable("hmtx", hmtx_, true) &&
+           FindTable("loca", loca_, true) && FindTable("glyf", glyf_, true) &&
+           FindTable("cmap", cmap_, true) && FindTable("kern", kern_, false) &&
+           FindTable("GPOS", gpos_, false);
 }
 
 bool FontChecker::CheckHead() {
     if (!U16(head_, head_.begin + 50, locFormat_, "table head")) return false;
-    return locFormat_ <= 1 || Fail("table head names an unknown glyph index format " + std::to_string(locFormat_));
+    return locFormat_ <= 1 ||
+           Fail("table head names an unknown glyph index format " + std::to_string(locFormat_));
 }
 
 bool FontChecker::CheckHhea() {
@@ -176,7 +184,8 @@ bool FontChecker::CheckHhea() {
     fontHeight_ = S16At(hhea_.begin + 4) - S16At(hhea_.begin + 6);
     longMetrics_ = U16At(hhea_.begin + 34);
     // The size of a glyph in pixels comes from this height; a tiny or negative one makes huge glyphs.
-    if (fontHeight_ < 16) return Fail("the font's height (ascent minus descent) is " + std::to_string(fontHeight_) + " units");
+    if (fontHeight_ < 16)
+        return Fail("the font's height (ascent minus descent) is " + std::to_string(fontHeight_) + " units");
     return longMetrics_ >= 1 || Fail("table hhea has no glyph metrics");
 }
 
@@ -219,14 +228,16 @@ bool FontChecker::CheckGlyphs() {
 bool FontChecker::CheckGlyph(uint32_t glyph, int depth) {
     if (state_[glyph] == 2) return true;
     const std::string name = "glyph " + std::to_string(glyph);
-    if (state_[glyph] == 1 || depth > kMaxCompoundDepth) return Fail(name + " is made of itself, or nests too deep");
+    if (state_[glyph] == 1 || depth > kMaxCompoundDepth)
+        return Fail(name + " is made of itself, or nests too deep");
     state_[glyph] = 1;
     const Region r{glyphStart_[glyph], glyphStart_[glyph + 1]};
     Outline outline;
     if (r.begin != r.end) {
         if (!Need(r, r.begin, 10, name)) return false;
         const int contours = S16At(r.begin);
-        const int x0 = S16At(r.begin + 2), y0 = S16At(r.begin + 4), x1 = S16At(r.begin + 6), y1 = S16At(r.begin + 8);
+        const int x0 = S16At(r.begin + 2), y0 = S16At(r.begin + 4), x1 = S16At(r.begin + 6),
+                  y1 = S16At(r.begin + 8);
         // The bitmap is sized from this box: it must be the right way round and no larger than a few lines.
         if (contours != 0 && (x1 < x0 || y1 < y0 || x1 - x0 > 4 * fontHeight_ || y1 - y0 > 4 * fontHeight_))
             return Fail(name + " has a box of " + std::to_string(x1 - x0) + " by " + std::to_string(y1 - y0) +
@@ -272,7 +283,8 @@ bool FontChecker::CheckSimpleGlyph(uint32_t glyph, const Region& r, int contours
     }
     // The rasteriser looks one point past a contour that starts off the curve; past the last point there is
     // none.
-    if (lastStart == points - 1 && !(flags.back() & 1)) return Fail(name + " ends with a lone off-curve point");
+    if (lastStart == points - 1 && !(flags.back() & 1))
+        return Fail(name + " ends with a lone off-curve point");
     std::vector<int> xs(static_cast<size_t>(points)), ys(static_cast<size_t>(points));
     for (int axis = 0; axis < 2; ++axis) {
         const unsigned char shortBit = axis == 0 ? 2 : 4, sameBit = axis == 0 ? 16 : 32;
@@ -289,7 +301,8 @@ bool FontChecker::CheckSimpleGlyph(uint32_t glyph, const Region& r, int contours
                 value += S16At(at);
                 at += 2;
             }
-            out[static_cast<size_t>(i)] = static_cast<int16_t>(value);  // kept as 16 bits, as the rasteriser does
+            out[static_cast<size_t>(i)] =
+                static_cast<int16_t>(value);  // kept as 16 bits, as the rasteriser does
         }
     }
     for (int i = 0; i < points; ++i) outline.Add(xs[static_cast<size_t>(i)], ys[static_cast<size_t>(i)]);
@@ -326,14 +339,16 @@ bool FontChecker::CheckCompoundGlyph(uint32_t glyph, const Region& r, int depth,
         if (scales == 4) m[0] = scale(0), m[1] = scale(1), m[2] = scale(2), m[3] = scale(3);
         at += 2 * uint64_t(scales);
         more = flags & 32;
-        if (part >= glyphCount_) return Fail(name + " is made of glyph " + std::to_string(part) + ", which is not in the font");
+        if (part >= glyphCount_)
+            return Fail(name + " is made of glyph " + std::to_string(part) + ", which is not in the font");
         if (!CheckGlyph(part, depth + 1)) return false;
         const Outline& sub = outlines_[part];
         if (sub.points == 0) continue;
         points += sub.points;
-        if (points > kMaxFontGlyphPoints) return Fail(name + " has more than " + std::to_string(kMaxFontGlyphPoints) + " points");
-        // The part's points are moved into 16-bit coordinates as the rasteriser does it; the corners of its box
-        // bound them all, and must stay in range.
+        if (points > kMaxFontGlyphPoints)
+            return Fail(name + " has more than " + std::to_string(kMaxFontGlyphPoints) + " points");
+        // The part's points are moved into 16-bit coordinates as the rasteriser does it; the corners of its
+        // box bound them all, and must stay in range.
         const float xs = std::sqrt(m[0] * m[0] + m[1] * m[1]), ys = std::sqrt(m[2] * m[2] + m[3] * m[3]);
         for (int corner = 0; corner < 4; ++corner) {
             const float x = static_cast<float>(corner & 1 ? sub.maxX : sub.minX);
@@ -357,7 +372,8 @@ bool FontChecker::CheckCmap() {
     for (uint64_t i = 0; i < tables; ++i) {
         const uint64_t record = cmap_.begin + 4 + 8 * i;
         const uint32_t platform = U16At(record), encoding = U16At(record + 2);
-        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) sub = cmap_.begin + U32At(record + 4);
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10)))
+            sub = cmap_.begin + U32At(record + 4);
     }
     if (sub == 0) return Fail("table cmap has no Unicode character map");
     const Region& r = cmap_;
@@ -369,12 +385,14 @@ bool FontChecker::CheckCmap() {
     }
     if (format == 6) {
         uint32_t count = 0;
-        return U16(r, sub + 8, count, "the character map") && Need(r, sub, 10 + 2 * uint64_t{count}, "the character map");
+        return U16(r, sub + 8, count, "the character map") &&
+               Need(r, sub, 10 + 2 * uint64_t{count}, "the character map");
     }
     if (format == 4) return CheckCmapFormat4(r, sub);
     if (format == 12 || format == 13) {
         uint32_t groups = 0;
-        return U32(r, sub + 12, groups, "the character map") && Need(r, sub, 16 + 12 * uint64_t{groups}, "the character map");
+        return U32(r, sub + 12, groups, "the character map") &&
+               Need(r, sub, 16 + 12 * uint64_t{groups}, "the character map");
     }
     return Fail("character maps of format " + std::to_string(format) + " are not read");
 }
@@ -392,7 +410,8 @@ bool FontChecker::CheckCmapFormat4(const Region& r, uint64_t sub) {
     for (uint64_t s = 0; s < segments; ++s) {
         const uint64_t end = U16At(sub + 14 + 2 * s), start = U16At(sub + 16 + 2 * segments + 2 * s);
         const uint64_t rangeAt = sub + 16 + 6 * segments + 2 * s, range = U16At(rangeAt);
-        if (range != 0 && start <= end && !Need(r, rangeAt + range, 2 * (end - start) + 2, "the character map"))
+        if (range != 0 && start <= end &&
+            !Need(r, rangeAt + range, 2 * (end - start) + 2, "the character map"))
             return false;
     }
     return true;
@@ -404,7 +423,8 @@ bool FontChecker::CheckKern() {
     uint32_t tables = 0, coverage = 0, pairs = 0;
     if (!U16(r, r.begin + 2, tables, "table kern") || tables == 0) return error_.empty();
     if (!U16(r, r.begin + 8, coverage, "table kern") || coverage != 1) return error_.empty();
-    return U16(r, r.begin + 10, pairs, "table kern") && Need(r, r.begin, 18 + 6 * uint64_t{pairs}, "table kern");
+    return U16(r, r.begin + 10, pairs, "table kern") &&
+           Need(r, r.begin, 18 + 6 * uint64_t{pairs}, "table kern");
 }
 
 bool FontChecker::CheckGpos() {
@@ -420,12 +440,14 @@ bool FontChecker::CheckGpos() {
         uint32_t offset = 0, type = 0, subtables = 0;
         if (!U16(r, list + 2 + 2 * i, offset, "the lookups of GPOS")) return false;
         const uint64_t lookup = list + offset;
-        if (!U16(r, lookup, type, "a lookup of GPOS") || !U16(r, lookup + 4, subtables, "a lookup of GPOS")) return false;
+        if (!U16(r, lookup, type, "a lookup of GPOS") || !U16(r, lookup + 4, subtables, "a lookup of GPOS"))
+            return false;
         if (type != 2) continue;  // only pair adjustments are read
         for (uint64_t s = 0; s < subtables; ++s) {
             uint32_t subOffset = 0;
             if (!U16(r, lookup + 6 + 2 * s, subOffset, "a lookup of GPOS")) return false;
-            if (checkedSubtables_.insert(lookup + subOffset).second && !CheckPairAdjustment(lookup + subOffset))
+            if (checkedSubtables_.insert(lookup + subOffset).second &&
+                !CheckPairAdjustment(lookup + subOffset))
                 return false;
         }
     }
@@ -445,7 +467,8 @@ bool FontChecker::CheckPairAdjustment(uint64_t table) {
     if (valueFormat1 != 4 || valueFormat2 != 0) return true;  // only advances are read
     if (format == 1) {
         uint32_t sets = 0;
-        if (!U16(r, table + 8, sets, what) || !Need(r, table + 10, 2 * uint64_t(maxIndex) + 2, what)) return false;
+        if (!U16(r, table + 8, sets, what) || !Need(r, table + 10, 2 * uint64_t(maxIndex) + 2, what))
+            return false;
         // The rasteriser reads a covered glyph's pair set, and its count, before it compares the index
         // with the number of sets.
         for (int64_t c = 0; c <= maxIndex; ++c) {
@@ -490,8 +513,10 @@ bool FontChecker::CheckClassDef(uint64_t classDef) {
     const std::string what = "a class table of GPOS";
     uint32_t format = 0, count = 0;
     if (!U16(r, classDef, format, what)) return false;
-    if (format == 1) return U16(r, classDef + 4, count, what) && Need(r, classDef + 6, 2 * uint64_t{count}, what);
-    if (format == 2) return U16(r, classDef + 2, count, what) && Need(r, classDef + 4, 6 * uint64_t{count}, what);
+    if (format == 1)
+        return U16(r, classDef + 4, count, what) && Need(r, classDef + 6, 2 * uint64_t{count}, what);
+    if (format == 2)
+        return U16(r, classDef + 2, count, what) && Need(r, classDef + 4, 6 * uint64_t{count}, what);
     return true;  // not read
 }
 

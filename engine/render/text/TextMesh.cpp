@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ui/text/ColorMarkup.h"
 #include "engine/render/text/Utf8.h"
+#include "engine/ui/text/ColorMarkup.h"
 
 namespace engine {
 namespace {

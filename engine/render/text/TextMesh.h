@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/Colors.h"
+#include "engine/core/Math.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/text/Font.h"

@@ -86,8 +86,9 @@ void BuildGuide(engine::GameObject* hud, GameUI& ui) {
     hint->effectDistance = {2.0f, 2.0f};
     // On a keyboard: the keys, in two small lines over the hand (the ball button sits under the hint).
     for (int line = 0; line < 2; ++line) {
-        engine::Label* keys = UILabel(guide, line == 0 ? "KeysHint" : "KeysHint2", Lang::Get(Captions::KeysHint[line]),
-                                      {0.0f, 62.0f - 18.0f * static_cast<float>(line)}, 16.0f, 3, UIPalette::Text());
+        engine::Label* keys =
+            UILabel(guide, line == 0 ? "KeysHint" : "KeysHint2", Lang::Get(Captions::KeysHint[line]),
+                    {0.0f, 62.0f - 18.0f * static_cast<float>(line)}, 16.0f, 3, UIPalette::Text());
         keys->effect = engine::LabelEffect::Outline;
         keys->effectColor = UIPalette::Night(0.85f);
         keys->effectDistance = {1.5f, 1.5f};
