@@ -82,9 +82,13 @@ test('a new build replaces the cached one on the next visit', async () => {
     fs.appendFileSync(path.join(site.folder, 'styles.css'), '\n/* new build */\n');
     const worker = path.join(site.folder, 'sw.js');
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '[^']*'/, "const BUILD = 'next'"));
-    // The next visit is served from the old cache while the new worker fetches the new build. The browser
-    // chooses when it looks for a new worker: Chromium does about a minute after the reload, so the wait
-    // is longer than the others.
+    // The next visit is served from the old cache while the new worker fetches the new build. When the
+    // browser looks for a new worker is its own choice (Chromium's varies from a minute after a reload to
+    // never within three), so the test has it look on the reload, as its developer tools' "update on
+    // reload" does, and checks what the worker does with the new build.
+    const devtools = await browser.context.newCDPSession(browser.page);
+    await devtools.send('ServiceWorker.enable');
+    await devtools.send('ServiceWorker.setForceUpdateOnPageLoad', { forceUpdateOnPageLoad: true });
     await browser.page.reload();
     await waitForFrames(browser.page, 5);
     await until(
@@ -93,7 +97,6 @@ test('a new build replaces the cached one on the next visit', async () => {
         const names = (await caches.keys()).filter((name) => name.startsWith('ringfall-'));
         return names.length === 1 && names[0] === 'ringfall-next';
       },
-      180,
     );
     const style = await browser.page.evaluate(async () => {
       const cache = await caches.open('ringfall-next');
