@@ -19,8 +19,8 @@
 #include "engine/render/material/Material.h"
 #include "engine/render/material/ShaderCatalogue.h"
 #include "engine/render/mesh/Mesh.h"
-#include "engine/render/scene/ParticleRenderer.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/render/scene/ParticleRenderer.h"
 #include "game/ball/Ball.h"
 #include "game/core/ConstantVar.h"
 #include "game/pool/PoolController.h"
@@ -75,8 +75,8 @@ std::optional<float> SurfaceUnder(const Transform& segment, const Transform& eff
     std::optional<float> top;
     for (auto* renderer : segment.gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
         const auto& material = renderer->sharedMaterial();
-        if (Within(renderer->transform(), &effect) || !renderer->enabled() || !renderer->mesh() || !material ||
-            material->RenderQueue() >= engine::render_queue::transparent)
+        if (Within(renderer->transform(), &effect) || !renderer->enabled() || !renderer->mesh() ||
+            !material || material->RenderQueue() >= engine::render_queue::transparent)
             continue;
         const engine::Mesh& mesh = *renderer->mesh();
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -86,8 +86,10 @@ std::optional<float> SurfaceUnder(const Transform& segment, const Transform& eff
             // Barycentric coordinates of the point in the triangle seen from above.
             const float d = (v[1].z - v[2].z) * (v[0].x - v[2].x) + (v[2].x - v[1].x) * (v[0].z - v[2].z);
             if (std::abs(d) < 1e-6f) continue;
-            const float a = ((v[1].z - v[2].z) * (point.x - v[2].x) + (v[2].x - v[1].x) * (point.z - v[2].z)) / d;
-            const float b = ((v[2].z - v[0].z) * (point.x - v[2].x) + (v[0].x - v[2].x) * (point.z - v[2].z)) / d;
+            const float a =
+                ((v[1].z - v[2].z) * (point.x - v[2].x) + (v[2].x - v[1].x) * (point.z - v[2].z)) / d;
+            const float b =
+                ((v[2].z - v[0].z) * (point.x - v[2].x) + (v[0].x - v[2].x) * (point.z - v[2].z)) / d;
             if (a < 0 || b < 0 || a + b > 1) continue;
             const float y = a * v[0].y + b * v[1].y + (1 - a - b) * v[2].y;
             top = std::max(top.value_or(y), y);
