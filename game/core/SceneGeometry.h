@@ -1,8 +1,8 @@
 #pragma once
 // SceneGeometry: the measures of the ball and the tower that the scene, the tower, the bot, the previews and
-// the asset generators share, each defined once here. The piece and ball generators (tools/pieces/geometry.py,
-// tools/balls/generate.py) read their values from these lines, so a change here needs the pieces made
-// again (`python3 tools/pieces/generate.py`), and the lines keep the form `inline constexpr float kName = V;`.
+// the asset generators share, each defined once here. The piece and ball generators read their values from
+// these lines (tools/pieces/geometry.py), so each keeps the form "inline constexpr float kName = value;",
+// and a change here needs the pieces made again (python3 tools/pieces/generate.py).
 namespace SceneGeometry {
 
 inline constexpr float kBallRadius = 1.2f;

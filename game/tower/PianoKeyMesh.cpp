@@ -14,8 +14,8 @@ constexpr int kFrontSteps = 6;
 
 }  // namespace
 
-engine::Mesh BuildPianoKey(float innerRadius, float outerRadius, float angleDegrees, float thickness, float bevel,
-                           float gap) {
+engine::Mesh BuildPianoKey(float innerRadius, float outerRadius, float angleDegrees, float thickness,
+                           float bevel, float gap) {
     const engine::RingEdge cut{bevel, 0};
     const engine::RingEdge front{std::max(bevel, kFrontShare * thickness), kFrontSteps};
     engine::Mesh mesh = engine::BuildRingPiece({innerRadius, outerRadius, thickness, cut, cut, front, cut},

@@ -9,7 +9,7 @@ namespace engine {
 class MeshLibrary;
 }
 
-engine::Mesh BuildPianoKey(float innerRadius, float outerRadius, float angleDegrees, float thickness, float bevel,
-                           float gap);
+engine::Mesh BuildPianoKey(float innerRadius, float outerRadius, float angleDegrees, float thickness,
+                           float bevel, float gap);
 // Adds "pianoKey" to the library, so the game's prefabs can name it.
 void AddPianoKeyShape(engine::MeshLibrary& meshes);
