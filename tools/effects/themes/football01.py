@@ -1,6 +1,6 @@
 """The football theme's effects: grass, chalk and the white of the goal."""
 
-from particles import UI_EFFECT_LAYER, on_layer, particles
+from particles import UI_EFFECT_LAYER, on_layer, particles, shock_burst
 
 FOLDER = "PoolManager/4 Effect_Football/"
 GRASS = [0.4, 0.85, 0.3]
@@ -34,14 +34,9 @@ def break_effect(name, super_break):
 
 def shock():
     """A thunderous strike: a flash, a ring of chalk and a spray of turf."""
-    return {"name": "ShockEffect", "children": [
-        particles("Flash", 520, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0, startSize=6.0, endSizeScale=0.4,
-                  startLifetime=0.25),
-        particles("Wave", 521, CHALK, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=1.5,
-                  endSizeScale=5, startLifetime=0.45),
-        particles("Turf", 522, GRASS, burstCount=36, startSpeed=28, spreadAngle=180, startSize=0.45,
-                  endSizeScale=0.3, startLifetime=0.55, gravityModifier=2),
-    ]}
+    return shock_burst(520, [1.0, 1.0, 0.9], CHALK, GRASS, flash_size=6.0, wave_size=1.5, spray_name="Turf",
+                       spray_count=36, spray_speed=28, spray_size=0.45, spray_end=0.3, spray_life=0.55,
+                       gravityModifier=2)
 
 
 def effects():
