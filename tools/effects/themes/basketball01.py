@@ -21,14 +21,14 @@ def ripple():
 def break_effect(name, super_break):
     """Splinters of the board the ball went through, and on a streak a burst of orange as well."""
     children = [
-        particles("Splinters", 410 + super_break, MAPLE, burstCount=24 if super_break else 18, startSpeed=12.0,
-                  spreadAngle=75, startSize=0.1, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
+        particles("Splinters", 410 + super_break, MAPLE, burstCount=24 if super_break else 18, startSpeed=24.0,
+                  spreadAngle=75, startSize=0.8, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
     ]
     if super_break:
-        children.insert(0, particles("Flash", 415, [1.0, 0.75, 0.4], burstCount=1, startSpeed=0.0, startSize=1.0,
+        children.insert(0, particles("Flash", 415, [1.0, 0.75, 0.4], burstCount=1, startSpeed=0.0, startSize=8.0,
                                      endSizeScale=0.3, startLifetime=0.3))
-        children.append(particles("Sparks", 416, ORANGE, burstCount=30, startSpeed=14.7, spreadAngle=180,
-                                  startSize=0.06, endSizeScale=0.2, startLifetime=0.7, gravityModifier=1.0))
+        children.append(particles("Sparks", 416, ORANGE, burstCount=30, startSpeed=26.0, spreadAngle=180,
+                                  startSize=0.5, endSizeScale=0.2, startLifetime=0.7, gravityModifier=1.0))
     return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
 
 

@@ -21,13 +21,13 @@ def ripple():
 def break_effect(name, super_break):
     """Clods of turf thrown up from the ring the ball went through; on a streak, a white flash and more."""
     children = [
-        particles("Turf", 510 + super_break, GRASS, burstCount=26 if super_break else 18, startSpeed=11.3,
-                  spreadAngle=80, startSize=0.1, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
-        particles("Clods", 512 + super_break, DARK_GRASS, burstCount=10, startSpeed=9.3, spreadAngle=60,
-                  startSize=0.06, endSizeScale=0.6, startLifetime=0.8, gravityModifier=2.3),
+        particles("Turf", 510 + super_break, GRASS, burstCount=26 if super_break else 18, startSpeed=22.0,
+                  spreadAngle=80, startSize=0.8, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
+        particles("Clods", 512 + super_break, DARK_GRASS, burstCount=10, startSpeed=18.0, spreadAngle=60,
+                  startSize=0.6, endSizeScale=0.6, startLifetime=0.8, gravityModifier=2.3),
     ]
     if super_break:
-        children.insert(0, particles("Flash", 515, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0.0, startSize=1.0,
+        children.insert(0, particles("Flash", 515, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0.0, startSize=8.0,
                                      endSizeScale=0.3, startLifetime=0.3))
     return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
 

@@ -26,7 +26,7 @@ def break_effect(name, super_break):
                   spreadAngle=180, startSize=1.1, endSizeScale=0.1, startLifetime=0.8, gravityModifier=1.5),
     ]
     if super_break:
-        children.insert(0, particles("Flash", 315, [0.7, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=26,
+        children.insert(0, particles("Flash", 315, [0.7, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=9,
                                      endSizeScale=0.4, startLifetime=0.3))
     return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
 
