@@ -70,7 +70,7 @@ const ThemeLook kBasketBall01Look = {
     // The ball's orange streak laid over the court with a white swish through it, and a warm spotlight
     // round the ball; flame red when hot.
     {
-        {{{{1.0f, 0.5f, 0.1f, 0.85f}, {0.85f, 0.3f, 0.05f, 0.0f}, 2.2f, {}, true},
+        {{{{1.0f, 0.5f, 0.1f, 1.0f}, {0.85f, 0.3f, 0.05f, 0.0f}, 2.8f, {}, true},
           {{1.0f, 0.97f, 0.9f, 0.9f}, {1.0f, 0.85f, 0.6f, 0.0f}, 0.45f}}},
         {{{{1.0f, 0.2f, 0.05f, 0.95f}, {0.7f, 0.05f, 0.0f, 0.0f}, 2.6f, {}, true},
           {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 0.0f}, 0.6f}}},
