@@ -23,7 +23,8 @@ inline float Luma(const engine::Color& c) {
 // mesh spans its angle about local +z, out to the ring's outer radius of 13.
 inline std::vector<float> GreyAcross(const engine::Image& shot, const engine::Camera& camera,
                                      const engine::Transform& segment, float radius, float height = 0.62f) {
-    const float side = segment.gameObject()->GetComponent<engine::MeshRenderer>()->mesh()->LocalBounds().max.x;
+    const float side =
+        segment.gameObject()->GetComponent<engine::MeshRenderer>()->mesh()->LocalBounds().max.x;
     const float half = std::asin(std::min(side / 13.0f, 1.0f)) * 0.92f;
     std::vector<float> grey;
     constexpr int kSamples = 80;

@@ -31,6 +31,7 @@
 #include "game/scene/GameInstance.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/tower/PlatformManager.h"
+#include "game/tower/PlatformPath.h"
 #include "tests/engine/png_file.h"
 #include "tests/game/grey_samples.h"
 
@@ -45,7 +46,6 @@ constexpr int kWidth = 540, kHeight = 960;
 
 struct Game {
     explicit Game(ThemeType theme) {
-        store.SetInt(ConstantVar::PlayerPrefs_CurrLevel, 3);
         GameServices services;
         services.resources = &resources;
         services.settings = &store;
@@ -63,7 +63,7 @@ struct Game {
     std::unique_ptr<GameInstance> game;
 };
 
-// The first ring of the tower with both a hazard and a safe segment, and the widest of each.
+// A ring of the theme's easy band (every one holds a hazard), and the widest hazard and safe segment of it.
 struct ShownRing {
     engine::GameObject* ring = nullptr;
     Transform* hazard = nullptr;
@@ -74,19 +74,20 @@ float Width(const Transform& segment) {
     return segment.gameObject()->GetComponent<engine::MeshRenderer>()->mesh()->LocalBounds().max.x;
 }
 
-ShownRing PickRing() {
-    for (const auto& ring : PlatformManager::currPlatforms) {
-        if (!ring) continue;
-        ShownRing shown;
-        shown.ring = ring.get();
-        for (Transform* child : ring->transform()->children()) {
-            const std::string& tag = child->gameObject()->tag();
-            Transform** best = tag == "Fail" ? &shown.hazard : tag == "Normal" ? &shown.safe : nullptr;
-            if (best && (!*best || Width(*child) > Width(**best))) *best = child;
-        }
-        if (shown.hazard && shown.safe) return shown;
+ShownRing PlaceEasyRing(engine::Scene& scene) {
+    const std::string folder = ConstantVar::ResourcePath_Platform + ConstantVar::ResourcePath_Platform_Easy;
+    const std::vector<std::string> names = PlatformPath::GetName(folder);
+    const engine::GameObject* prefab =
+        names.empty() ? nullptr : scene.services().prefabs->Load(folder + names[0]);
+    if (!prefab) return {};
+    ShownRing shown;
+    shown.ring = scene.Instantiate(*prefab);
+    for (Transform* child : shown.ring->transform()->children()) {
+        const std::string& tag = child->gameObject()->tag();
+        Transform** best = tag == "Fail" ? &shown.hazard : tag == "Normal" ? &shown.safe : nullptr;
+        if (best && (!*best || Width(*child) > Width(**best))) *best = child;
     }
-    return {};
+    return shown;
 }
 
 // Turns the ring so that the segment's middle faces the camera (which looks along +z).
@@ -111,18 +112,20 @@ TEST(ThemeHazardsInGrey, EachThemesHazardCarriesAFrameThatItsSafeSegmentsLack) {
     ASSERT_NE(context, nullptr) << error;
     engine::gl::GlBackend backend(engine::gl::GlBackend::Target::Offscreen);
     engine::Renderer renderer(backend);
-    for (ThemeType theme : {ThemeType::Glow01, ThemeType::neonLight, ThemeType::BasketBall01, ThemeType::football01}) {
+    for (ThemeType theme :
+         {ThemeType::Glow01, ThemeType::neonLight, ThemeType::BasketBall01, ThemeType::football01}) {
         const std::string name = ThemeTypeName(theme);
         SCOPED_TRACE(name);
         Game game(theme);
-        ShownRing shown = PickRing();
-        ASSERT_NE(shown.ring, nullptr) << "no ring with a hazard and a safe segment";
-        // The one ring on show: no ring, ball or screen in front of it.
+        // The one ring on show, where the start ring stands (the camera's view at a run start): no ring
+        // of the tower, no ball and no screen in front of it.
         for (const auto& ring : PlatformManager::currPlatforms) {
-            if (ring && ring.get() != shown.ring) ring->SetActive(false);
+            if (ring) ring->SetActive(false);
         }
-        // In the place of the start ring, where the camera looks at a run start.
-        shown.ring->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+        ShownRing shown = PlaceEasyRing(game.scene());
+        ASSERT_NE(shown.ring, nullptr) << "no easy ring under " << ConstantVar::ResourcePath_Platform;
+        ASSERT_NE(shown.hazard, nullptr);
+        ASSERT_NE(shown.safe, nullptr);
         if (Ball* ball = Ball::InstanceOrNull()) ball->gameObject()->SetActive(false);
         if (engine::GameObject* ui = game.scene().Find("UIRoot")) ui->SetActive(false);
         engine::GameObject* eye = game.scene().Find("Main Camera");
