@@ -39,8 +39,9 @@ const ThemeLook* FindThemeLook(ThemeType type);
 // Adds the materials of every look, so any theme's pieces can be loaded; call with DefineGameMaterials.
 void DefineThemeLookMaterials(engine::MaterialLibrary& materials);
 // The three kinds of material the looks are made of: a lit body with a rim of light ("RimColumn"), a
-// gradient from the faces the light meets to those it misses ("RingGradient"), and light added to what is
-// behind it ("Additive").
+// gradient from the faces the light meets to those it misses ("RingGradient"), light added to what is
+// behind it ("Additive"), and a flat colour the light leaves alone ("Unlit": a hazard's frame, which must
+// read the same on every side of the tower).
 struct RimLook {
     engine::Color main, rim, reflect;
     float power = 2.0f;
@@ -49,6 +50,7 @@ void AddRimMaterial(engine::MaterialLibrary& materials, const std::string& name,
 void AddGradientMaterial(engine::MaterialLibrary& materials, const std::string& name, engine::Color top,
                          engine::Color bottom);
 void AddAdditiveMaterial(engine::MaterialLibrary& materials, const std::string& name, engine::Color tint);
+void AddUnlitMaterial(engine::MaterialLibrary& materials, const std::string& name, engine::Color color);
 
 // The name of background i's material of a look: "<theme>_Background_<i>".
 std::string ThemeBackgroundMaterialName(ThemeType type, int index);

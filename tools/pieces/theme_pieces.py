@@ -1,7 +1,8 @@
 """A theme's whole piece root, built from the band designs with the theme's own way of drawing a segment.
 
 A theme's pieces keep the rings of the design tables (so every theme's towers are as fair and as winnable
-as the piano's) and change how each segment, the goal ring and the column look. A theme module under
+as the piano's) and change how each segment, the goal ring and the column look. Every hazard carries the
+piano's frame in the theme's own frame material, so that it reads apart from a safe segment in grey. A theme module under
 themes/ describes that as a Style and lists its root with `theme_root`:
 
     ROOT/1begin/ .. 5veryhard/     every design of the band (the tower draws from these)
@@ -29,6 +30,10 @@ class Style:
     goal_mat: str
     column: Callable  # (name, height) -> the column segment's prefab object
     column_height: float
+    # The frame inlaid in every hazard's top, as the piano's (prefab.hazard_mark): its material, which must
+    # stand out in grey from the hazard's face, and how far it sits above the segment's own top.
+    hazard_frame: str
+    hazard_frame_lift: float = 0.0
     mesh: Callable = None  # (Segment) -> the main mesh of a segment; a bevelled ring sector by default
 
 
@@ -46,9 +51,11 @@ def segment_obj(index, seg, style):
     bump = seg.motion is not None and seg.motion.kind == "bump"
     if bump:
         comps.append(prefab.key_animator(bump, False))
+    children = style.segment(index, seg)
+    if hazard:
+        children += prefab.hazard_mark(seg.width, style.hazard_frame, style.hazard_frame_lift)
     return prefab.obj(name, tag="Fail" if hazard else "Normal", layer=prefab.PLATFORM_LAYER,
-                      rotation=[0, g.norm(seg.centre), 0], components=comps,
-                      children=style.segment(index, seg))
+                      rotation=[0, g.norm(seg.centre), 0], components=comps, children=children)
 
 
 def ring(name, ring_, style):

@@ -23,6 +23,9 @@ void DefineBasketBall01Materials(MaterialLibrary& library) {
     hazard->SetColor("_TopColor", {0.95f, 0.12f, 0.1f, 1});
     hazard->SetColor("_BottomColor", {0.35f, 0.02f, 0.04f, 1});
     library.Create("BasketBall01_HazardSeam", "Unlit")->SetColor("_Color", {0.12f, 0.02f, 0.03f, 1});
+    // The panel's frame: a cream line like the court's paint, far lighter in grey than the red panel
+    // (about 0.93 against 0.37).
+    library.Create("BasketBall01_HazardFrame", "Unlit")->SetColor("_Color", {1.0f, 0.93f, 0.8f, 1});
 
     auto goal = library.Create("BasketBall01_Goal", "RimColumn");
     goal->SetColor("_MainColor", {1.0f, 0.5f, 0.1f, 1});

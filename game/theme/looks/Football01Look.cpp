@@ -23,6 +23,9 @@ void DefineFootball01Materials(MaterialLibrary& library) {
     auto band = library.Create("Football01_HazardBand", "RingGradient");
     band->SetColor("_TopColor", {1.0f, 0.97f, 0.95f, 1});
     band->SetColor("_BottomColor", {0.95f, 0.15f, 0.15f, 1});
+    // The board's frame: a dark red edge round its white top, far darker in grey (about 0.07 against
+    // 0.97).
+    library.Create("Football01_HazardFrame", "Unlit")->SetColor("_Color", {0.2f, 0.02f, 0.04f, 1});
 
     auto goal = library.Create("Football01_Goal", "RimColumn");
     goal->SetColor("_MainColor", {0.96f, 0.97f, 1.0f, 1});

@@ -40,7 +40,8 @@ def column(name, height):
 
 
 STYLE = Style(prefix="court", segment=segment, normal_mat="BasketBall01_Maple", hazard_mat="BasketBall01_Hazard",
-              goal_mat="BasketBall01_Goal", column=column, column_height=COLUMN_HEIGHT, mesh=mesh)
+              goal_mat="BasketBall01_Goal", column=column, column_height=COLUMN_HEIGHT,
+              hazard_frame="BasketBall01_HazardFrame", hazard_frame_lift=0.03, mesh=mesh)
 
 
 def pieces():

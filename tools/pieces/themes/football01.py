@@ -9,6 +9,7 @@ from theme_pieces import Style, sector_mesh, theme_root
 ROOT = "Platforms/_4Platform_Football/"
 COLUMN_HEIGHT = 125.6
 LINE_STEP = 31.4  # the column's chalk lines: four to a segment
+BOARD_TOP = 0.5  # a hazard's board: how far above the grass its top stands (its frame lies on it)
 
 
 def _on_top(name, mesh, material, lift=0.03):
@@ -19,8 +20,8 @@ def segment(index, seg):
     if seg.kind == "hazard":
         # A board stands taller than the grass, so a hazard reads by its shape as well as its colour.
         board = sector_mesh(seg.width - 1.0, inner=g.INNER_RADIUS + 0.6, outer=g.OUTER_RADIUS - 0.6,
-                            thickness=0.5)
-        return [_on_top("band", board, "Football01_HazardBand", lift=0.25)]
+                            thickness=BOARD_TOP)
+        return [_on_top("band", board, "Football01_HazardBand", lift=BOARD_TOP / 2)]
     stripe = sector_mesh(seg.width, inner=g.INNER_RADIUS + 0.3, outer=g.OUTER_RADIUS - 0.3, thickness=0.04)
     material = "Football01_GrassLight" if index % 2 == 0 else "Football01_GrassDark"
     return [_on_top("stripe", stripe, material)]
@@ -40,7 +41,8 @@ def column(name, height):
 
 
 STYLE = Style(prefix="pitch", segment=segment, normal_mat="Football01_Grass", hazard_mat="Football01_Hazard",
-              goal_mat="Football01_Goal", column=column, column_height=COLUMN_HEIGHT, mesh=mesh)
+              goal_mat="Football01_Goal", column=column, column_height=COLUMN_HEIGHT,
+              hazard_frame="Football01_HazardFrame", hazard_frame_lift=BOARD_TOP, mesh=mesh)
 
 
 def pieces():

@@ -1,5 +1,6 @@
-"""The glow theme: rounded slabs of pale light with a bright strip along their tops, hazards burning
-magenta, a dark column ringed with light that stands still while the tower turns."""
+"""The glow theme: rounded slabs of pale light with a bright strip along their tops, hazards with dark
+tops in a frame of pink light and sides burning magenta, a dark column ringed with light that stands
+still while the tower turns."""
 
 import geometry as g
 import prefab
@@ -18,8 +19,10 @@ def _strip(name, seg, material):
 
 
 def segment(index, seg):
-    hazard = seg.kind == "hazard"
-    return [_strip("glow", seg, "Glow01_HazardGlow" if hazard else "Glow01_KeyGlow")]
+    # A hazard's light is its frame (the Style's), round a dark top.
+    if seg.kind == "hazard":
+        return []
+    return [_strip("glow", seg, "Glow01_KeyGlow")]
 
 
 def mesh(seg):
@@ -36,7 +39,8 @@ def column(name, height):
 
 
 STYLE = Style(prefix="glow", segment=segment, normal_mat="Glow01_Key", hazard_mat="Glow01_Hazard",
-              goal_mat="Glow01_Goal", column=column, column_height=COLUMN_HEIGHT, mesh=mesh)
+              goal_mat="Glow01_Goal", column=column, column_height=COLUMN_HEIGHT,
+              hazard_frame="Glow01_HazardFrame", hazard_frame_lift=0.07, mesh=mesh)
 
 
 def pieces():

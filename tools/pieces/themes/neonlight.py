@@ -40,7 +40,8 @@ def column(name, height):
 
 
 STYLE = Style(prefix="neonlight", segment=segment, normal_mat="NeonLight_Tile", hazard_mat="NeonLight_Hazard",
-              goal_mat="NeonLight_Goal", column=column, column_height=COLUMN_HEIGHT, mesh=mesh)
+              goal_mat="NeonLight_Goal", column=column, column_height=COLUMN_HEIGHT,
+              hazard_frame="NeonLight_HazardFrame", mesh=mesh)
 
 
 def pieces():
