@@ -42,6 +42,22 @@ def sector_mesh(width, inner=g.INNER_RADIUS, outer=g.OUTER_RADIUS, thickness=g.T
             "thickness": thickness, "bevel": bevel}
 
 
+def on_top(name, mesh, material, lift=0.03):
+    """A mesh laid on a segment's top face, `lift` above it (a painted line, a strip of light, a board)."""
+    return prefab.obj(name, position=[0, g.THICKNESS / 2 + lift, 0], components=[prefab.renderer(mesh, material)])
+
+
+def banded_column(name, height, *, body_mat, band_mat, step, band_radius, band_height,
+                  body_radius=g.COLUMN_RADIUS - 0.3, band_name="band", segments=40):
+    """A column segment ringed with bands: a cylinder of `body_mat` and one band of `band_mat` every `step`
+    units of its height, each centred in its step (a stand's pole, chalk lines, rings of light)."""
+    bands = [prefab.obj(f"{band_name}_{i:02d}", position=[0, -height / 2 + step * (i + 0.5), 0],
+                        components=[prefab.renderer(prefab.cylinder(band_radius, band_height, segments), band_mat)])
+             for i in range(int(height / step))]
+    return prefab.obj(name, components=[prefab.renderer(prefab.cylinder(body_radius, height, segments), body_mat)],
+                      children=bands)
+
+
 def segment_obj(index, seg, style):
     hazard = seg.kind == "hazard"
     name = f"{'hazard' if hazard else 'key'}_{index:02d}"

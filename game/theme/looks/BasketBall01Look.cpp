@@ -70,4 +70,15 @@ const ThemeLook kBasketBall01Look = {
         {{0.02f, 0.08f, 0.12f, 1}, {0.1f, 0.38f, 0.5f, 1}},    // teal banners
     }},
     DefineBasketBall01Materials,
+    // The ball's orange streak laid over the court with a white swish through it, and a warm spotlight
+    // round the ball; flame red when hot.
+    {
+        {{{{1.0f, 0.5f, 0.1f, 1.0f}, {0.85f, 0.3f, 0.05f, 0.0f}, 2.8f, {}, true},
+          {{1.0f, 0.97f, 0.9f, 0.9f}, {1.0f, 0.85f, 0.6f, 0.0f}, 0.45f}}},
+        {{{{1.0f, 0.2f, 0.05f, 0.95f}, {0.7f, 0.05f, 0.0f, 0.0f}, 2.6f, {}, true},
+          {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 0.0f}, 0.6f}}},
+        {1.0f, 0.82f, 0.55f, 0.6f},
+        {1.0f, 0.25f, 0.1f, 0.8f},
+        7.0f,
+    },
 };

@@ -39,4 +39,14 @@ const ThemeLook kGlow01Look = {
         {{0.03f, 0.03f, 0.1f, 1}, {0.16f, 0.18f, 0.45f, 1}},   // dusk
     }},
     DefineGlow01Materials,
+    // A wide cyan glow round a white-hot core, and a cyan halo; magenta when hot.
+    {
+        {{{{0.3f, 0.75f, 1.0f, 1.0f}, {0.1f, 0.35f, 1.0f, 0.0f}, 3.6f},
+          {{1.0f, 1.0f, 1.0f, 0.95f}, {0.6f, 0.95f, 1.0f, 0.0f}, 0.8f}}},
+        {{{{1.0f, 0.3f, 0.85f, 0.85f}, {0.55f, 0.1f, 1.0f, 0.0f}, 3.2f},
+          {{1.0f, 0.9f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.9f, 0.0f}, 0.9f}}},
+        {0.4f, 0.88f, 1.0f, 0.8f},
+        {1.0f, 0.3f, 0.8f, 0.85f},
+        8.0f,
+    },
 };

@@ -39,4 +39,14 @@ const ThemeLook kNeonLightLook = {
         {{0.01f, 0.0f, 0.04f, 1}, {0.16f, 0.04f, 0.36f, 1}},  // violet
     }},
     DefineNeonLightMaterials,
+    // Two thin neon tubes side by side, pink and cyan, and a magenta halo; orange and yellow when hot.
+    {
+        {{{{1.0f, 0.2f, 0.7f, 1.0f}, {1.0f, 0.05f, 0.5f, 0.0f}, 0.45f, {-0.75f, 0.0f, 0.0f}},
+          {{0.2f, 0.95f, 1.0f, 1.0f}, {0.0f, 0.55f, 1.0f, 0.0f}, 0.45f, {0.75f, 0.0f, 0.0f}}}},
+        {{{{1.0f, 0.45f, 0.1f, 1.0f}, {1.0f, 0.1f, 0.0f, 0.0f}, 0.55f, {-0.75f, 0.0f, 0.0f}},
+          {{1.0f, 0.95f, 0.3f, 1.0f}, {1.0f, 0.5f, 0.0f, 0.0f}, 0.55f, {0.75f, 0.0f, 0.0f}}}},
+        {1.0f, 0.25f, 0.85f, 0.7f},
+        {1.0f, 0.5f, 0.1f, 0.85f},
+        6.5f,
+    },
 };

@@ -3,8 +3,7 @@ tops in a frame of pink light and sides burning magenta, a dark column ringed wi
 still while the tower turns."""
 
 import geometry as g
-import prefab
-from theme_pieces import Style, sector_mesh, theme_root
+from theme_pieces import Style, banded_column, on_top, sector_mesh, theme_root
 
 ROOT = "Platforms/_0Platform_Glow/"
 COLUMN_HEIGHT = 125.6
@@ -14,8 +13,7 @@ BAND_STEP = 7.85  # the column's light rings: sixteen to a segment
 def _strip(name, seg, material):
     mesh = sector_mesh(max(seg.width - 5.0, 4.0), inner=g.INNER_RADIUS + 1.2, outer=g.OUTER_RADIUS - 0.9,
                        thickness=0.05)
-    return prefab.obj(name, position=[0, g.THICKNESS / 2 + 0.04, 0],
-                      components=[prefab.renderer(mesh, material)])
+    return on_top(name, mesh, material, lift=0.04)
 
 
 def segment(index, seg):
@@ -30,12 +28,8 @@ def mesh(seg):
 
 
 def column(name, height):
-    rings = [prefab.obj(f"ring_{i:02d}", position=[0, -height / 2 + BAND_STEP * (i + 0.5), 0],
-                        components=[prefab.renderer(prefab.cylinder(g.COLUMN_RADIUS - 0.25, 0.25, 48),
-                                                    "Glow01_ColumnRing")])
-             for i in range(int(height / BAND_STEP))]
-    return prefab.obj(name, components=[prefab.renderer(prefab.cylinder(g.COLUMN_RADIUS - 0.3, height, 48),
-                                                        "Glow01_Column")], children=rings)
+    return banded_column(name, height, body_mat="Glow01_Column", band_mat="Glow01_ColumnRing", step=BAND_STEP,
+                         band_radius=g.COLUMN_RADIUS - 0.25, band_height=0.25, band_name="ring", segments=48)
 
 
 STYLE = Style(prefix="glow", segment=segment, normal_mat="Glow01_Key", hazard_mat="Glow01_Hazard",
