@@ -247,21 +247,34 @@ BENCHMARK(BM_WindowFrameOfPlay)
     ->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame shown: the window and its GL context, the game's assets and scene,
-// the sound device with its synthesised clips, one frame and its buffer swap.
+// the sound device with its synthesised clips, one frame and its buffer swap. The counters split it
+// (milliseconds, the mean of the iterations): the window and context, the game's assets, scene and
+// sound device, and the first frame (simulation, drawing, swap).
 void BM_StartToFirstFrame(benchmark::State& state) {
     if (!StartDisplay(state)) return;
+    using Ms = std::chrono::duration<double, std::milli>;
+    Ms window{0}, assets{0}, frame{0};
     for (auto _ : state) {
         auto start = WindowApp::Clock::now();
         Screen screen;
         if (!screen.Open(state)) return;
+        auto opened = WindowApp::Clock::now();
         Game game(0);
+        auto built = WindowApp::Clock::now();
         WindowApp app(*screen.window, game.scene(), *screen.renderer);
         WindowRunOptions run;
         run.frames = 1;
         app.Run(run);
         auto shown = app.FirstFrameShownAt().value_or(start);
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        window += opened - start;
+        assets += built - opened;
+        frame += shown - built;
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = window.count() / n;
+    state.counters["game_ms"] = assets.count() / n;
+    state.counters["first_frame_ms"] = frame.count() / n;
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

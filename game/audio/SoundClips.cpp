@@ -1,6 +1,8 @@
 #include "game/audio/SoundClips.h"
 
 #include <chrono>
+#include <functional>
+#include <iterator>
 
 #include "game/audio/ClipSynth.h"
 #include "game/audio/SoundsType.h"
@@ -11,17 +13,52 @@ namespace {
 constexpr SoundsType kEffectTypes[] = {SoundsType::Drop_Leaf, SoundsType::Dead,   SoundsType::Break_Crush,
                                        SoundsType::Win,       SoundsType::Button, SoundsType::Break_Break};
 
-std::vector<engine::AudioClip> SynthesiseAll() {
+constexpr size_t kClipCount = std::size(kEffectTypes) + ClipSynth::kPianoNoteCount;
+
+// Clip k of the upload order: the effects in the order of kEffectTypes, then the piano notes 1 to 7.
+engine::AudioClip MakeClip(size_t k) {
     namespace synth = ClipSynth;
-    std::vector<engine::AudioClip> clips;
-    clips.reserve(std::size(kEffectTypes) + synth::kPianoNoteCount);
-    clips.push_back(synth::Bounce());
-    clips.push_back(synth::Death());
-    clips.push_back(synth::Crush());
-    clips.push_back(synth::Win());
-    clips.push_back(synth::ButtonClick());
-    clips.push_back(synth::Pass());
-    for (int note = 1; note <= synth::kPianoNoteCount; ++note) clips.push_back(synth::PianoNote(note));
+    switch (k) {
+        case 0:
+            return synth::Bounce();
+        case 1:
+            return synth::Death();
+        case 2:
+            return synth::Crush();
+        case 3:
+            return synth::Win();
+        case 4:
+            return synth::ButtonClick();
+        case 5:
+            return synth::Pass();
+        default:
+            return synth::PianoNote(static_cast<int>(k - std::size(kEffectTypes)) + 1);
+    }
+}
+
+// The clips in three shares of about the same work, each made on a thread of its own where there are
+// threads: the win jingle is about a third of it all, each note a twelfth.
+constexpr int kShares = 3;
+constexpr int kShareOf[kClipCount] = {0, 1, 1, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2};
+
+void MakeShare(int share, std::vector<engine::AudioClip>& clips) {
+    for (size_t k = 0; k < kClipCount; ++k) {
+        if (kShareOf[k] == share) clips[k] = MakeClip(k);
+    }
+}
+
+std::vector<engine::AudioClip> Synthesise() {
+    std::vector<engine::AudioClip> clips(kClipCount);
+#ifdef __EMSCRIPTEN__
+    for (int share = 0; share < kShares; ++share) MakeShare(share, clips);  // no threads here
+#else
+    // Each share writes only its own clips.
+    std::future<void> others[kShares - 1];
+    for (int share = 1; share < kShares; ++share)
+        others[share - 1] = std::async(std::launch::async, MakeShare, share, std::ref(clips));
+    MakeShare(0, clips);
+    for (auto& other : others) other.get();
+#endif
     return clips;
 }
 
@@ -30,9 +67,9 @@ std::vector<engine::AudioClip> SynthesiseAll() {
 SoundSynthesis StartSoundSynthesis() {
     SoundSynthesis synthesis;
 #ifdef __EMSCRIPTEN__
-    synthesis.samples_ = std::async(std::launch::deferred, SynthesiseAll).share();
+    synthesis.samples_ = std::async(std::launch::deferred, Synthesise).share();
 #else
-    synthesis.samples_ = std::async(std::launch::async, SynthesiseAll).share();
+    synthesis.samples_ = std::async(std::launch::async, Synthesise).share();
 #endif
     return synthesis;
 }

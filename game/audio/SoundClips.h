@@ -3,10 +3,11 @@
 // the effects in SoundsType order (0 to 7) and the seven piano notes. Types that never sound (background
 // wind, the speed-up fire) get an invalid handle, which plays nothing.
 //
-// The synthesis is a fifth of the game's start-up work, so it runs beside it: StartSoundSynthesis()
-// begins it on a worker thread where the platform has threads (desktop and headless: it is done while
-// the pools fill), and Upload waits for it. Without threads (the browser build) the samples are made by
-// the first Upload, which the controller calls before its first sound rather than at start-up.
+// The synthesis is more work than the rest of the start-up, so it runs beside it: StartSoundSynthesis()
+// begins it where the platform has threads (desktop and headless), on three worker threads that make a
+// third of the clips each while the scene is built, and Upload waits for it. Without threads (the browser
+// build) the samples are made by the first Upload, which the controller calls before its first sound rather
+// than at start-up.
 #include <future>
 #include <vector>
 

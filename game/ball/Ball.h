@@ -61,7 +61,8 @@ class Ball : public MSingleton<Ball> {
         faceMat;  // the ball's face: looking up after a contact, down after a pass
     std::shared_ptr<engine::Texture> faceUp, faceDown;
     engine::Ref<engine::GameObject> successEffect;
-    engine::Ref<TrailChangeColor1> trailChange;
+    // The trail pairs cleared where the ball is put at a run start and a continue, so they start fresh there.
+    std::vector<engine::Ref<TrailChangeColor1>> trailChanges;
     float dropEffectOffsetY = 0.65f;
     float dropEffectPosZ = -9.4f;
     engine::Vector3 dropEffectEuler{-90.0f, 0.0f, 0.0f};
@@ -112,6 +113,7 @@ private:
     void UsePassPhysics();
     void UseDropPhysics();
     void ResetPresentation();
+    void ClearTrails();
     void PlaceMainCamera();
     engine::Collider* BallCollider();
     BallPhysics* Physics();

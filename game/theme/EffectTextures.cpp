@@ -1,6 +1,7 @@
 #include "game/theme/EffectTextures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -43,18 +44,27 @@ std::shared_ptr<engine::Texture> MakeRingTexture(int size) {
 }
 
 std::shared_ptr<engine::Texture> MakeSplashTexture(int size) {
-    return Paint(size, "effect splash", [](float x, float y) {
+    // The droplets sit in a ring outside the rim: their centres and sizes, worked out once rather than
+    // at every texel.
+    struct Drop {
+        float x, y, radius;
+    };
+    std::array<Drop, 9> drops;
+    for (int k = 0; k < 9; ++k) {
+        const float a = static_cast<float>(k) * 0.698f + 0.35f * std::sin(static_cast<float>(k) * 2.1f);
+        const float d = 0.72f + 0.12f * std::sin(static_cast<float>(k) * 3.7f);
+        drops[static_cast<size_t>(k)] = {d * std::cos(a), d * std::sin(a),
+                                         0.05f + 0.025f * std::sin(static_cast<float>(k) * 1.9f + 0.5f)};
+    }
+    return Paint(size, "effect splash", [&drops](float x, float y) {
         const float r = std::sqrt(x * x + y * y);
         const float angle = std::atan2(y, x);
-        // The rim wobbles with the angle; droplets sit in a ring outside it.
+        // The rim wobbles with the angle.
         const float rim = 0.55f + 0.06f * std::sin(angle * 7.0f) + 0.04f * std::sin(angle * 13.0f + 1.3f);
         float alpha = Smooth((rim - r) / 0.08f) * (0.55f + 0.45f * Smooth((r - 0.2f) / 0.35f));
-        for (int k = 0; k < 9; ++k) {
-            const float a = static_cast<float>(k) * 0.698f + 0.35f * std::sin(static_cast<float>(k) * 2.1f);
-            const float d = 0.72f + 0.12f * std::sin(static_cast<float>(k) * 3.7f);
-            const float dx = x - d * std::cos(a), dy = y - d * std::sin(a);
-            const float drop = 0.05f + 0.025f * std::sin(static_cast<float>(k) * 1.9f + 0.5f);
-            alpha = std::max(alpha, Smooth((drop - std::sqrt(dx * dx + dy * dy)) / 0.025f));
+        for (const Drop& drop : drops) {
+            const float dx = x - drop.x, dy = y - drop.y;
+            alpha = std::max(alpha, Smooth((drop.radius - std::sqrt(dx * dx + dy * dy)) / 0.025f));
         }
         return alpha;
     });

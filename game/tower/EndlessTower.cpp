@@ -81,31 +81,36 @@ void EndlessTower::InitEndlessPlatform(PlatformManager& tower) {
     }
     // The lowered count stays for later runs, as every run starts on row 1.
     preLoadPlatformCount = std::min(preLoadPlatformCount, row->count);
-    WarmPools(tower);
+    if (!WarmPools(tower)) return;
     for (int index = -1; index < preLoadPlatformCount; ++index) BornEndlessItem(tower, *row, index);
     endlessPlatformsAmount = preLoadPlatformCount;
     passLevelCount = 0;
 }
 
-void EndlessTower::WarmPools(PlatformManager& tower) {
+bool EndlessTower::WarmPools(PlatformManager& tower) {
     // The rings alive at once: the queue, a few continues and the rings still flying apart.
     const int ringsAtOnce = preLoadPlatformCount + 1 + kRevives + kFlying;
     PlatformManager::platformsQueue.reserve(static_cast<size_t>(preLoadPlatformCount + 1 + kRevives));
     tower.pass.destroyingPlatformEntities.reserve(static_cast<size_t>(kFlying * 2));
     tower.transform()->ReserveChildren(tower.transform()->childCount() + ringsAtOnce);
     bandPieces = PlatformPath::GetBandPaths();
+    // An endless run draws from every band, the very hard one too.
+    for (const std::vector<std::string>& pieces : bandPieces) {
+        if (!tower.PreparePieces(pieces, PlatformManager::kPiecePreload)) return false;
+    }
     PoolController* pools = PoolController::InstanceOrNull();
-    if (!pools) return;
+    if (!pools) return true;
     // A run of rings of one band can put every live column segment on one height, the gap they fill
     // (up to `cyclindersUpdateHeight` above the head ring, at 15 units the gap at the least).
     const int segmentsAtOnce = preLoadPlatformCount + 2 + static_cast<int>(cyclindersUpdateHeight / 15.0f);
     cylindersQueue.reserve(static_cast<size_t>(segmentsAtOnce));
     tower.CylindersParent()->ReserveChildren(tower.CylindersParent()->childCount() + segmentsAtOnce);
-    if (!ThemeUsesHeightTypedColumns()) return;
+    if (!ThemeUsesHeightTypedColumns()) return true;
     for (int t = 0; t < 4; ++t) {
         const std::string& path = PlatformPath::GetCylinderPath(static_cast<CylinderHeightType>(t));
         if (!path.empty()) pools->Reserve(path, ConstantVar::Pool_Platform, segmentsAtOnce);
     }
+    return true;
 }
 
 void EndlessTower::InitEndlessCylinders(PlatformManager& tower) {

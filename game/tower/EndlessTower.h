@@ -57,8 +57,9 @@ public:
     void Revive(engine::Transform* revive);
 
 private:
-    // Room in the pools, lists and parents for everything a run holds at once, so play creates nothing.
-    void WarmPools(PlatformManager& tower);
+    // Every band's pieces pooled, and room in the pools, lists and parents for everything a run holds at
+    // once, so play creates nothing; false when a piece is missing or broken (the start is refused).
+    bool WarmPools(PlatformManager& tower);
     // The drawn piece, or, when every instance of it is alive (a long run can hold more rings of one piece
     // than the preload made), the next piece of its band that has one idle.
     static const std::string& Available(const std::string& drawn, const std::vector<std::string>& band);

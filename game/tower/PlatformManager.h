@@ -48,6 +48,9 @@ class PlatformManager : public MSingleton<PlatformManager> {
     static constexpr float kRingSpacing = 16.0f;
     // The height of a continue's safe ring above the ring of the death.
     static constexpr float kReviveHeight = 15.0f;
+    // Instances the pool makes of a ring piece when the piece is first pooled, and of the trigger ring.
+    static constexpr int kPiecePreload = 5;
+    static constexpr int kTriggerPreload = 30;
 
     // Run state, one copy for the process.
     inline static std::vector<engine::Ref<engine::GameObject>> currPlatforms;
@@ -58,8 +61,8 @@ class PlatformManager : public MSingleton<PlatformManager> {
     // Where the next ring goes: its height under the tower and its turn.
     float currentYOffset = 0.0f;
     float constructAngle = -20.0f;
-    bool isInitPool = false;
-    // Every ring piece of the pool, with its entity, recorded at the preload.
+    bool isInitPool = false;  // the fixed pieces (first and goal ring, column, trigger ring) are pooled
+    // Every ring piece of the pool, with its entity, recorded when the piece is pooled.
     std::map<const engine::Transform*, engine::Ref<PlatformEntity>> platformTransEntityDic;
     float cylinderHeight = 125.6f;
 
@@ -97,7 +100,13 @@ class PlatformManager : public MSingleton<PlatformManager> {
 
     // Run start and the story tower.
     void Init();
+    // Pools the pieces every run places (first and goal ring, column, trigger ring); false when one is
+    // missing or broken. The band pieces are pooled per run, as a run's bands need them (PreparePieces).
     bool InitPool();
+    // Makes sure the platform pool holds `preload` instances of every piece in `paths` (pieces pooled
+    // before keep what they have), parsing the new ones on worker threads, and records their entities.
+    // False, with the level's start refused and the piece named, when one is missing or broken.
+    bool PreparePieces(const std::vector<std::string>& paths, int preload);
     void ClearPlatforms();
     void ClearCylinders();
     engine::Transform* BornStoryItemNew(const StageStory& row, int index) {

@@ -45,9 +45,6 @@ void PlatformManager::Init() {
 }
 
 bool PlatformManager::InitPool() {
-    PoolController* pools = PoolController::Instance();
-    if (!pools) return false;
-    std::vector<std::string> paths = PlatformPath::GetAllPath();
     if (PlatformPath::GetFirstPlatformPath().empty() || PlatformPath::GetLastPlatformPath().empty()) {
         // A theme whose pieces this build does not ship: no tower can be built of its piece root.
         const std::string why = "the piece root \"" + ConstantVar::ResourcePath_Platform +
@@ -56,28 +53,37 @@ bool PlatformManager::InitPool() {
         scene().RequestFailure("the level cannot start: " + why);
         return false;
     }
-    std::vector<int> counts(paths.size(), 5);
-    paths.push_back(ConstantVar::ResourcePath_TriggerPlatform);
-    counts.push_back(30);
+    if (!PreparePieces(PlatformPath::GetFixedPaths(), kPiecePreload)) return false;
+    if (!PreparePieces({ConstantVar::ResourcePath_TriggerPlatform}, kTriggerPreload)) return false;
+    isInitPool = true;
+    return true;
+}
+
+bool PlatformManager::PreparePieces(const std::vector<std::string>& paths, int preload) {
+    PoolController* pools = PoolController::Instance();
+    if (!pools) return false;
+    SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
+    std::vector<std::string> fresh;
+    for (const std::string& path : paths) {
+        if (!pool || !pool->HasPrefabPool(PoolController::AssetName(path))) fresh.push_back(path);
+    }
+    if (fresh.empty()) return true;
     engine::PrefabLibrary* prefabs = scene().services().prefabs;
-    if (prefabs) prefabs->Prefetch(paths);  // parsed on worker threads while the pools are made
-    for (size_t i = 0; i < paths.size(); ++i) {
-        pools->PreLoad(paths[i], ConstantVar::Pool_Platform, counts[i]);
-        SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
-        if (!pool || !pool->HasPrefabPool(PoolController::AssetName(paths[i]))) {
+    if (prefabs) prefabs->Prefetch(fresh);  // parsed on worker threads while the pools are made
+    bool ok = true;
+    for (const std::string& path : fresh) {
+        pools->PreLoad(path, ConstantVar::Pool_Platform, preload);
+        pool = PoolManager::Get(ConstantVar::Pool_Platform);
+        const PrefabPool* sub = pool ? pool->Find(PoolController::AssetName(path)) : nullptr;
+        if (!sub) {
             // A broken piece would leave a hole in the tower: the run does not start on it.
-            const std::string why = "the piece \"" + paths[i] + "\" is missing or broken";
+            const std::string why = "the piece \"" + path + "\" is missing or broken";
             engine::Log::Error("PlatformManager: the level cannot start: " + why);
             scene().RequestFailure("the level cannot start: " + why);
-            if (prefabs) prefabs->EndPrefetch();
-            return false;
+            ok = false;
+            break;
         }
-    }
-    if (prefabs) prefabs->EndPrefetch();
-    // Every preloaded piece is known to the tower from the start, so placing one never adds a record.
-    SpawnPool* pool = PoolManager::Get(ConstantVar::Pool_Platform);
-    for (const std::string& path : paths) {
-        const PrefabPool* sub = pool->Find(PoolController::AssetName(path));
+        // Every pooled piece is known to the tower from the start, so placing one never adds a record.
         for (const auto& piece : sub->despawned()) {
             if (!piece || platformTransEntityDic.count(piece.get())) continue;
             if (auto* entity = piece->gameObject()->GetComponent<PlatformEntity>()) {
@@ -85,8 +91,8 @@ bool PlatformManager::InitPool() {
             }
         }
     }
-    isInitPool = true;
-    return true;
+    if (prefabs) prefabs->EndPrefetch();
+    return ok;
 }
 
 void PlatformManager::ClearPlatforms() {

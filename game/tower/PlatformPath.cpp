@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -237,39 +236,8 @@ const std::string& PlatformPath::GetCylinderPathNew(CylinderHeightTypeNew type) 
     }
 }
 
-std::vector<std::string> PlatformPath::GetAllPath() {
-    struct Folder {
-        std::vector<std::string>* list;
-        const std::string& root;
-        const char* folder;
-    };
-    const Folder folders[] = {
-        {&startName, Root(), ConstantVar::ResourcePath_Platform_Start},
-        {&easyName, Root(), ConstantVar::ResourcePath_Platform_Easy},
-        {&normalName, Root(), ConstantVar::ResourcePath_Platform_Normal},
-        {&hardName, Root(), ConstantVar::ResourcePath_Platform_Hard},
-        {&veryHardName, Root(), ConstantVar::ResourcePath_Platform_VeryHard},
-        {&startSpecialName, Root(), ConstantVar::ResourcePath_Platform_Start_Special},
-        {&easySpecialName, Root(), ConstantVar::ResourcePath_Platform_Easy_Special},
-        {&normalSpecialName, Root(), ConstantVar::ResourcePath_Platform_Normal_Special},
-        {&hardSpecialName, Root(), ConstantVar::ResourcePath_Platform_Hard_Special},
-        {&veryHardSpecialName, Root(), ConstantVar::ResourcePath_Platform_VeryHard_Special},
-        {&newStartName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Start},
-        {&newEasyName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Easy},
-        {&newNormalName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Normal},
-        {&newHardName, NewRoot(), ConstantVar::ResourcePath_Platform_New_Hard},
-        {&newStartName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Start},
-        {&newEasyName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Easy},
-        {&newNormalName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Normal},
-        {&newHardName1, NewRoot(), ConstantVar::ResourcePath_Platform_New_New_Hard},
-    };
-    // A theme of its own pieces never draws from the shared sets: they are not preloaded.
-    const size_t used = ThemeUsesSharedPieceSets() ? std::size(folders) : 10;
+std::vector<std::string> PlatformPath::GetFixedPaths() {
     std::vector<std::string> all;
-    for (const Folder& f : std::span(folders, used)) {
-        const Listing& listing = Listed(*f.list, f.root, f.folder);
-        all.insert(all.end(), listing.paths.begin(), listing.paths.end());
-    }
     for (const std::string* path : {&GetFirstPlatformPath(), &GetLastPlatformPath(), &GetCylinderPath()}) {
         if (!path->empty()) all.push_back(*path);
     }

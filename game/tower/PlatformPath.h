@@ -1,8 +1,9 @@
 #pragma once
 // PlatformPath: the catalogue of ring pieces. It knows the folder layout under the piece roots, lists each
 // folder once (the list is kept for the life of the process), draws a random piece of a difficulty band,
-// names the first ring, the goal ring and the column segments, and gives the list of every piece the tower
-// preloads. A draw from a folder with no asset gives an empty path and logs the folder.
+// names the first ring, the goal ring and the column segments, and gives the pieces of each band and the
+// fixed pieces every run places, which the tower pools. A draw from a folder with no asset gives an empty
+// path and logs the folder.
 //
 // The full paths of a listed folder are made once too, so that placing a ring builds no string: the
 // getters hand out references to the kept paths, valid for the life of the process (or until
@@ -40,7 +41,8 @@ public:
     static const std::string& GetCylinderPath();
     static const std::string& GetCylinderPath(CylinderHeightType type);
     static const std::string& GetCylinderPathNew(CylinderHeightTypeNew type);
-    static std::vector<std::string> GetAllPath();
+    // The pieces every run places whatever its bands: the first ring, the goal ring and the column assets.
+    static std::vector<std::string> GetFixedPaths();
     // The pieces each band getter can draw under the current settings: start, easy, normal, hard, very
     // hard.
     static std::array<std::vector<std::string>, 5> GetBandPaths();

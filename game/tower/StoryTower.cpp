@@ -1,6 +1,7 @@
 #include "game/tower/StoryTower.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -55,6 +56,49 @@ constexpr float kReviveTriggerStep = 3.0f;  // a continue's triggers, below its 
 
 }  // namespace
 
+StoryRingKind StoryRingKindOf(const StageStory& row, int index) {
+    const int S = row.startCount, E = row.easyCount, M = row.middleCount, C = row.count;
+    if (index == -1) return StoryRingKind::First;
+    if (index < S) return StoryRingKind::Start;
+    if (index < S + E) return StoryRingKind::Easy;
+    if (index >= C) return StoryRingKind::Goal;
+    if (index < S + E + M) return StoryRingKind::Middle;
+    return StoryRingKind::Hard;
+}
+
+std::vector<std::string> StoryRunPieces(const StageStory& row) {
+    // The bands (start, easy, normal, hard) each kind of ring draws from, as BornStoryItemNew draws.
+    bool draws[4] = {};
+    for (int index = 0; index <= row.count; ++index) {
+        CylinderHeightTypeNew a;
+        CylinderHeightType b;
+        if (!StoryColumnTypes(row, index, a, b)) continue;  // no ring there
+        switch (StoryRingKindOf(row, index)) {
+            case StoryRingKind::Start:
+                draws[0] = true;
+                break;
+            case StoryRingKind::Easy:
+                draws[0] = draws[1] = true;
+                break;
+            case StoryRingKind::Middle:
+                draws[0] = draws[1] = draws[2] = true;
+                break;
+            case StoryRingKind::Hard:
+                draws[1] = draws[2] = draws[3] = true;
+                break;
+            case StoryRingKind::First:
+            case StoryRingKind::Goal:
+                break;
+        }
+    }
+    const std::array<std::vector<std::string>, 5> bands = PlatformPath::GetBandPaths();
+    std::vector<std::string> pieces;
+    for (size_t band = 0; band < 4; ++band) {
+        if (draws[band]) pieces.insert(pieces.end(), bands[band].begin(), bands[band].end());
+    }
+    return pieces;
+}
+
 void StoryTower::Reset() {
     currBornIndex = 0;
     currStageStory = nullptr;
@@ -66,6 +110,10 @@ void StoryTower::Start(PlatformManager& tower) {
         const std::string why = "no story row for level " + std::to_string(PlayerPrefsManger::CURRLEVEL());
         engine::Log::Error("PlatformManager: the level cannot start: " + why);
         tower.scene().RequestFailure("the level cannot start: " + why);
+        return;
+    }
+    if (!tower.PreparePieces(StoryRunPieces(*currStageStory), PlatformManager::kPiecePreload)) {
+        currStageStory = nullptr;
         return;
     }
     ReserveStoryRun(tower, *currStageStory);
@@ -104,7 +152,7 @@ engine::Transform* StoryTower::PlaceRing(PlatformManager& tower, std::string_vie
 }
 
 engine::Transform* StoryTower::BornStoryItemNew(PlatformManager& tower, const StageStory& row, int index) {
-    const int S = row.startCount, E = row.easyCount, M = row.middleCount, C = row.count;
+    const int C = row.count;
     engine::Random& random = tower.scene().random();
     engine::Transform* ring = nullptr;
     CylinderHeightTypeNew a;
@@ -116,34 +164,44 @@ engine::Transform* StoryTower::BornStoryItemNew(PlatformManager& tower, const St
         }
         return nullptr;
     }
-    if (index == -1) {
-        ring = PlaceRing(tower, PlatformPath::GetFirstPlatformPath(), 0.0f);
-    } else if (index < S) {
-        tower.currentYOffset -= kSpacing;
-        ring = PlaceRing(tower, PlatformPath::GetStartPath(), tower.constructAngle);
-        Turn(tower, row.startAngleMin, row.startAngleMax, 20, 60);
-    } else if (index < S + E) {
-        tower.currentYOffset -= kSpacing;
-        ring = PlaceRing(tower, Rarely(random) ? PlatformPath::GetStartPath() : PlatformPath::GetEasyPath(),
-                         tower.constructAngle);
-        Turn(tower, row.easyAngleMin, row.easyAngleMax, 60, 80);
-    } else if (index >= C) {
-        tower.currentYOffset -= kSpacing;
-        ring = PlaceRing(tower, PlatformPath::GetLastPlatformPath(), 0.0f);
-    } else if (index < S + E + M) {
-        Turn(tower, row.middleAngleMin, row.middleAngleMax, 80, 120);
-        tower.currentYOffset -= kSpacing;
-        const std::string& path = Rarely(random)   ? PlatformPath::GetStartPath()
-                                  : Rarely(random) ? PlatformPath::GetEasyPath()
-                                                   : PlatformPath::GetNormalPath();
-        ring = PlaceRing(tower, path, tower.constructAngle);
-    } else {
-        Turn(tower, row.hardAngleMin, row.hardAngleMax, 90, 180);
-        tower.currentYOffset -= kSpacing;
-        const std::string& path = Rarely(random)   ? PlatformPath::GetEasyPath()
-                                  : Rarely(random) ? PlatformPath::GetNormalPath()
-                                                   : PlatformPath::GetHardPath();
-        ring = PlaceRing(tower, path, tower.constructAngle);
+    switch (StoryRingKindOf(row, index)) {
+        case StoryRingKind::First:
+            ring = PlaceRing(tower, PlatformPath::GetFirstPlatformPath(), 0.0f);
+            break;
+        case StoryRingKind::Start:
+            tower.currentYOffset -= kSpacing;
+            ring = PlaceRing(tower, PlatformPath::GetStartPath(), tower.constructAngle);
+            Turn(tower, row.startAngleMin, row.startAngleMax, 20, 60);
+            break;
+        case StoryRingKind::Easy:
+            tower.currentYOffset -= kSpacing;
+            ring =
+                PlaceRing(tower, Rarely(random) ? PlatformPath::GetStartPath() : PlatformPath::GetEasyPath(),
+                          tower.constructAngle);
+            Turn(tower, row.easyAngleMin, row.easyAngleMax, 60, 80);
+            break;
+        case StoryRingKind::Goal:
+            tower.currentYOffset -= kSpacing;
+            ring = PlaceRing(tower, PlatformPath::GetLastPlatformPath(), 0.0f);
+            break;
+        case StoryRingKind::Middle: {
+            Turn(tower, row.middleAngleMin, row.middleAngleMax, 80, 120);
+            tower.currentYOffset -= kSpacing;
+            const std::string& path = Rarely(random)   ? PlatformPath::GetStartPath()
+                                      : Rarely(random) ? PlatformPath::GetEasyPath()
+                                                       : PlatformPath::GetNormalPath();
+            ring = PlaceRing(tower, path, tower.constructAngle);
+            break;
+        }
+        case StoryRingKind::Hard: {
+            Turn(tower, row.hardAngleMin, row.hardAngleMax, 90, 180);
+            tower.currentYOffset -= kSpacing;
+            const std::string& path = Rarely(random)   ? PlatformPath::GetEasyPath()
+                                      : Rarely(random) ? PlatformPath::GetNormalPath()
+                                                       : PlatformPath::GetHardPath();
+            ring = PlaceRing(tower, path, tower.constructAngle);
+            break;
+        }
     }
     if (ring) FinishRing(tower, ring, index == -1, index == C, a, b);
     if (ring && index >= 0 && index < C) {

@@ -8,7 +8,9 @@
 //
 // Owned by the tower (PlatformManager), which it is handed on every call; it places into the tower's
 // entry list and moves the tower's build position.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/tower/CylinderHeightType.h"
 
@@ -17,6 +19,16 @@ class Transform;
 }
 struct StageStory;
 class PlatformManager;
+
+// What ring `index` of a level is, by its place in the row: the first ring (-1), a ring of one of the
+// four bands, or the goal ring. A ring of a band draws its piece from that band and now and then from
+// easier ones (StoryBandsOf).
+enum class StoryRingKind { First, Start, Easy, Middle, Hard, Goal };
+StoryRingKind StoryRingKindOf(const StageStory& row, int index);
+
+// Every band piece that a run of `row` can draw, in the catalogue's order (start, easy, normal, hard),
+// under the catalogue's current settings; the tower pools them at the run start.
+std::vector<std::string> StoryRunPieces(const StageStory& row);
 
 class StoryTower {
 public:

@@ -23,18 +23,43 @@ struct PieceCopy {
 };
 
 TEST(TowerBadInput, BrokenPieceStopsTheStartAndNamesIt) {
-    const std::string broken = "Platforms/Platform_AsQV_Neon_190202/2/4/neon_2_hard_08";
+    // A hard piece of the first set, which a level of every band draws from at level 1.
+    const std::string broken = "Platforms/Platform_AsQV_Neon_190202/1/4/neon_1_hard_08";
     PieceCopy copy;
-    copy.folder.Write(broken + ".json", "{\"name\": \"neon_2_hard_08\", \"children\": [ {");
+    copy.folder.Write(broken + ".json", "{\"name\": \"neon_1_hard_08\", \"children\": [ {");
     TowerScene s({tower_test::Row{}}, 1, copy.folder.root());
     engine::LogCapture log;
     s.StartGame();
     EXPECT_TRUE(log.Contains("the level cannot start: the piece \"" + broken + "\""));
     EXPECT_TRUE(s.Entries().empty());
-    EXPECT_FALSE(s.tower->isInitPool);
     s.Frames(2);
     s.StartGame();  // tried again, refused again, still no crash
     EXPECT_TRUE(s.Entries().empty());
+}
+
+TEST(TowerBadInput, BrokenPieceStopsOnlyTheLevelsThatDrawIt) {
+    // The second set is drawn from level 3 on, and hard pieces only by levels with hard rings.
+    const std::string broken = "Platforms/Platform_AsQV_Neon_190202/2/4/neon_2_hard_08";
+    PieceCopy copy;
+    copy.folder.Write(broken + ".json", "{\"name\": \"neon_2_hard_08\", \"children\": [ {");
+    const struct {
+        int level;
+        tower_test::Row row;
+        bool starts;
+    } cases[] = {
+        {1, tower_test::Row{}, true},                  // first set only
+        {3, tower_test::Row{1, 2, 2, 2, 0, 6}, true},  // both sets, but no hard ring
+        {3, tower_test::Row{}, false},                 // both sets and hard rings
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", hard rings " + std::to_string(c.row.hard));
+        TowerScene s({c.row}, c.level, copy.folder.root());
+        engine::LogCapture log;
+        s.StartGame();
+        EXPECT_EQ(log.Contains("the piece \"" + broken + "\" is missing or broken"), !c.starts);
+        EXPECT_EQ(s.Entries().empty(), !c.starts);
+        EXPECT_TRUE(s.tower->isInitPool) << "the pieces every run places are pooled";
+    }
 }
 
 TEST(TowerBadInput, MissingTriggerRingStopsTheStartAndNamesIt) {

@@ -8,9 +8,12 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/difficulty/DifficultyLevelController.h"
+#include "game/pool/PoolController.h"
+#include "game/pool/PoolManager.h"
 #include "game/services/Platform.h"
 #include "game/theme/ThemeManager.h"
 #include "game/tower/PlatformEntity.h"
+#include "game/tower/PlatformPath.h"
 #include "tower_fixture.h"
 
 namespace {
@@ -81,6 +84,45 @@ TEST(StoryTower, BandsGiveTheirPiecesAndTurns) {
     EXPECT_EQ(AssetOf(goal), "piano_success");
     EXPECT_FLOAT_EQ(goal->transform()->position().y, -96.0f);
     EXPECT_FLOAT_EQ(Yaw(goal->transform()), 0.0f);
+}
+
+TEST(StoryTower, RunStartPoolsTheBandsItsLevelDrawsAndPlayAddsNone) {
+    // Start rings draw from the start band, easy rings now and then from it too, middle rings from the
+    // start, easy and normal bands, hard rings from the easy, normal and hard bands.
+    const struct {
+        Row row;
+        bool bands[4];
+    } cases[] = {
+        {Row{1, 3, 0, 0, 0, 3}, {true, false, false, false}},
+        {Row{1, 2, 2, 0, 0, 4}, {true, true, false, false}},
+        {Row{1, 0, 0, 2, 0, 2}, {true, true, true, false}},
+        {Row{1, 0, 0, 0, 2, 2}, {false, true, true, true}},
+        {Row{}, {true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row.start) + " " + std::to_string(c.row.easy) + " " +
+                     std::to_string(c.row.middle) + " " + std::to_string(c.row.hard));
+        TowerScene s({c.row});
+        s.StartGame();
+        const SpawnPool* pool = s.Pool(ConstantVar::Pool_Platform);
+        ASSERT_NE(pool, nullptr);
+        const auto bands = PlatformPath::GetBandPaths();
+        for (size_t band = 0; band < 4; ++band) {
+            for (const std::string& path : bands[band]) {
+                EXPECT_EQ(pool->HasPrefabPool(PoolController::AssetName(path)), c.bands[band])
+                    << "band " << band << ": " << path;
+            }
+        }
+        for (const std::string& path : bands[4]) {
+            EXPECT_FALSE(pool->HasPrefabPool(PoolController::AssetName(path))) << "very hard: " << path;
+        }
+        // Passing every entry to the goal places every ring of the level from what the start pooled.
+        const size_t pooled = pool->prefabPools().size();
+        for (int i = 0; i < 5 * c.row.count + 6; ++i)
+            Messenger::Broadcast(ConstantVar::Messenger_PassPlatform, 0);
+        EXPECT_EQ(AssetOf(s.Entries().back()), "piano_success");
+        EXPECT_EQ(pool->prefabPools().size(), pooled);
+    }
 }
 
 TEST(StoryTower, OneRingIsPlacedForEveryRingPassedUntilTheGoal) {

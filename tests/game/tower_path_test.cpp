@@ -71,27 +71,42 @@ TEST(PlatformPath, FromLevelThreeBothSetsAreEquallyLikelyPerPiece) {
     EXPECT_NEAR(double(set2) / draws, expected, 0.05);
 }
 
-TEST(PlatformPath, PreloadListHoldsEveryFolderThenTheFixedRings) {
+TEST(PlatformPath, FixedListHoldsTheFirstAndGoalRingsThenTheColumn) {
     Catalogue c;
     const std::string root = ConstantVar::ResourcePath_Platform;
-    const std::string fresh = ConstantVar::ResourcePath_New_Platform;
-    std::vector<std::string> folders;
-    for (const char* f : {"1begin/", "2easy/", "3normal/", "4hard/", "5veryhard/", "1begin_special/",
-                          "2easy_special/", "3normal_special/", "4hard_special/", "5veryhard_special/"}) {
-        folders.push_back(root + f);
-    }
-    for (const char* f : {"1/1/", "1/2/", "1/3/", "1/4/", "2/1/", "2/2/", "2/3/", "2/4/"})
-        folders.push_back(fresh + f);
-    std::vector<std::string> expected;
-    for (const std::string& folder : folders) {
-        for (const std::string& name : c.resources.List(folder)) expected.push_back(folder + name);
-    }
     const std::vector<std::string> columns = c.resources.List(root + "zCylinder/");
     ASSERT_EQ(columns.size(), 4u);
+    std::vector<std::string> expected;
     expected.push_back(root + "zStart/" + c.resources.List(root + "zStart/").front());
     expected.push_back(root + "zSuccess/" + c.resources.List(root + "zSuccess/").front());
     for (const std::string& name : columns) expected.push_back(root + "zCylinder/" + name);
-    EXPECT_EQ(PlatformPath::GetAllPath(), expected);
+    EXPECT_EQ(PlatformPath::GetFixedPaths(), expected);
+}
+
+TEST(PlatformPath, BandListsHoldWhatEachBandDraws) {
+    for (int level : {1, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Catalogue c(level);
+        const std::string fresh = ConstantVar::ResourcePath_New_Platform;
+        const std::string root = ConstantVar::ResourcePath_Platform;
+        // The first set, and from level 3 on the second set after it; the very hard band from the
+        // piano's own folder.
+        const char* sets[4][2] = {{"1/1/", "2/1/"}, {"1/2/", "2/2/"}, {"1/3/", "2/3/"}, {"1/4/", "2/4/"}};
+        const auto bands = PlatformPath::GetBandPaths();
+        for (size_t band = 0; band < 4; ++band) {
+            std::vector<std::string> expected;
+            for (int set = 0; set < (level > 2 ? 2 : 1); ++set) {
+                const std::string folder = fresh + sets[band][set];
+                for (const std::string& name : c.resources.List(folder)) expected.push_back(folder + name);
+            }
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(bands[band], expected) << "band " << band;
+        }
+        std::vector<std::string> veryHard;
+        for (const std::string& name : c.resources.List(root + "5veryhard/"))
+            veryHard.push_back(root + "5veryhard/" + name);
+        EXPECT_EQ(bands[4], veryHard);
+    }
 }
 
 // A piece tree of empty files: enough for listings, which is all the catalogue reads.
@@ -99,7 +114,7 @@ void WriteTree(const TempFolder& t, const std::vector<std::string>& files) {
     for (const std::string& f : files) t.Write(f + ".json", "{}");
 }
 
-TEST(PlatformPath, OneColumnAssetGivesThreeFixedEntriesAndFourGiveSix) {
+TEST(PlatformPath, OneColumnAssetGivesThreeFixedPiecesAndFourGiveSix) {
     const std::string root = "Platforms/_17Platform_Piano_new_new/";
     for (int columns : {1, 4}) {
         TempFolder t;
@@ -108,7 +123,7 @@ TEST(PlatformPath, OneColumnAssetGivesThreeFixedEntriesAndFourGiveSix) {
         for (int i = 0; i < columns; ++i) files.push_back(root + "zCylinder/c" + std::to_string(i));
         WriteTree(t, files);
         Catalogue c(1, t.root());
-        EXPECT_EQ(PlatformPath::GetAllPath().size(), static_cast<size_t>(2 + (columns == 1 ? 3 : 6)));
+        EXPECT_EQ(PlatformPath::GetFixedPaths().size(), static_cast<size_t>(columns == 1 ? 3 : 6));
     }
 }
 

@@ -9,7 +9,9 @@ Each effect is a prefab of particle systems (engine ParticleRenderer, drawn with
 the splash mark a bounce leaves (a quad with `DropDecals`). How each is laid when it plays:
 
 - Drop effects are turned -90 degrees about x by the ball: their +z points up and their x-y plane lies on
-  the key. Five of them, one per colour set of the scene.
+  the key. The piano has five of them, one per colour set of the scene; a theme has one of its own
+  (DropEffect). A theme whose bounces place it unturned (the basketball court) has it authored with +y up
+  (`laid_unturned`), so its mark lies flat all the same.
 - The shock burst, the cut flash and the ripple are placed at the ball (or the piece) unturned: +z runs
   away from the camera.
 - The break effects show in the interface layer (layer 10), 60 units in front of its camera, turned -90
@@ -30,7 +32,7 @@ sys.path.insert(0, str(HERE))
 
 import generated  # noqa: E402
 import jsonfmt  # noqa: E402
-from particles import FADE, UI_EFFECT_LAYER, WHITE, on_layer, particles  # noqa: E402
+from particles import FADE, UI_EFFECT_LAYER, WHITE, on_layer, particles, shock_burst  # noqa: E402
 
 PIANO = "PoolManager/5 Effect_Piano/"
 BASKETBALL = "PoolManager/2 Effect_BasketBall/"
@@ -61,14 +63,9 @@ def drop_effect(index, colour):
 
 
 def shock_effect():
-    return {"name": "ShockEffect", "children": [
-        particles("Flash", 200, [1, 0.9, 0.7], burstCount=1, startSpeed=0, startSize=11, endSizeScale=0.4,
-                  startLifetime=0.25),
-        particles("Wave", 201, [1, 0.62, 0.35], material="Effect_Ring", burstCount=1, startSpeed=0,
-                  startSize=3, endSizeScale=7, startLifetime=0.45),
-        particles("Burst", 202, [1, 0.5, 0.2], burstCount=40, startSpeed=30, spreadAngle=180, startSize=1.0,
-                  endSizeScale=0.2, startLifetime=0.55, lifetimeColorEnd=[1, 0.3, 0.2, 0]),
-    ]}
+    return shock_burst(200, [1, 0.9, 0.7], [1, 0.62, 0.35], [1, 0.5, 0.2], flash_size=11, wave_size=3, wave_end=7,
+                       spray_name="Burst", spray_count=40, spray_speed=30, spray_size=1.0, spray_end=0.2,
+                       spray_life=0.55, lifetimeColorEnd=[1, 0.3, 0.2, 0])
 
 
 def cut_effect():
@@ -128,7 +125,7 @@ def success_effect():
 
 
 # The effects a theme brings in its own folder (the paths its catalogue record gives).
-THEMED = {"BreakEffect", "SuperBreakEffect", "PlatformEffect", "ShockEffect"}
+THEMED = {"BreakEffect", "SuperBreakEffect", "PlatformEffect", "ShockEffect", "DropEffect"}
 
 
 def theme_effects():
