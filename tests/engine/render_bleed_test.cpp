@@ -33,13 +33,13 @@ Pixel At(const Image& image, int x, int y = 0) {
     return {q[0], q[1], q[2], q[3]};
 }
 
-#define EXPECT_PIXEL(image, x, r_, g_, b_, a_)                                                              \
-    do {                                                                                                    \
-        const Pixel p = At(image, x);                                                                       \
-        EXPECT_EQ(p.r, r_) << "x " << x;                                                                    \
-        EXPECT_EQ(p.g, g_) << "x " << x;                                                                    \
-        EXPECT_EQ(p.b, b_) << "x " << x;                                                                    \
-        EXPECT_EQ(p.a, a_) << "x " << x;                                                                    \
+#define EXPECT_PIXEL(image, x, r_, g_, b_, a_) \
+    do {                                       \
+        const Pixel p = At(image, x);          \
+        EXPECT_EQ(p.r, r_) << "x " << x;       \
+        EXPECT_EQ(p.g, g_) << "x " << x;       \
+        EXPECT_EQ(p.b, b_) << "x " << x;       \
+        EXPECT_EQ(p.a, a_) << "x " << x;       \
     } while (0)
 
 TEST(ImageBleed, ColoursOneRingPerPassAndLeavesAlphaAndVisiblePixels) {

@@ -57,7 +57,8 @@ engine::Image DrawnSprite() {
             const double alpha = std::clamp(18.0 - d, 0.0, 1.0);
             if (alpha <= 0.0) continue;
             uint8_t* p = &image.rgba[(static_cast<size_t>(y) * 48 + x) * 4];
-            p[0] = static_cast<uint8_t>(250 - 4 * y), p[1] = static_cast<uint8_t>(140 + x), p[2] = static_cast<uint8_t>(20 + 4 * y);
+            p[0] = static_cast<uint8_t>(250 - 4 * y), p[1] = static_cast<uint8_t>(140 + x),
+            p[2] = static_cast<uint8_t>(20 + 4 * y);
             p[3] = static_cast<uint8_t>(std::lround(alpha * 255.0));
         }
     }
@@ -145,11 +146,13 @@ TEST(WebAssetPack, SlicedSpritesKeepTheirFlatRows) {
     engine::Image shelf;
     shelf.width = full->width;
     shelf.height = 260;
-    shelf.rgba.assign(full->rgba.begin(), full->rgba.begin() + static_cast<long>(shelf.width) * shelf.height * 4);
+    shelf.rgba.assign(full->rgba.begin(),
+                      full->rgba.begin() + static_cast<long>(shelf.width) * shelf.height * 4);
     json index = json::parse(ReadFile(kSource / "assets/UI/atlas.json"));
     json sprites = json::array();
     for (const json& sprite : index["sprites"])
-        if (sprite["rect"][1].get<int>() + sprite["rect"][3].get<int>() + 2 <= shelf.height) sprites.push_back(sprite);
+        if (sprite["rect"][1].get<int>() + sprite["rect"][3].get<int>() + 2 <= shelf.height)
+            sprites.push_back(sprite);
     index["height"] = shelf.height;
     index["sprites"] = sprites;
 
