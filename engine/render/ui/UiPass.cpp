@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageBleed.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextMesh.h"
@@ -28,6 +29,7 @@ std::shared_ptr<Texture> ReadAtlasImage(const Atlas& atlas, const Resources* res
     if (image->width != atlas.width() || image->height != atlas.height()) {
         Log::Warning("UI atlas image " + atlas.imagePath() + " is not the size its index gives");
     }
+    BleedIntoClear(*image, atlas.bleed());
     auto texture = std::make_shared<Texture>(image->width, image->height, TextureFormat::RGBA8);
     texture->name = atlas.imagePath();
     std::memcpy(texture->Pixels().data(), image->rgba.data(), image->rgba.size());
