@@ -1,4 +1,5 @@
 #include "game/scene/GameScene.h"
+#include "game/core/SceneGeometry.h"
 
 #include "engine/core/Scene.h"
 #include "engine/io/PrefabLibrary.h"
@@ -42,7 +43,6 @@ namespace {
 
 // The ball falls fast and bounces about nine units high at 60 units per second up (see the scene values).
 constexpr float kGravity = -150.0f;
-constexpr float kBallRadius = 1.2f;
 constexpr int kTurningSurfaceDepth = -1000;
 constexpr int kUiEffectLayer = 10;  // drawn over the UI by the interface layer's own camera
 constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEffect";
@@ -109,7 +109,7 @@ BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets, ThemeType t
     object->SetTag(ConstantVar::Tag_Ball);
     object->transform()->SetLocalPosition(Ball::StartLocalPos);
     auto* collider = object->AddComponent<engine::SphereCollider>();
-    collider->radius = kBallRadius;
+    collider->radius = SceneGeometry::kBallRadius;
     collider->isTrigger = true;
     object->AddComponent<engine::Rigidbody>();
     object->AddComponent<BallPhysics>();
@@ -123,7 +123,7 @@ BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets, ThemeType t
     engine::GameObject* plain = scene.CreateGameObject("Default", entity->transform());
     engine::MeshDescriptor sphere;
     sphere.shape = engine::MeshShape::Sphere;
-    sphere.radius = kBallRadius;
+    sphere.radius = SceneGeometry::kBallRadius;
     sphere.segments = 32;
     auto* look = plain->AddComponent<engine::MeshRenderer>();
     look->SetMesh(assets.meshes().Get(sphere));

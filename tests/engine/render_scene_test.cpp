@@ -395,7 +395,7 @@ TEST(RenderScene, PrefabFieldsOfTheRenderComponents) {
     std::string error;
     auto first = type->Create();
     auto second = type->Create();
-    const char* key = R"({"shape": "pianoKey", "angle": 30})";
+    const char* key = R"({"shape": "ringSector", "angle": 30, "gap": 0.03})";
     ASSERT_TRUE(set(*first, "mesh", key, &error)) << error;
     ASSERT_TRUE(set(*second, "mesh", key, &error)) << error;
     auto& a = static_cast<MeshRenderer&>(*first);

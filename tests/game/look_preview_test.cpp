@@ -41,6 +41,7 @@
 #include "game/theme/GameMaterials.h"
 #include "game/theme/PianoLook.h"
 #include "game/theme/ThemePreview.h"
+#include "game/tower/PianoKeyMesh.h"
 #include "tests/engine/png_file.h"
 #include "tests/engine/xvfb_server.h"
 #include "tests/game/grey_samples.h"
@@ -69,6 +70,7 @@ protected:
         ASSERT_TRUE(backend_->Valid());
         renderer_ = std::make_unique<Renderer>(*backend_);
         DefineGameMaterials(materials_);
+        AddPianoKeyShape(meshes_);
         RegisterRenderComponents(registry_, meshes_, materials_);
         RegisterAnimComponents(registry_);
         RegisterPreviewStandIns(registry_);

@@ -17,9 +17,9 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Ball")
 sys.path.insert(0, os.path.join(ROOT, "tools", "atlas"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "pieces"))
 from balls import BASIC  # noqa: E402  the plain balls' colours, shared with their icons
-
-R = 1.2  # the ball's radius in the scene
+from geometry import BALL_RADIUS as R  # noqa: E402  the ball's radius in the scene
 MATERIAL = "Ball_Skin"
 RED_MATERIAL = "Ball_Red"  # the hot look every part of a model takes on a streak and a win
 
