@@ -33,7 +33,6 @@
 #include "game/bot/GameBench.h"
 #include "game/cli/CommandLine.h"
 #include "game/core/SwitchSettings.h"
-#include "game/scene/ChangeScene.h"
 #include "game/scene/GameInstance.h"
 #include "game/scene/SimulatedCalendar.h"
 #include "game/services/Host.h"
@@ -257,13 +256,11 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     int code = RunScene(*game, run);
     // The theme pick goes on to the game scene in the theme picked, for the frames left (without the
     // script, which was the pick's).
-    ChangeScene* pick = choice.themePick ? game->scene().FindObjectOfType<ChangeScene>(true) : nullptr;
-    if (code == 0 && pick && pick->playRequested()) {
-        services.themePick = false;
-        services.theme = pick->pickedTheme();
+    std::optional<GameServices> next = code == 0 ? game->NextScene() : std::nullopt;
+    if (next) {
         if (run.frames) run.frames = *run.frames - game->scene().time().frameCount;
         game.reset();
-        game = std::make_unique<GameInstance>(services);
+        game = std::make_unique<GameInstance>(*next);
         run.script = nullptr;
         if (!run.frames || *run.frames > 0) code = RunScene(*game, run);
     }

@@ -7,6 +7,8 @@
 //   ?lang=en|zh  the language of the game's texts (by default the browser's)
 //   ?switch=NAME:true,NAME:false   feature switches for this run, as `ringfall --switch` sets them
 //   ?theme=NAME  the look of the game scene, as `ringfall --theme` sets it (default piano)
+//   ?scene=game|change  the scene to start in, as `ringfall --scene`: the game (default) or the theme pick,
+//              whose play button goes on to the game scene in the theme picked
 //   ?record=1  record what the player does as an input script: window.ringfallRecording() returns it,
 //              window.ringfallSaveRecording() offers it as a download; `ringfall --headless --input`
 //              replays it
@@ -98,7 +100,8 @@ struct WebGame {
     engine::Renderer renderer{backend};
     std::optional<GameInstance> game;
 
-    WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches, ThemeType theme) {
+    WebGame(const engine::BrowserCanvas& canvas, const SwitchSettings& switches, ThemeType theme,
+            bool themePick) {
         input.SetScreenSize(canvas.Width(), canvas.Height());  // the scene is built knowing its screen
         input.SetRecorder(recorder.get());
         GameServices services;
@@ -115,9 +118,22 @@ struct WebGame {
         services.language = ChooseLanguage();
         services.switches = switches;
         services.theme = theme;
+        services.themePick = themePick;
         game.emplace(services);
     }
     engine::Scene& scene() { return game->scene(); }
+
+    // The scene that follows one that asked to end (the theme pick's play button), or null: the old one
+    // ends as the desktop's does (OnApplicationQuit, its settings written) before the next is built.
+    engine::Scene* NextScene() {
+        std::optional<GameServices> next = game->NextScene();
+        if (!next) return nullptr;
+        scene().Quit();
+        settings.Flush();
+        game.reset();
+        game.emplace(*next);
+        return &scene();
+    }
 };
 
 void Fatal(const std::string& message) {
@@ -152,8 +168,16 @@ int main() {
         }
         theme = *chosen;
     }
+    bool themePick = false;
+    if (std::optional<std::string> scene = engine::PageParameter("scene")) {
+        if (*scene != "game" && *scene != "change") {
+            Fatal("?scene=: '" + *scene + "' is not one of game or change");
+            return 1;
+        }
+        themePick = *scene == "change";
+    }
     // These live as long as the page: the browser runs the loop after main has returned.
-    WebGame* game = new WebGame(*canvas, switches, theme);
+    WebGame* game = new WebGame(*canvas, switches, theme, themePick);
     engine::BrowserApp::Hooks hooks;
     hooks.draw = [game](int width, int height) {
         game->renderer.Render(game->scene(), width, height);
@@ -161,6 +185,7 @@ int main() {
         return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn, drawn.uiDraws};
     };
     hooks.focus = [game](bool focused) { game->game->OnFocus(focused); };
+    hooks.next = [game] { return game->NextScene(); };
     auto* app = new engine::BrowserApp(game->scene(), *canvas.release(), std::move(hooks));
     app->Run();
 }

@@ -10,7 +10,7 @@ namespace engine {
 bool AppPause::Set(bool paused) {
     if (paused == paused_) return false;
     paused_ = paused;
-    Services& services = scene_.services();
+    Services& services = scene_->services();
     if (paused) {
         Log::Info("The game pauses: the player has turned away");
         if (services.audio) {

@@ -39,9 +39,11 @@ void Ball::PlayDropPS(engine::Transform& piece) {
     const float now = time().time;
     if (now - lastDropEffectTime < MinDropEffectInterval) return;
     lastDropEffectTime = now;
+    // The theme's own mark, else the colour set's.
     const auto& paths = ConstantVar::ResourcePath_Particle_DropEffectArr;
     const int index = std::clamp(dropEffectIndex, 0, static_cast<int>(paths.size()) - 1);
-    engine::Transform* effect = SpawnEffect(paths[static_cast<size_t>(index)]);
+    const std::string& themed = ConstantVar::ResourcePath_Particle_DropEffect;
+    engine::Transform* effect = SpawnEffect(themed.empty() ? paths[static_cast<size_t>(index)] : themed);
     if (!effect) return;
 
     const float height = piece.position().y;

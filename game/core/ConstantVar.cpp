@@ -13,6 +13,7 @@ struct LaunchPaths {
     std::string platformEffect = ConstantVar::ResourcePath_Particle_PlatformEffect;
     std::string shockEffect = ConstantVar::ResourcePath_Particle_ShockEffect;
     std::string goalEffect = ConstantVar::ResourcePath_Particle_GoalEffect;
+    std::string dropEffect = ConstantVar::ResourcePath_Particle_DropEffect;
     std::array<std::string, 5> dropEffects = ConstantVar::ResourcePath_Particle_DropEffectArr;
 };
 
@@ -29,5 +30,6 @@ void ConstantVar::ResetResourcePaths() {
     ResourcePath_Particle_PlatformEffect = kLaunch.platformEffect;
     ResourcePath_Particle_ShockEffect = kLaunch.shockEffect;
     ResourcePath_Particle_GoalEffect = kLaunch.goalEffect;
+    ResourcePath_Particle_DropEffect = kLaunch.dropEffect;
     ResourcePath_Particle_DropEffectArr = kLaunch.dropEffects;
 }

@@ -83,6 +83,9 @@ struct ConstantVar {
     static inline std::string ResourcePath_Particle_ShockEffect =
         "PoolManager/2 Effect_BasketBall/ShockEffect";
     static inline std::string ResourcePath_Particle_GoalEffect = "PoolManager/2 Effect_BasketBall/GoalEffect";
+    // The theme's own drop effect, which plays at every bounce instead of the colour set's (below); empty
+    // for a theme that has none (the piano, whose five marks follow the colour sets).
+    static inline std::string ResourcePath_Particle_DropEffect;
     static inline std::array<std::string, 5> ResourcePath_Particle_DropEffectArr = {
         "PoolManager/5 Effect_Piano/DropEffect_New_01", "PoolManager/5 Effect_Piano/DropEffect_New_02",
         "PoolManager/5 Effect_Piano/DropEffect_New_03", "PoolManager/5 Effect_Piano/DropEffect_New_04",

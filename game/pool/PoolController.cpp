@@ -27,6 +27,8 @@ void PoolController::Start() {
     for (const std::string& drop : ConstantVar::ResourcePath_Particle_DropEffectArr) {
         preloadIfShipped(drop, ConstantVar::Pool_Particle, 3);
     }
+    if (!ConstantVar::ResourcePath_Particle_DropEffect.empty())
+        preloadIfShipped(ConstantVar::ResourcePath_Particle_DropEffect, ConstantVar::Pool_Particle, 3);
     preloadIfShipped(ConstantVar::ResourcePath_UI_GoalLabel, ConstantVar::Pool_UI, 1);
     preloadIfShipped(ConstantVar::ResourcePath_AccProp, ConstantVar::Pool_Prop, 1);
 }

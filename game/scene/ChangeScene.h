@@ -5,6 +5,7 @@
 // 0.1 s on, tells the host every 2 s to take its loading cover away.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/theme/SportThemeScene.h"
 #include "game/theme/ThemeType.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class ChangeScene : public engine::Behaviour {
 
 public:
     static constexpr int kStoredSkins = 5;
-    static constexpr int kBasketballBall = 1;
-    static constexpr int kFootballBall = 5;
+    static constexpr int kBasketballBall = kBasketballPickedBall;
+    static constexpr int kFootballBall = kFootballPickedBall;
 
     engine::Ref<engine::GameObject> basketballBg;
     engine::Ref<engine::GameObject> footballBg;

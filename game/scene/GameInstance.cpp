@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/io/Resources.h"
 #include "game/core/TraceConnection.h"
+#include "game/scene/ChangeScene.h"
 #include "game/scene/ChangeSceneBuild.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSession.h"
@@ -16,7 +17,7 @@
 #include "game/ui/lang/Lang.h"
 
 GameInstance::GameInstance(const GameServices& services)
-    : trace_(services.trace), assets_(*services.resources) {
+    : services_(services), trace_(services.trace), assets_(*services.resources) {
     Lang::Use(services.language);  // before the screens are built with their texts
     if (trace_) connection_ = std::make_unique<TraceConnection>(*trace_, *services.settings);
     scene_ = std::make_unique<engine::Scene>(services.seed);
@@ -61,6 +62,16 @@ std::unique_ptr<Host> MakeGameHost(bool dev, bool typeA, const std::filesystem::
     options.analyticsFile = dataDir / "analytics.jsonl";
     options.typeA = typeA;
     return std::make_unique<DevHost>(options);
+}
+
+std::optional<GameServices> GameInstance::NextScene() {
+    if (!services_.themePick) return std::nullopt;
+    ChangeScene* pick = scene_->FindObjectOfType<ChangeScene>(true);
+    if (!pick || !pick->playRequested()) return std::nullopt;
+    GameServices next = services_;
+    next.themePick = false;
+    next.theme = pick->pickedTheme();
+    return next;
 }
 
 void GameInstance::OnFocus(bool focused) {

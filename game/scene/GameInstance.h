@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Scene.h"
@@ -56,12 +57,16 @@ public:
     GameInstance& operator=(const GameInstance&) = delete;
 
     engine::Scene& scene() { return *scene_; }
+    // The scene to go on with once this one has ended: after a theme pick whose play button was taken,
+    // the game scene in the theme picked, on the same services; otherwise none.
+    std::optional<GameServices> NextScene();
     GameAssets& assets() { return assets_; }
     // The window or the page is left (false) or back (true): the host is told, and the screen marks the
     // pause. The loops call it as they pause and go on.
     void OnFocus(bool focused);
 
 private:
+    GameServices services_;
     engine::Trace* trace_;
     std::unique_ptr<TraceConnection> connection_;
     // The silent device and the assets outlive the scene: its sound players stop on the device and its

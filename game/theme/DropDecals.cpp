@@ -22,14 +22,16 @@ void DropDecals::OnEnable() {
             seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         random_.Seed(seed);
         seeded_ = true;
+        restRotation_ = transform()->localRotation();
     }
     timer = 0.0f;
     SetAlpha(1.0f);
-    // A turn about the world's vertical, whatever way the effect itself is laid.
+    // A turn about the world's vertical, whatever way the effect itself is laid, on top of the mark's own
+    // pose in its effect (flat already in an effect laid unturned).
     const engine::Transform* parent = transform()->parent();
     const engine::Vector3 up =
         parent ? glm::inverse(parent->rotation()) * engine::Vector3(0, 1, 0) : engine::Vector3(0, 1, 0);
-    transform()->SetLocalRotation(engine::AngleAxis(random_.Range(0.0f, 360.0f), up));
+    transform()->SetLocalRotation(engine::AngleAxis(random_.Range(0.0f, 360.0f), up) * restRotation_);
     isStartHide = false;
     CancelInvoke("StartHide");
     Invoke("StartHide", ShowSeconds, &DropDecals::StartHide);

@@ -123,14 +123,15 @@ BacketBallNet* AddNet(const SportThemeScene& where, int index) {
 constexpr int kOrangeSkin = 2;
 constexpr int kFootballSkin = 26;
 
-void AddThemeBall(const SportThemeScene& where, int skinId) {
+void AddThemeBall(const SportThemeScene& where, int skinId, int pickedSkin) {
     ThemeBallModel prototype;
     prototype.skinId = skinId;
+    prototype.pickedSkin = pickedSkin;
     where.scene.CreateGameObject("ThemeBallModel")->AddComponent<ThemeBallModel>(prototype);
 }
 
 void AddBasketball(const SportThemeScene& where) {
-    AddThemeBall(where, kOrangeSkin);
+    AddThemeBall(where, kOrangeSkin, kBasketballPickedBall);
     NetRow prototype;
     for (int i = 0; i < kNets; ++i) prototype.nets.emplace_back(AddNet(where, i));
     prototype.laneZ = Ball::StartLocalPos.z;
@@ -166,7 +167,7 @@ engine::GameObject* AddKeeper(const SportThemeScene& where, engine::Transform* p
 // The keeper stands in front of the tower, low on the left of the screen, a little below the ball: the
 // figure's home, taken in a frame that follows the camera but stays upright.
 void AddFootball(const SportThemeScene& where, engine::Transform* camera) {
-    AddThemeBall(where, kFootballSkin);
+    AddThemeBall(where, kFootballSkin, kFootballPickedBall);
     if (Ball* ball = Ball::InstanceOrNull()) {
         ball->isPassFootball = true;
         ball->passDrag = kFootballPassDrag;

@@ -21,6 +21,10 @@ struct SportThemeScene {
 // Call once the ball and the main camera exist.
 void AddSportThemeObjects(const SportThemeScene& where, ThemeType theme, engine::Transform* camera);
 
+// The balls the theme pick scene chooses for the two themes (ChangeScene): they stand for the theme's own.
+inline constexpr int kBasketballPickedBall = 1;
+inline constexpr int kFootballPickedBall = 5;
+
 // The football's scene values: a kick of drag 5 that ends once the ball rises no faster than 8 units a
 // second (about 10 units up in 0.4 s), then a drop under gravity 170 with drag 0.8.
 inline constexpr float kFootballPassDrag = 5.0f;

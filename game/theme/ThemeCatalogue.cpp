@@ -51,9 +51,11 @@ ThemeData Record(const ThemeLook& look) {
     return d;
 }
 
-// The piano look: keys light up instead of rippling, passed rings fly apart (no break particles), the
-// column turns with the tower and is built of segments as tall as each ring's band asks for.
+// The piano look: a bounce leaves the colour set's mark, keys light up instead of rippling, passed rings fly
+// apart (no break particles), the column turns with the tower and is built of segments as tall as each ring's
+// band asks for.
 void MakePiano(ThemeData& d) {
+    d.dropEffectPath.clear();  // its bounce marks are the colour set's five
     d.isShowPlatformEffect = false;
     d.isShowProcessEffect = false;
     d.isShowBreakEffect = false;

@@ -44,6 +44,7 @@ void ThemeManager::ApplyTheme(const ThemeData& record) {
     ConstantVar::ResourcePath_Platform = record.platformsPath;
     ConstantVar::ResourcePath_Particle_BreakEffect = record.breakEffectPath;
     ConstantVar::ResourcePath_Particle_SuperBreakEffect = record.superBreakEffectPath;
+    ConstantVar::ResourcePath_Particle_DropEffect = record.dropEffectPath;
     ConstantVar::ResourcePath_Particle_PlatformEffect = record.platformEffectPath;
     ConstantVar::ResourcePath_Particle_ShockEffect = record.shockEffectPath;
     if (setCylinderHeight) setCylinderHeight(record.cylinderHeight);

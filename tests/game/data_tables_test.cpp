@@ -89,6 +89,26 @@ TEST(ShippedTables, StoryTablesHoldOneHundredBuildableLevels) {
     }
 }
 
+// The tower's story table is tuned so that every level is a small step harder than the one before: as
+// many rings or more, and at least as many rings of each band or harder (a ring more, or one moved a band
+// harder), never the same row twice in a row. A row that breaks this is a dip or a repeat in the curve.
+TEST(ShippedTables, EveryTunedLevelIsAStepHarderThanTheOneBefore) {
+    std::vector<StageStory> levels = Shipped<StageStory>("StageStory_fbg");
+    ASSERT_EQ(levels.size(), 100u);
+    auto atLeast = [](const StageStory& row) {
+        // Rings of each band or a harder one: any, easy or harder, normal or harder, hard.
+        const int hard = row.count - row.startCount - row.easyCount - row.middleCount;
+        return std::vector<int>{row.count, row.count - row.startCount, row.middleCount + hard, hard};
+    };
+    for (size_t i = 1; i < levels.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(levels[i].id));
+        const std::vector<int> before = atLeast(levels[i - 1]), now = atLeast(levels[i]);
+        for (size_t band = 0; band < now.size(); ++band)
+            EXPECT_GE(now[band], before[band]) << "band " << band;
+        EXPECT_NE(now, before) << "the same bands as the level before";
+    }
+}
+
 TEST(ShippedTables, SegmentsGrowHarderAndEachHasARule) {
     std::vector<StageStory> segments = Shipped<StageStory>("Segment");
     ASSERT_GE(segments.size(), 10u);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/app/AppFrame.h"
 #include "engine/core/GameObject.h"
@@ -72,10 +73,13 @@ TEST(ThemesInTheScene, EachThemeBuildsItsOwnTowerLightAndColumn) {
         Game game(c.theme);
         ASSERT_EQ(ThemeManager::Instance()->themeType, c.theme);
         int rings = 0;
+        bool first = true;
         for (const auto& ring : PlatformManager::currPlatforms) {
             const std::string& name = ring->name();
-            if (name.find("trigger") != std::string::npos || name.find("_start") != std::string::npos)
-                continue;
+            if (name.find("trigger") != std::string::npos) continue;
+            // The tower's first ring (a theme's "_start" piece) may come from another set; the start band's
+            // rings are the theme's own, and every level's first tower shows several.
+            if (std::exchange(first, false)) continue;
             EXPECT_EQ(name.rfind(c.piecePrefix, 0), 0u) << name;
             ++rings;
         }

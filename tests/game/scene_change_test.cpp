@@ -1,10 +1,11 @@
 // The theme pick scene: at its start it stores skins 1 to 5 as won and chooses ball 1; it tells the host
 // to take its loading cover away from 0.1 s on, every 2 s, for as long as it lives; each theme button
 // shows its own background only and chooses its ball; the play button asks for the game scene in the
-// theme picked last.
+// theme picked last, and that game scene shows the theme's own ball.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/AppFrame.h"
@@ -14,10 +15,13 @@
 #include "engine/input/InputEvent.h"
 #include "engine/io/MemorySettingsStore.h"
 #include "engine/io/Resources.h"
+#include "game/ball/BallSelect.h"
 #include "game/core/PlayerPrefsManger.h"
+#include "game/data/DataManager.h"
 #include "game/scene/ChangeScene.h"
 #include "game/scene/GameInstance.h"
 #include "game/services/Host.h"
+#include "game/theme/ThemeCatalogue.h"
 
 namespace {
 
@@ -48,6 +52,14 @@ struct PickScene {
         engine::AppFrame::Run(game->scene(), 1.0f / 60.0f);
     }
     ChangeScene& pick() { return *game->scene().FindObjectOfType<ChangeScene>(true); }
+    // The program's step after the pick: the game scene the play button asked for, in place of the pick.
+    bool GoOn() {
+        std::optional<GameServices> next = game->NextScene();
+        if (!next) return false;
+        game.reset();
+        game = std::make_unique<GameInstance>(*next);
+        return true;
+    }
     bool Shown(const engine::Ref<engine::GameObject>& bg) { return bg && bg->activeInHierarchy(); }
 
     engine::MemorySettingsStore store;
@@ -90,6 +102,70 @@ TEST(ChangeScene, EachThemeButtonShowsItsBackgroundAndChoosesItsBallAndPlayAsksF
     EXPECT_TRUE(scene.pick().playRequested());
     EXPECT_EQ(scene.pick().pickedTheme(), ThemeType::BasketBall01);
     EXPECT_TRUE(scene.game->scene().quitRequested()) << "the program goes on to the game scene";
+}
+
+// The model the ball shows: the prefab of the skin it stands for.
+std::string ModelOfSkin(int id) {
+    const BallSkin* skin = DataManager::GetBallSkinByID(id);
+    return skin ? skin->prefab : "";
+}
+
+std::string ShownModel() {
+    BallSelect* select = BallSelect::InstanceOrNull();
+    return select ? select->currPrefabName : "(no ball)";
+}
+
+TEST(ChangeScene, ThePickedThemesGameShowsTheThemesOwnBall) {
+    const struct {
+        const char* button;
+        ThemeType theme;
+        int model;  // the skin whose model the game's ball shows
+    } cases[] = {
+        {"FootBall", ThemeType::football01, 26},     // the football, not ball 5's plain green
+        {"Basketball", ThemeType::BasketBall01, 2},  // the orange ball
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        PickScene scene;
+        scene.Until(0.6f);
+        scene.Tap(c.button);
+        scene.Tap("Play");
+        ASSERT_TRUE(scene.GoOn()) << "the play button asks for the game scene";
+        EXPECT_EQ(scene.game->scene().FindObjectOfType<ChangeScene>(true), nullptr) << "the pick is gone";
+        scene.Until(0.2f);
+        EXPECT_EQ(ShownModel(), ModelOfSkin(c.model));
+        EXPECT_EQ(PlayerPrefsManger::GetBallID(), c.theme == ThemeType::football01 ? 5 : 1)
+            << "the stand-in stores nothing";
+    }
+}
+
+// Without the pick: the theme's ball stands in for the first skin and for the pick's ball of the same
+// theme only; any other skin the player chose stays.
+TEST(ChangeScene, AThemesBallStandsInOnlyForTheFirstSkinAndThePicksBallOfThatTheme) {
+    const struct {
+        ThemeType theme;
+        int stored;
+        int model;
+    } cases[] = {
+        {ThemeType::football01, 1, 26},  {ThemeType::football01, 5, 26},  {ThemeType::football01, 9, 9},
+        {ThemeType::BasketBall01, 1, 2}, {ThemeType::BasketBall01, 5, 5}, {ThemeType::piano, 5, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ThemeTypeName(c.theme)) + " with ball " + std::to_string(c.stored));
+        engine::MemorySettingsStore store;
+        engine::Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
+        engine::Input input;
+        input.SetScreenSize(1080, 1920);
+        store.SetInt("PlayerPrefs_CurrBallID", c.stored);
+        GameServices services;
+        services.resources = &resources;
+        services.settings = &store;
+        services.input = &input;
+        services.theme = c.theme;
+        GameInstance game(services);
+        while (game.scene().time().frameCount < 3) engine::AppFrame::Run(game.scene(), 1.0f / 60.0f);
+        EXPECT_EQ(ShownModel(), ModelOfSkin(c.model));
+    }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ uint64_t FileHash(const std::string& text) {
 // The whole trace of the bot's play of level 2, pinned: any change to what the game does in a level
 // (a message, a spawn, a score, a frame earlier or later) changes it. When the game changes on purpose,
 // check the new trace and put its hash (the failure prints it) here.
-constexpr uint64_t kLevel2TraceHash = 0xb5bebec296c97b46ull;
+constexpr uint64_t kLevel2TraceHash = 0x696036debd6ebc1full;
 
 TEST(GameBot, PlaysLevel2ToThePinnedTrace) {
     TempFolder work;

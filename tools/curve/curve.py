@@ -64,7 +64,7 @@ def run_one(args, model, seed):
         return model, seed
     command = ["nice", "-n", "10", args.ringfall, "bot", "--fresh", "--skill", model, "--levels", args.levels,
                "--seed", str(seed), "--tries", str(args.tries),
-               "--level-frames", str(args.level_frames), "--assets", os.path.join(ROOT, "assets")]
+               "--level-frames", str(args.level_frames), "--assets", args.assets]
     with open(path, "w", encoding="utf-8") as f:
         done = subprocess.run(command, stdout=f, stderr=subprocess.PIPE, text=True, check=False)
     # A level the bot could not play (assets or data it could not read) is no measurement.
@@ -194,6 +194,8 @@ def plot(path, table, models, levels, title):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--ringfall", default=os.path.join(ROOT, "build", "ringfall"))
+    parser.add_argument("--assets", default=os.path.join(ROOT, "assets"),
+                        help="the assets the bot plays (a copy keeps the run apart from edits and merges)")
     parser.add_argument("--models", default=",".join(MODELS))
     parser.add_argument("--seeds", type=int, default=10, help="seeds 1 to N for every model")
     parser.add_argument("--expert-seeds", type=int, default=20,

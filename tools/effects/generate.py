@@ -9,7 +9,9 @@ Each effect is a prefab of particle systems (engine ParticleRenderer, drawn with
 the splash mark a bounce leaves (a quad with `DropDecals`). How each is laid when it plays:
 
 - Drop effects are turned -90 degrees about x by the ball: their +z points up and their x-y plane lies on
-  the key. Five of them, one per colour set of the scene.
+  the key. The piano has five of them, one per colour set of the scene; a theme has one of its own
+  (DropEffect). A theme whose bounces place it unturned (the basketball court) has it authored with +y up
+  (`laid_unturned`), so its mark lies flat all the same.
 - The shock burst, the cut flash and the ripple are placed at the ball (or the piece) unturned: +z runs
   away from the camera.
 - The break effects show in the interface layer (layer 10), 60 units in front of its camera, turned -90
@@ -128,7 +130,7 @@ def success_effect():
 
 
 # The effects a theme brings in its own folder (the paths its catalogue record gives).
-THEMED = {"BreakEffect", "SuperBreakEffect", "PlatformEffect", "ShockEffect"}
+THEMED = {"BreakEffect", "SuperBreakEffect", "PlatformEffect", "ShockEffect", "DropEffect"}
 
 
 def theme_effects():

@@ -31,3 +31,23 @@ def on_layer(prefab, layer):
     for child in prefab.get("children", []):
         on_layer(child, layer)
     return prefab
+
+
+def decal(colour, alpha=0.85, size=3.4, lift=0.02):
+    """The mark a bounce leaves on the ring (a quad with DropDecals, which fades it and turns it about the
+    vertical), `lift` above the ring along its effect's +z, which the ball turns up."""
+    return {"name": "Decal", "position": [0, 0, lift],
+            "components": [{"type": "MeshRenderer", "mesh": {"shape": "quad", "size": [size, size]},
+                            "material": "Effect_Decal"},
+                           {"type": "DropDecals", "oriColor": list(colour[:3]) + [alpha]}]}
+
+
+def laid_unturned(prefab):
+    """A drop effect for a theme whose bounces place it without a turn (+y up instead of +z): each child
+    takes the turn of -90 degrees about x itself, so the mark still lies flat and the splash flies up."""
+    for child in prefab["children"]:
+        x, y, z = child.get("position", [0, 0, 0])
+        child["position"] = [x, z, -y] if (y or z) else [x, 0, 0]
+        assert "rotation" not in child, child["name"]
+        child["rotation"] = [-90, 0, 0]
+    return prefab

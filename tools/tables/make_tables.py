@@ -9,7 +9,8 @@ Every table uses the game's table format: the first cell of a row is a marker, t
 holds '*' names the columns, later '*' rows are records and every other row is a note for whoever edits
 the table.
 """
-import math
+import functools
+import itertools
 import os
 import sys
 
@@ -83,48 +84,87 @@ def story_rings(level, base_start, base_end, curve):
     return int(clamp(round(rings), 8, 60))
 
 
-# The tower's table is tuned from the difficulty curve the bot's player models measured on the table as it
-# was (tools/curve/curve.py; docs/difficulty_curve_before.csv). What it showed: a casual player dies about
-# once in ten rings that have hazards, easy or normal alike (tools/curve/fit.py: 0.13 a ring for easy,
-# 0.07 for normal; too few casual wins past level 30 to fit the hard band), most often after falling
-# through two rings with no time to steer; a newcomer about once in eight. So what makes a level hard for
-# people is mostly the number of rings with hazards, and the old table's rhythm (a level a fifth shorter
-# in the middle of each block of ten, an eighth longer and harder at its end) made the level after each
-# breather and every tenth level a spike. The tuned table grows every band smoothly instead, with about
-# 0.4 rings a level: a casual player's first-try rate falls by about a tenth in every ten levels at first,
-# less later.
-TUNED_RINGS = (8, 48)   # rings at level 1 and at level 100
-TUNED_HARD_TOP = 0.42   # share of hard rings at level 100, of the rings after the start and easy bands
-TUNED_HARD_FROM = 8     # hard rings grow from here (the first comes at about level 20)
-TUNED_EARLY = (4, 30)   # normal rings grow evenly from none at the first level to their count at the last
+# The tower's table is tuned for people from what the bot's player models measured (tools/curve). The
+# rule, so that it can be carried on:
+#
+# 1. Risk of a ring. A casual player's first-try rate of a level is about e^-L, where the level's load L is
+#    the sum of its rings' risks: start 0, easy 0.043, normal 0.105, hard 0.148 (RING_RISK). Measured on a
+#    table of 93 made-up rows (23 laid out by hand, 70 drawn over every mix of the bands, 8 to 50 rings),
+#    played by the casual model at the first try, 20 seeds for the hand-laid rows and 30 for the others;
+#    tools/curve/risks.py plays such a table and fits it (to within 0.001 of these). The fit matches
+#    the rates within their noise (chi squared 87 over 93 rows), and a risk growing with the ring's place
+#    in the tower fits no better.
+#    So what makes a level hard is the mix of its rings, not its length: start rings are free.
+# 2. The load grows evenly, from none at level 1 to LOAD_TOP at level 100 (about 0.032 a level), so the
+#    casual first-try rate falls by the same share every level, from 1 to about 0.04.
+# 3. The mix the load is spent on follows smooth curves (`tuned_target`): easy rings first (up to six, by
+#    level 9), then normal rings take the growth, and hard rings from level HARD_FROM up to HARD_TOP at
+#    level 100; the length grows from 8 to about 42 rings (44 at level 100), start rings making up the rest.
+# 4. Each level is the level before it plus one or two small steps (a ring more, or a ring one band
+#    harder; `STEPS`), the steps that bring it nearest to those curves and its load nearest to the even
+#    load. So no level is easier or shorter than the one before, none repeats an earlier one, and on the
+#    table as it stands none is more than 0.062 of load harder than the one before (a casual first-try
+#    rate 6 % lower); a third of the steps only add a start ring.
+#
+# To retune, measure the risks again after a change to the rings, the bot's models or the game's feel
+# (tools/curve/risks.py), put them in RING_RISK, choose LOAD_TOP for the last level's rate, run this script,
+# and measure the curve (tools/curve/curve.py).
+RING_RISK = (0.0, 0.043, 0.105, 0.148)  # start, easy, normal, hard: a casual player's risk of one ring
+LOAD_TOP = 3.2  # the load of level 100: a casual player wins it at the first try about once in 25
+TUNED_RINGS = (8, 42)  # about as many rings at level 1 and at level 100
+HARD_TOP, HARD_FROM = 15, 12  # hard rings at level 100, and the level they start growing from
+EASY_TOP = (6, 5)  # easy rings once the easy band is full (by level 9), and at level 100
+# One step from a level to the next: a ring more in one band, or a ring moved one band harder.
+STEPS = [(1, 0, 0, 0), (0, 1, 0, 0), (0, 0, 1, 0), (0, 0, 0, 1), (-1, 1, 0, 0), (0, -1, 1, 0), (0, 0, -1, 1)]
+
+
+def load_of(bands):
+    """A level's load: the sum of its rings' risks (bands: start, easy, normal, hard)."""
+    return sum(risk * rings for risk, rings in zip(RING_RISK, bands))
+
+
+def tuned_target(level):
+    """The smooth curves of a level: (start, easy, normal, hard) as real numbers, and its load."""
+    t = (level - 1) / 99
+    load = LOAD_TOP * t
+    count = lerp(TUNED_RINGS[0], TUNED_RINGS[1], t)
+    easy = min(lerp(EASY_TOP[0], EASY_TOP[1], clamp((level - 40) / 60, 0, 1)), load / RING_RISK[1])
+    hard = HARD_TOP * clamp((level - HARD_FROM) / (100 - HARD_FROM), 0, 1) ** 1.3
+    middle = max(0.0, (load - RING_RISK[1] * easy - RING_RISK[3] * hard) / RING_RISK[2])
+    return (count - easy - middle - hard, easy, middle, hard), load
+
+
+def next_bands(bands, level, earlier):
+    """The bands of `level` from those of the level before it: the one or two steps that come nearest to
+    the level's curves and load (a load 0.05 off weighs as much as a ring), keeping three start rings."""
+    want, load = tuned_target(level)
+    best = None
+    for n in (1, 2):
+        for steps in itertools.combinations_with_replacement(STEPS, n):
+            new = tuple(sum(parts) for parts in zip(bands, *steps))
+            if min(new) < 0 or new[0] < 3 or new in earlier:
+                continue
+            off = sum((have - w) ** 2 for have, w in zip(new, want)) + ((load_of(new) - load) / 0.05) ** 2
+            score = off + 0.2 * n  # one step rather than two when they come as near
+            if best is None or score < best[0]:
+                best = (score, new)
+    return best[1]
+
+
+@functools.cache
+def tuned_story_table():
+    """The bands (start, easy, normal, hard) of every story level. Level 1 has start rings only, so a
+    newcomer learns to drag before meeting a hazard."""
+    levels = [(8, 0, 0, 0)]
+    for level in range(2, 101):
+        levels.append(next_bands(levels[-1], level, set(levels)))
+    return levels
 
 
 def tuned_story_bands(level):
-    """The bands of a level of the table the tower is built from: start, easy, normal, hard, count.
-
-    Level 1 has start rings only, so a newcomer learns to drag before meeting a hazard; level 2 has three
-    easy rings, then the easy band stays at five and thins to three by level 100 while the normal and hard
-    bands take the growth.
-    """
-    t = (level - 1) / 99
-    count = round(TUNED_RINGS[0] + (TUNED_RINGS[1] - TUNED_RINGS[0]) * t)
-    if level == 1:
-        return count, 0, 0, 0, count
-    start = 5 if level == 2 else (4 if level <= 5 else 3)
-    easy = min(count - start, round(lerp(5, 3, t)))
-    rest = count - start - easy
-    rise = clamp((level - TUNED_HARD_FROM) / (100 - TUNED_HARD_FROM), 0, 1) ** 0.6
-    hard = round(rest * TUNED_HARD_TOP * rise)
-    middle = rest - hard
-    if level < TUNED_EARLY[1]:
-        # Normal rings come one every few levels, evenly, up to the count they have at the end of the ramp;
-        # easy rings fill the rest. (The first measure of the tuned table showed a casual player's rate
-        # falling from 0.83 to 0.33 between levels 7 and 10, where two normal rings came in three levels.)
-        first, last = TUNED_EARLY
-        _, _, last_middle, _, _ = tuned_story_bands(last)
-        middle = min(middle, round(last_middle * clamp((level - first) / (last - first), 0, 1)))
-        easy = count - start - hard - middle
-    return start, easy, middle, hard, count
+    """The bands of a level of the table the tower is built from: start, easy, normal, hard, count."""
+    start, easy, middle, hard = tuned_story_table()[level - 1]
+    return start, easy, middle, hard, start + easy + middle + hard
 
 
 def story_row(level, steep):
@@ -327,7 +367,7 @@ def main():
     os.makedirs(DATA, exist_ok=True)
     for name, steep, notes in [
         ("StageStory", True, "story levels (melody count and success chat); the classic curve"),
-        ("StageStory_fbg", False, "story levels the tower is built from, tuned for people; 8 rings to 48"),
+        ("StageStory_fbg", False, "story levels the tower is built from, tuned for people; 8 rings to 44"),
     ]:
         rows = [story_row(level, steep) for level in range(1, 101)]
         for row in rows:

@@ -91,7 +91,7 @@ void RunFrame(void* app) {
 namespace engine {
 
 BrowserApp::BrowserApp(Scene& scene, BrowserCanvas& canvas, Hooks hooks)
-    : scene_(scene),
+    : scene_(&scene),
       canvas_(canvas),
       hooks_(std::move(hooks)),
       input_(*scene.services().input, canvas.Selector()),
@@ -120,19 +120,30 @@ void BrowserApp::Frame() {
     double intervalMs = stats_.Frames() ? startMs - lastFrameMs_ : 0.0;
     lastFrameMs_ = startMs;
 
-    Input& input = *scene_.services().input;
+    Input& input = *scene_->services().input;
     if (canvas_.FollowPageSize()) {
         input_.SetCanvasPixels(canvas_.Width(), canvas_.Height());
         input.QueueScreenSize(canvas_.Width(), canvas_.Height());
     }
-    AppFrame::Run(scene_, seconds);  // a failed save is logged by the store and retried next frame
-    if (AudioDevice* audio = scene_.services().audio) audio->Update(seconds);
+    AppFrame::Run(*scene_, seconds);  // a failed save is logged by the store and retried next frame
+    if (scene_->quitRequested() && !nextAsked_) FollowNextScene();
+    if (AudioDevice* audio = scene_->services().audio) audio->Update(seconds);
     DrawnFrame drawn = hooks_.draw ? hooks_.draw(canvas_.Width(), canvas_.Height()) : DrawnFrame{};
 
     stats_.Record(
         {startMs, emscripten_get_now() - startMs, intervalMs, drawn.cameras, drawn.draws, drawn.uiDraws},
         input);
     ringfall_publish_frames(stats_.Frames());
+}
+
+void BrowserApp::FollowNextScene() {
+    nextAsked_ = true;
+    Scene* next = hooks_.next ? hooks_.next() : nullptr;
+    if (!next) return;
+    scene_ = next;
+    nextAsked_ = false;
+    pause_.Follow(*next);
+    Log::Info("The page goes on with the next scene");
 }
 
 void BrowserApp::OnVisibility(bool visible) {
@@ -142,20 +153,20 @@ void BrowserApp::OnVisibility(bool visible) {
 }
 
 const InputRecorder* BrowserApp::Recorder() const {
-    const Input* input = scene_.services().input;
+    const Input* input = scene_->services().input;
     return input ? input->recorder() : nullptr;
 }
 
 int BrowserApp::PauseState() const {
-    const AudioDevice* audio = scene_.services().audio;
+    const AudioDevice* audio = scene_->services().audio;
     return (pause_.Paused() ? 1 : 0) | (audio && audio->IsMuted() ? 2 : 0);
 }
 
 void BrowserApp::OnPageGone() {
     if (quit_) return;
     quit_ = true;
-    scene_.Quit();
-    if (SettingsStore* settings = scene_.services().settings) settings->FlushIfDirty();
+    scene_->Quit();
+    if (SettingsStore* settings = scene_->services().settings) settings->FlushIfDirty();
 }
 
 }  // namespace engine

@@ -14,6 +14,12 @@
 // at once and hooks.focus(false) runs (true when it is shown again, and the game goes on from the same
 // frame). When the page goes away for good the scene gets OnApplicationQuit and the settings are written
 // one last time.
+//
+// A scene may ask to end after a frame (Scene::quitRequested: a pick scene's play button). The loop then
+// asks hooks.next for the scene to go on with; the hook ends the old scene itself (its OnApplicationQuit,
+// its settings) and returns the new one, which shares the old one's input, sound and settings, and the
+// next frame runs it. A page cannot close itself: without a next scene the old one keeps running, as
+// before the request.
 #include <functional>
 #include <string>
 
@@ -39,6 +45,8 @@ public:
     struct Hooks {
         std::function<DrawnFrame(int width, int height)> draw;
         std::function<void(bool focused)> focus;
+        // Once per scene, after the first frame that asked it to end: the scene to go on with, or null.
+        std::function<Scene*()> next;
     };
 
     // The scene must have an Input in its services; its screen size becomes the canvas's. One
@@ -67,7 +75,10 @@ public:
     static BrowserApp* Current() { return current_; }
 
 private:
-    Scene& scene_;
+    // The scene has asked to end: goes on with the next scene, if the hook gives one.
+    void FollowNextScene();
+
+    Scene* scene_;
     BrowserCanvas& canvas_;
     Hooks hooks_;
     BrowserInput input_;
@@ -76,6 +87,7 @@ private:
     AppPause pause_;
     double lastFrameMs_ = 0.0;
     bool quit_ = false;
+    bool nextAsked_ = false;  // hooks.next has been asked for the current scene
     inline static BrowserApp* current_ = nullptr;
 };
 

@@ -1,11 +1,12 @@
 """The basketball theme's effects: orange and white, like a ball, the court's boards and its lines."""
 
-from particles import UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, laid_unturned, UI_EFFECT_LAYER, on_layer, particles
 
 FOLDER = "PoolManager/2 Effect_BasketBall/"
 ORANGE = [1.0, 0.5, 0.12]
 MAPLE = [0.95, 0.7, 0.4]
 CHALK = [1.0, 0.97, 0.9]
+RUBBER = [0.35, 0.16, 0.06]
 
 
 def ripple():
@@ -44,6 +45,16 @@ def shock():
     ]}
 
 
+def drop_effect():
+    """The mark of a bounce: a dark rubber scuff on the maple and a puff of dust off the boards. The
+    basketball theme lays its drop effect unturned, so this one is authored with +y up."""
+    return laid_unturned({"name": "DropEffect", "children": [
+        decal(RUBBER, alpha=0.7, size=2.6, lift=0.03),
+        particles("Dust", 430, MAPLE + [0.6], burstCount=8, startSpeed=4, spreadAngle=75, startSize=0.8,
+                  endSizeScale=1.6, startLifetime=0.45, gravityModifier=0.3),
+    ]})
+
 def effects():
     return {"PlatformEffect": ripple(), "BreakEffect": break_effect("BreakEffect", False),
-            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock()}
+            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock(),
+            "DropEffect": drop_effect()}

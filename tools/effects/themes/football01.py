@@ -1,11 +1,12 @@
 """The football theme's effects: grass, chalk and the white of the goal."""
 
-from particles import UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, UI_EFFECT_LAYER, on_layer, particles
 
 FOLDER = "PoolManager/4 Effect_Football/"
 GRASS = [0.4, 0.85, 0.3]
 DARK_GRASS = [0.2, 0.6, 0.2]
 CHALK = [1.0, 1.0, 0.96]
+DIVOT = [0.28, 0.2, 0.09]
 
 
 def ripple():
@@ -44,6 +45,15 @@ def shock():
     ]}
 
 
+def drop_effect():
+    """The mark of a bounce: a dark divot in the turf and blades of grass kicked up."""
+    return {"name": "DropEffect", "children": [
+        decal(DIVOT, alpha=0.75, size=2.8, lift=0.08),
+        particles("Blades", 530, GRASS, burstCount=12, startSpeed=9, spreadAngle=55, startSize=0.3,
+                  endSizeScale=0.4, startLifetime=0.55, gravityModifier=3.0),
+    ]}
+
 def effects():
     return {"PlatformEffect": ripple(), "BreakEffect": break_effect("BreakEffect", False),
-            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock()}
+            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock(),
+            "DropEffect": drop_effect()}

@@ -1,6 +1,6 @@
 """The glow theme's effects: cold cyan light, soft and wide."""
 
-from particles import UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, UI_EFFECT_LAYER, on_layer, particles
 
 FOLDER = "PoolManager/0 Effect_Glow/"
 CYAN = [0.45, 0.95, 1.0]
@@ -42,6 +42,15 @@ def shock():
     ]}
 
 
+def drop_effect():
+    """The mark of a bounce: a soft cyan stain of light on the slab and a few pale motes."""
+    return {"name": "DropEffect", "children": [
+        decal(CYAN, alpha=0.8, size=3.2, lift=0.07),
+        particles("Motes", 330, PALE, burstCount=10, startSpeed=8, spreadAngle=60, startSize=0.35,
+                  endSizeScale=0.2, startLifetime=0.45, gravityModifier=1.5),
+    ]}
+
 def effects():
     return {"PlatformEffect": ripple(), "BreakEffect": break_effect("BreakEffect", False),
-            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock()}
+            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock(),
+            "DropEffect": drop_effect()}

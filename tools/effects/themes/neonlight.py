@@ -1,6 +1,6 @@
 """The neon theme's effects: hard pink and cyan rings and sparks."""
 
-from particles import UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, UI_EFFECT_LAYER, on_layer, particles
 
 FOLDER = "PoolManager/11 Effect_NeonLight/"
 PINK = [1.0, 0.15, 0.6]
@@ -42,6 +42,17 @@ def shock():
     ]}
 
 
+def drop_effect():
+    """The mark of a bounce: a pink neon splash on the black glass, ringed by a cyan flash, and sparks."""
+    return {"name": "DropEffect", "children": [
+        decal(PINK, alpha=0.9, size=3.0, lift=0.04),
+        particles("Flash", 430, CYAN, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=2.0,
+                  endSizeScale=1.8, startLifetime=0.25),
+        particles("Sparks", 431, PINK, burstCount=12, startSpeed=10, spreadAngle=70, startSize=0.3,
+                  endSizeScale=0.2, startLifetime=0.4, gravityModifier=3.0),
+    ]}
+
 def effects():
     return {"PlatformEffect": ripple(), "BreakEffect": break_effect("BreakEffect", False),
-            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock()}
+            "SuperBreakEffect": break_effect("SuperBreakEffect", True), "ShockEffect": shock(),
+            "DropEffect": drop_effect()}
