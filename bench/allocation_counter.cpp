@@ -1,6 +1,8 @@
-// The bench program's global operator new and delete: they forward to malloc/free and count every
+// The bench programs' global operator new and delete: they forward to malloc/free and count every
 // allocation, so a benchmark can show that a steady-state frame or step touches no heap. One definition per
-// program, here; benchmarks read the count through AllocationCount().
+// program, here; benchmarks read the count through AllocationCount(), and the engine's allocation
+// statistics (engine/core/AllocationStats.h) get it installed when the program starts, which is how the
+// game's bench and endless runs in build/ringfall_bench report the game's allocations.
 #include "bench/allocation_counter.h"
 
 #include <atomic>
@@ -8,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+
+#include "engine/core/AllocationStats.h"
 
 namespace {
 
@@ -108,3 +112,16 @@ bool AllocationsAreCounted() {
     (void)seen;
     return AllocationCount() > before;
 }
+
+namespace {
+
+// Installed only when allocations really pass through the operator new above.
+bool InstallCounter() {
+    if (!AllocationsAreCounted()) return false;
+    engine::InstallAllocationCounter(&AllocationCount);
+    return true;
+}
+
+[[maybe_unused]] const bool gInstalled = InstallCounter();
+
+}  // namespace

@@ -1,12 +1,14 @@
 // Rendering costs that grow with the tower: building the meshes of a ring, and sorting a frame's draws.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/mesh/MeshBuilders.h"
 #include "engine/render/mesh/MeshLibrary.h"
+#include "game/tower/PianoKeyMesh.h"
 
 using namespace engine;
 
@@ -28,10 +30,12 @@ BENCHMARK(BM_BuildRingMeshes)->Arg(0)->Arg(1);
 
 // The same ring through the library, which builds one mesh and hands it out twelve times.
 void BM_RingFromLibrary(benchmark::State& state) {
-    MeshDescriptor key;
-    key.shape = MeshShape::PianoKey;
+    MeshLibrary pianoShapes;
+    AddPianoKeyShape(pianoShapes);
+    const MeshDescriptor key = *pianoShapes.Parse(nlohmann::json{{"shape", "pianoKey"}}, nullptr);
     for (auto _ : state) {
         MeshLibrary library;
+        AddPianoKeyShape(library);
         for (int i = 0; i < 12; ++i) benchmark::DoNotOptimize(library.Get(key).get());
     }
 }
@@ -40,8 +44,8 @@ BENCHMARK(BM_RingFromLibrary);
 // A lookup of a mesh the library already holds, as every later ring of the tower does.
 void BM_LibraryHit(benchmark::State& state) {
     MeshLibrary library;
-    MeshDescriptor key;
-    key.shape = MeshShape::PianoKey;
+    AddPianoKeyShape(library);
+    const MeshDescriptor key = *library.Parse(nlohmann::json{{"shape", "pianoKey"}}, nullptr);
     library.Get(key);
     for (auto _ : state) benchmark::DoNotOptimize(library.Get(key).get());
 }

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/allocation_counter.h"
 #include "engine/app/AppPaths.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Trace.h"
 #include "engine/app/WindowApp.h"
 #include "engine/app/window/Window.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/AllocationStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -295,7 +295,7 @@ int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const ch
     bot.switches = choice.switches;
     bot.theme = choice.theme;
     bot.themePick = choice.themePick;
-    if (AllocationsAreCounted()) bot.allocationCount = AllocationCount;
+    if (engine::AllocationCounter count = engine::InstalledAllocationCounter()) bot.allocationCount = count;
     std::unique_ptr<engine::Trace> trace;
     if (options.trace) {
         std::string error;
@@ -316,8 +316,13 @@ int RunBenchCommand(const AppOptions& options, const SceneChoice& choice, const 
     bench.dataDir = options.dataDir;
     bench.switches = choice.switches;
     bench.theme = choice.theme;
-    if (AllocationsAreCounted()) bench.allocationCount = AllocationCount;
-    return RunGameBench(bench, std::cout);
+    engine::AllocationCounter count = engine::InstalledAllocationCounter();
+    if (count) bench.allocationCount = count;
+    const int code = RunGameBench(bench, std::cout);
+    if (!count)
+        std::cout << "heap allocations: not counted by this program (ringfall_bench, built beside it, counts "
+                     "them)\n";
+    return code;
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ void Ball::GameStart() {
     transform()->SetLocalPosition(isPassFootball ? FootballStartLocalPos : StartLocalPos);
     if (isPassFootball) UseDropPhysics();
     transform()->SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    if (trailChange) trailChange->ClearNormalTrail();
+    ClearTrails();
     PlaceMainCamera();
     if (BallDead* dead = BallDead::InstanceOrNull()) dead->HideDeadPS();
     if (isPassFootball) {
@@ -152,10 +152,16 @@ void Ball::GameStart() {
     }
 }
 
+void Ball::ClearTrails() {
+    for (const auto& trail : trailChanges) {
+        if (trail) trail->ClearNormalTrail();
+    }
+}
+
 void Ball::Revive() {
     ResetPresentation();
     transform()->SetLocalPosition(transform()->localPosition() + engine::Vector3(0.0f, ReviveRise, 0.0f));
-    if (trailChange) trailChange->ClearNormalTrail();
+    ClearTrails();
     if (isPassFootball) {
         transform()->SetLocalPosition(transform()->localPosition() - engine::Vector3(0.0f, 10.5f, 0.0f));
         UseDropPhysics();

@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/SceneGeometry.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
@@ -33,9 +34,10 @@ class Ball : public MSingleton<Ball> {
     static constexpr float RippleSeconds = 0.4f;
     static constexpr float ReviveRise = 30.0f;
     static constexpr int RingSegmentLayer = 8;  // the layer the segments of the ring pieces are authored on
-    inline static const engine::Vector3 StartLocalPos{0.0f, 20.0f, -9.4f};
+    inline static const engine::Vector3 StartLocalPos{0.0f, 20.0f, -SceneGeometry::kBallTrack};
     inline static const engine::Vector3 FootballStartLocalPos{0.0f, 20.0f, -9.0f};
-    inline static const engine::Vector3 CameraStartPos{0.0f, 21.97198f + 20.0f, -50.0f};
+    inline static const engine::Vector3 CameraStartPos{0.0f, SceneGeometry::kCameraHeight + 20.0f,
+                                                       SceneGeometry::kCameraZ};
 
     // Run state.
     int continuousCount = 0;  // entries passed since the last contact
@@ -61,9 +63,10 @@ class Ball : public MSingleton<Ball> {
         faceMat;  // the ball's face: looking up after a contact, down after a pass
     std::shared_ptr<engine::Texture> faceUp, faceDown;
     engine::Ref<engine::GameObject> successEffect;
-    engine::Ref<TrailChangeColor1> trailChange;
+    // The trail pairs cleared where the ball is put at a run start and a continue, so they start fresh there.
+    std::vector<engine::Ref<TrailChangeColor1>> trailChanges;
     float dropEffectOffsetY = 0.65f;
-    float dropEffectPosZ = -9.4f;
+    float dropEffectPosZ = -SceneGeometry::kBallTrack;
     engine::Vector3 dropEffectEuler{-90.0f, 0.0f, 0.0f};
     bool isPassFootball = false;
     float passDrag = 0.0f;
@@ -112,6 +115,7 @@ private:
     void UsePassPhysics();
     void UseDropPhysics();
     void ResetPresentation();
+    void ClearTrails();
     void PlaceMainCamera();
     engine::Collider* BallCollider();
     BallPhysics* Physics();

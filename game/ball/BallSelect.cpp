@@ -47,7 +47,10 @@ void BallSelect::SpawnPrefab(int id) {
         engine::Log::Warning("BallSelect: no skin " + std::to_string(id) + " in the skin table");
         return;
     }
-    const std::string& name = skin->prefab;
+    SpawnModel(skin->prefab);
+}
+
+void BallSelect::SpawnModel(const std::string& name) {
     if (name == currPrefabName) return;
     engine::GameObject* model = LoadModel(name);
     // A model that cannot be made leaves the ball as it is rather than without a look.

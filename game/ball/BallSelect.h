@@ -34,6 +34,9 @@ class BallSelect : public MSingleton<BallSelect> {
 
     // "Messenger_ChangeSelectBall": shows the model of skin `id`.
     void SpawnPrefab(int id);
+    // Shows the model "Ball/" + `name` (a skin's prefab, or a theme's own ball); the shown one again
+    // changes nothing.
+    void SpawnModel(const std::string& name);
     // The current model's red look: until the next contact (a speed-up), or on "Messenger_GameSuccess"
     // until the next run start, over the bounces on the goal ring. BeOri: its normal look (a run start).
     void BeRed();

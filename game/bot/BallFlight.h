@@ -3,9 +3,10 @@
 // so the bot knows when the ball will next reach a ring: after it falls, and after a bounce. The football
 // flies in two phases: a bounce kicks it up with no gravity and a drag of its own until it rises no
 // faster than its kick's end speed, and from then on it drops.
+#include "game/core/SceneGeometry.h"
+
 struct BallFlight {
-    static constexpr float kBallRadius = 1.2f;
-    static constexpr float kRingHalfThickness = 0.6f;
+    static constexpr float kRingHalfThickness = SceneGeometry::kRingThickness / 2.0f;
     static constexpr float kBounceSpeed = 60.0f;
 
     float gravity = -150.0f;  // while dropping
@@ -27,5 +28,7 @@ struct BallFlight {
     // the seconds that takes (at most `limit`; negative when it never gets there in that time).
     float TimeToRing(State& state, float ringY, float limit = 5.0f) const;
     // The height of the ball's centre when it touches a ring at `ringY` from above.
-    static float ContactHeight(float ringY) { return ringY + kRingHalfThickness + kBallRadius; }
+    static float ContactHeight(float ringY) {
+        return ringY + kRingHalfThickness + SceneGeometry::kBallRadius;
+    }
 };

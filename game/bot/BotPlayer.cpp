@@ -13,6 +13,7 @@
 #include "game/core/ConstantVar.h"
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
+#include "game/core/SceneGeometry.h"
 #include "game/data/StageStory.h"
 #include "game/services/Host.h"
 #include "game/services/Platform.h"
@@ -188,7 +189,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     auto consider = [&](engine::Transform* entry, size_t i) {
         if (!entry || !IsRing(*entry)) return;
         const float ringY = entry->position().y;
-        if (b.y < ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness) return;  // passed
+        if (b.y < ringY - SceneGeometry::kBallRadius - BallFlight::kRingHalfThickness) return;  // passed
         s.rings.push_back(rings_.Read(*entry, static_cast<int>(i)));
     };
     if (endless) {
@@ -203,7 +204,7 @@ bool BotPlayer::Look(RoutePlanner::Situation& s, bool& crossing) {
     if (s.rings.empty()) return false;
     const float ringY = s.rings.front().y;
     crossing = b.y <= BallFlight::ContactHeight(ringY) + 0.2f &&
-               b.y >= ringY - BallFlight::kBallRadius - BallFlight::kRingHalfThickness;
+               b.y >= ringY - SceneGeometry::kBallRadius - BallFlight::kRingHalfThickness;
     return true;
 }
 

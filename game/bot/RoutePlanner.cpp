@@ -1,4 +1,5 @@
 #include "game/bot/RoutePlanner.h"
+#include "game/core/SceneGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,7 @@ constexpr float kFramesPerSecond = 60.0f;
 
 // Frames the ball takes to fall through a ring's thickness and its own.
 float CrossingFrames(float vy) {
-    const float depth = 2.0f * (BallFlight::kBallRadius + BallFlight::kRingHalfThickness);
+    const float depth = 2.0f * (SceneGeometry::kBallRadius + BallFlight::kRingHalfThickness);
     return depth / std::max(10.0f, -vy) * kFramesPerSecond + 1.0f;
 }
 

@@ -3,6 +3,7 @@
 // so during a run the view only moves down and the bounces play in a still frame.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/core/SceneGeometry.h"
 
 namespace engine {
 class Transform;
@@ -16,8 +17,8 @@ class MainCameraController : public engine::Behaviour {
 
     // Scene settings: the height above the ball's lowest point and the camera's fixed x and z. The height
     // equals the run-start placement above the ball's start, so a run starts with the camera at rest.
-    float Yoffset = 21.97198f;
-    float posZ = -50.0f;
+    float Yoffset = SceneGeometry::kCameraHeight;
+    float posZ = SceneGeometry::kCameraZ;
     float posX = 0.0f;
     engine::Ref<engine::Transform> ballTrans;  // not read
 

@@ -19,6 +19,7 @@
 #include "game/scene/GameAssets.h"
 #include "game/theme/BallLightPointChangeColor.h"
 #include "game/theme/BallLookMaterials.h"
+#include "game/theme/ThemeLook.h"
 #include "game/theme/TrailChangeColor.h"
 #include "game/theme/TrailChangeColor1.h"
 #include "game/theme/TrialChangeColor2.h"
@@ -72,15 +73,16 @@ engine::TrailRenderer* Ribbon(GameObject& parent, const std::string& name, const
     return trail;
 }
 
-// A pair that swaps to red past two rings in a row.
+constexpr RibbonLook kRedRibbon{kTrailRed, {1.0f, 0.42f, 0.14f, 1.0f}, {1.0f, 0.05f, 0.0f, 0.0f}, 2.4f};
+
+// A pair that swaps to its red twin past two rings in a row.
 GameObject* PairTrail(GameObject& parent, const std::string& name, const RibbonLook& normal,
-                      engine::MaterialLibrary& materials) {
+                      engine::MaterialLibrary& materials, const RibbonLook& red = kRedRibbon) {
     GameObject* root = Child(parent, name);
     root->SetActive(false);
     auto* change = root->AddComponent<TrailChangeColor1>();
     change->mTR = Ribbon(*root, "Normal", normal, materials);
-    change->redTR = Ribbon(
-        *root, "Red", {kTrailRed, {1.0f, 0.42f, 0.14f, 1.0f}, {1.0f, 0.05f, 0.0f, 0.0f}, 2.4f}, materials);
+    change->redTR = Ribbon(*root, "Red", red, materials);
     root->SetActive(true);
     return root;
 }
@@ -248,7 +250,39 @@ void BuildLightPoints(GameObject& node, BallLightPoint& points, engine::Material
     for (GameObject* p : {points.yellowLightPoint.get(), points.redPoint.get(), rabbit}) p->SetActive(false);
 }
 
+// --- A theme's own trail and light point ---------------------------------------------------------------
+
+RibbonLook ThemeRibbon(const TrailRibbon& r) {
+    return {r.solid ? kTrailSolid : kTrailGlow, r.head, r.tail, r.width};
+}
+
 }  // namespace
+
+ThemeBallParts BuildThemeBallLook(GameObject& ball, const ThemeBallLook& look, const std::string& theme,
+                                  GameAssets& assets) {
+    engine::MaterialLibrary& materials = assets.materials();
+    ThemeBallParts parts;
+    parts.trail = Child(ball, theme + " Trail");
+    for (size_t i = 0; i < look.ribbons.size(); ++i) {
+        const TrailRibbon& normal = look.ribbons[i];
+        if (normal.width <= 0.0f) continue;
+        GameObject* pair = PairTrail(*parts.trail, "Ribbon" + std::to_string(i), ThemeRibbon(normal),
+                                     materials, ThemeRibbon(look.hotRibbons[i]));
+        pair->transform()->SetLocalPosition(normal.offset);
+        parts.trailChanges.push_back(pair->GetComponent<TrailChangeColor1>());
+    }
+
+    parts.lightPoint = Child(ball, theme + " LightPoint");
+    parts.lightPoint->SetActive(false);
+    auto* change = parts.lightPoint->AddComponent<BallLightPointChangeColor>();
+    change->mLightPoint =
+        Light(*parts.lightPoint, "Light", look.pointSize, look.point, materials)->gameObject();
+    change->redLightPoint =
+        Light(*parts.lightPoint, "HotLight", look.pointSize * 1.1f, look.hotPoint, materials)->gameObject();
+    parts.lightPoint->SetActive(true);
+    change->Show();
+    return parts;
+}
 
 BallPresentationParts BuildBallPresentation(GameObject& ball, GameAssets& assets) {
     engine::MaterialLibrary& materials = assets.materials();

@@ -9,6 +9,7 @@
 #include "game/theme/EffectComponents.h"
 #include "game/theme/GameMaterials.h"
 #include "game/theme/ThemeLook.h"
+#include "game/tower/PianoKeyMesh.h"
 #include "game/tower/TowerComponents.h"
 #include "game/ui/UIComponentTypes.h"
 
@@ -16,6 +17,7 @@ GameAssets::GameAssets(const engine::Resources& resources) {
     // Materials first: prefabs name them, and an unknown name refuses the prefab.
     DefineGameMaterials(materials_);
     DefineThemeLookMaterials(materials_);
+    AddPianoKeyShape(meshes_);
     engine::RegisterRenderComponents(registry_, meshes_, materials_);
     engine::RegisterAnimComponents(registry_);
     engine::RegisterPhysicsComponents(registry_);

@@ -1,4 +1,5 @@
 #include "game/scene/GameScene.h"
+#include "game/core/SceneGeometry.h"
 
 #include "engine/core/Scene.h"
 #include "engine/io/PrefabLibrary.h"
@@ -42,7 +43,6 @@ namespace {
 
 // The ball falls fast and bounces about nine units high at 60 units per second up (see the scene values).
 constexpr float kGravity = -150.0f;
-constexpr float kBallRadius = 1.2f;
 constexpr int kTurningSurfaceDepth = -1000;
 constexpr int kUiEffectLayer = 10;  // drawn over the UI by the interface layer's own camera
 constexpr const char* kSuccessEffectPath = "PoolManager/5 Effect_Piano/SuccessEffect";
@@ -92,19 +92,24 @@ void BuildTurningSurface(engine::Scene& scene) {
     surface->AddComponent<engine::UiAnchor>()->stretch = true;
 }
 
-// The parts of the ball every theme shows: its models, trails and light points.
+// The parts of the ball the catalogue names: its models, and the trails and light points the skins choose
+// among, which every theme shows but the ones with a trail and light point of their own (the active
+// theme's, `themeTrail` and `themeLightPoint`).
 struct BallThemeObjects {
     engine::GameObject* ball = nullptr;
     engine::GameObject* trail = nullptr;
     engine::GameObject* lightPoint = nullptr;
+    ThemeType theme = ThemeType::piano;
+    engine::GameObject* themeTrail = nullptr;
+    engine::GameObject* themeLightPoint = nullptr;
 };
 
-BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets) {
+BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets, ThemeType theme) {
     engine::GameObject* object = scene.CreateGameObject("Ball");
     object->SetTag(ConstantVar::Tag_Ball);
     object->transform()->SetLocalPosition(Ball::StartLocalPos);
     auto* collider = object->AddComponent<engine::SphereCollider>();
-    collider->radius = kBallRadius;
+    collider->radius = SceneGeometry::kBallRadius;
     collider->isTrigger = true;
     object->AddComponent<engine::Rigidbody>();
     object->AddComponent<BallPhysics>();
@@ -113,12 +118,12 @@ BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets) {
     // What the ball looks like: the chosen skin's model (BallSelect), or a plain sphere until one shows,
     // inside the squash and swing nodes, with the trails, the streak fire and the light points beside.
     const BallPresentationParts presentation = BuildBallPresentation(*object, assets);
-    ball->trailChange = presentation.trailChange;
+    ball->trailChanges.emplace_back(presentation.trailChange);
     engine::GameObject* entity = scene.CreateGameObject("BallEntity", presentation.modelsParent->transform());
     engine::GameObject* plain = scene.CreateGameObject("Default", entity->transform());
     engine::MeshDescriptor sphere;
     sphere.shape = engine::MeshShape::Sphere;
-    sphere.radius = kBallRadius;
+    sphere.radius = SceneGeometry::kBallRadius;
     sphere.segments = 32;
     auto* look = plain->AddComponent<engine::MeshRenderer>();
     look->SetMesh(assets.meshes().Get(sphere));
@@ -127,7 +132,16 @@ BallThemeObjects BuildBall(engine::Scene& scene, GameAssets& assets) {
     select->ballsParent = scene.CreateGameObject("Balls", entity->transform())->transform();
     select->defaultLook = plain;
     ball->ballEntity = presentation.visible;
-    return {presentation.visible, scene.Find("BallTrail"), scene.Find("BallLightPoint")};
+    BallThemeObjects parts{presentation.visible, scene.Find("BallTrail"), scene.Find("BallLightPoint"),
+                           theme};
+    const ThemeLook* themeLook = FindThemeLook(theme);
+    if (themeLook && themeLook->ball.pointSize > 0.0f) {
+        ThemeBallParts own = BuildThemeBallLook(*object, themeLook->ball, ThemeTypeName(theme), assets);
+        for (const auto& pair : own.trailChanges) ball->trailChanges.push_back(pair);
+        parts.themeTrail = own.trail;
+        parts.themeLightPoint = own.lightPoint;
+    }
+    return parts;
 }
 
 engine::Transform* BuildCamera(engine::Scene& scene) {
@@ -152,7 +166,8 @@ void SetThemeObjects(engine::Scene& scene, const BallThemeObjects& ball, std::ve
     engine::GameObject* piano = scene.CreateGameObject("Directional Light");
     piano->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     piano->AddComponent<engine::Light>();
-    for (ThemeData& record : catalogue) {
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        ThemeData& record = catalogue[i];
         record.light = piano;
         if (const ThemeLook* look = FindThemeLook(record.themeType)) {
             const std::string name = std::string(ThemeTypeName(look->type)) + " Light";
@@ -165,8 +180,10 @@ void SetThemeObjects(engine::Scene& scene, const BallThemeObjects& ball, std::ve
             record.light = own;
         }
         record.ball = ball.ball;
-        record.trail = ball.trail;
-        record.lightPoint = ball.lightPoint;
+        // The active theme's record, found by its place in the catalogue as the theme manager finds it.
+        const bool own = i == static_cast<size_t>(ball.theme) && ball.themeTrail;
+        record.trail = own ? ball.themeTrail : ball.trail;
+        record.lightPoint = own ? ball.themeLightPoint : ball.lightPoint;
     }
 }
 
@@ -234,7 +251,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets, ThemeType theme) {
     scene.CreateGameObject("Platform")->AddComponent<HostPump>();
     scene.CreateGameObject("DifficultyLevelController")->AddComponent<DifficultyLevelController>();
     BuildTower(scene, assets, FindThemeLook(theme));
-    const BallThemeObjects ball = BuildBall(scene, assets);
+    const BallThemeObjects ball = BuildBall(scene, assets, theme);
     engine::Transform* camera = BuildCamera(scene);
     // After the tower builder exists (the theme writes its column height) and before the first run.
     BuildPianoLook(scene, assets, camera, theme, ball);

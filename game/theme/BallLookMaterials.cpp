@@ -38,6 +38,8 @@ void AddBallLookMaterials(engine::MaterialLibrary& library) {
     AddTrail(library, kTrailCheese, "Additive", {0.55f, 0.48f, 0.22f, 0.5f}, band);
     AddTrail(library, kTrailBrownBrown, "AlphaBlended", {0.36f, 0.22f, 0.12f, 0.45f}, band);
     AddTrail(library, kTrailBrownBrownCore, "Additive", {0.5f, 0.36f, 0.2f, 0.4f}, band);
+    AddTrail(library, kTrailGlow, "Additive", {0.5f, 0.5f, 0.5f, 0.5f}, band);
+    AddTrail(library, kTrailSolid, "AlphaBlended", {0.5f, 0.5f, 0.5f, 0.5f}, band);
 
     for (std::string_view name : {kSparkle, kSparkleRed, kFire, kLight}) {
         auto glow = library.Create(std::string(name), "Additive");

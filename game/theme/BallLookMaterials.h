@@ -18,6 +18,9 @@ inline constexpr std::string_view kTrailBrown = "BallTrail_Brown";
 inline constexpr std::string_view kTrailCheese = "BallTrail_Cheese";
 inline constexpr std::string_view kTrailBrownBrown = "BallTrail_BrownBrown";
 inline constexpr std::string_view kTrailBrownBrownCore = "BallTrail_BrownBrownCore";
+// Neutral trails the themes' own ribbons take, coloured by the ribbons: one adds light, one lays colour.
+inline constexpr std::string_view kTrailGlow = "BallTrail_Glow";
+inline constexpr std::string_view kTrailSolid = "BallTrail_Solid";
 inline constexpr std::string_view kSparkle = "BallParticle_Sparkle";
 inline constexpr std::string_view kSparkleRed = "BallParticle_SparkleRed";
 inline constexpr std::string_view kFire = "BallParticle_Fire";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/core/SceneGeometry.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
 
     // Scene settings: the nets, and the lane they hang in (the ball's distance in front of the tower).
     std::vector<engine::Ref<BacketBallNet>> nets;
-    float laneZ = -9.4f;
+    float laneZ = -SceneGeometry::kBallTrack;
 
     void Awake() override;
     void OnDestroy() override;

@@ -120,18 +120,18 @@ BacketBallNet* AddNet(const SportThemeScene& where, int index) {
     return root->AddComponent<BacketBallNet>(prototype);
 }
 
-constexpr int kOrangeSkin = 2;
-constexpr int kFootballSkin = 26;
+constexpr const char* kBasketballModel = "Ball_BasketBall_01";
+constexpr const char* kFootballModel = "Ball_Football_01";  // skin 26's
 
-void AddThemeBall(const SportThemeScene& where, int skinId, int pickedSkin) {
+void AddThemeBall(const SportThemeScene& where, const char* model, int pickedSkin) {
     ThemeBallModel prototype;
-    prototype.skinId = skinId;
+    prototype.modelName = model;
     prototype.pickedSkin = pickedSkin;
     where.scene.CreateGameObject("ThemeBallModel")->AddComponent<ThemeBallModel>(prototype);
 }
 
 void AddBasketball(const SportThemeScene& where) {
-    AddThemeBall(where, kOrangeSkin, kBasketballPickedBall);
+    AddThemeBall(where, kBasketballModel, kBasketballPickedBall);
     NetRow prototype;
     for (int i = 0; i < kNets; ++i) prototype.nets.emplace_back(AddNet(where, i));
     prototype.laneZ = Ball::StartLocalPos.z;
@@ -167,7 +167,7 @@ engine::GameObject* AddKeeper(const SportThemeScene& where, engine::Transform* p
 // The keeper stands in front of the tower, low on the left of the screen, a little below the ball: the
 // figure's home, taken in a frame that follows the camera but stays upright.
 void AddFootball(const SportThemeScene& where, engine::Transform* camera) {
-    AddThemeBall(where, kFootballSkin, kFootballPickedBall);
+    AddThemeBall(where, kFootballModel, kFootballPickedBall);
     if (Ball* ball = Ball::InstanceOrNull()) {
         ball->isPassFootball = true;
         ball->passDrag = kFootballPassDrag;

@@ -7,5 +7,5 @@ void ThemeBallModel::LateUpdate() {
     SetEnabled(false);
     const int chosen = PlayerPrefsManger::GetBallID();
     if (chosen != StartingSkin && chosen != pickedSkin && chosen != -1) return;
-    if (BallSelect* select = BallSelect::InstanceOrNull()) select->SpawnPrefab(skinId);
+    if (BallSelect* select = BallSelect::InstanceOrNull()) select->SpawnModel(modelName);
 }

@@ -58,6 +58,10 @@ void AddAdditiveMaterial(engine::MaterialLibrary& materials, const std::string& 
     materials.Create(name, "Additive")->SetColor("_TintColor", tint);
 }
 
+void AddUnlitMaterial(engine::MaterialLibrary& materials, const std::string& name, engine::Color color) {
+    materials.Create(name, "Unlit")->SetColor("_Color", color);
+}
+
 std::string ThemeBackgroundMaterialName(ThemeType type, int index) {
     return std::string(ThemeTypeName(type)) + "_Background_" + std::to_string(index);
 }

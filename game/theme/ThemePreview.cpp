@@ -1,4 +1,5 @@
 #include "game/theme/ThemePreview.h"
+#include "game/core/SceneGeometry.h"
 
 #include <array>
 #include <memory>
@@ -23,12 +24,6 @@ class PreviewStandIn : public engine::Component {
     ENGINE_COMPONENT(PreviewStandIn)
 };
 
-constexpr float kRingSpacing = 16.0f;
-constexpr float kBallTrack = -9.4f;
-constexpr float kBallRadius = 1.2f;
-// Where the game's camera sits above the ball's lowest point, and how far in front of the tower.
-constexpr float kCameraHeight = 21.97198f;
-constexpr float kCameraZ = -50.0f;
 constexpr float kCameraPitch = 30.0f;
 
 const char* const kRoot = "Platforms/_17Platform_Piano_new_new/";
@@ -50,7 +45,7 @@ engine::MeshRenderer* AddShape(engine::GameObject* object, engine::MeshLibrary& 
 
 void AddRings(ThemePreview& preview, engine::Scene& scene, engine::PrefabLibrary& prefabs) {
     for (size_t i = 0; i < kRings.size(); ++i) {
-        float y = -kRingSpacing * static_cast<float>(i);
+        float y = -SceneGeometry::kRingSpacing * static_cast<float>(i);
         engine::GameObject* ring = prefabs.Instantiate(std::string(kRoot) + kRings[i], scene, preview.tower);
         if (!ring) continue;
         ring->transform()->SetLocalPosition({0, y, 0});
@@ -65,7 +60,7 @@ void AddRings(ThemePreview& preview, engine::Scene& scene, engine::PrefabLibrary
 void AddColumn(ThemePreview& preview, engine::Scene& scene, engine::PrefabLibrary& prefabs) {
     // Segments of 16 stacked from below the goal ring up past the top of the view.
     for (int i = -4; i < static_cast<int>(kRings.size()); ++i) {
-        float bottom = -kRingSpacing * static_cast<float>(i + 1);
+        float bottom = -SceneGeometry::kRingSpacing * static_cast<float>(i + 1);
         std::string path = std::string(kRoot) + "zCylinder/piano_column_16";
         if (engine::GameObject* segment = prefabs.Instantiate(path, scene, preview.tower))
             segment->transform()->SetLocalPosition({0, bottom, 0});
@@ -75,7 +70,8 @@ void AddColumn(ThemePreview& preview, engine::Scene& scene, engine::PrefabLibrar
 void AddCameraAndLight(ThemePreview& preview, engine::Scene& scene, float ballY) {
     preview.camera = scene.CreateGameObject("Main Camera");
     preview.camera->SetTag("MainCamera");
-    preview.camera->transform()->SetPosition({0, ballY + kCameraHeight, kCameraZ});
+    preview.camera->transform()->SetPosition(
+        {0, ballY + SceneGeometry::kCameraHeight, SceneGeometry::kCameraZ});
     preview.camera->transform()->SetEulerAngles({kCameraPitch, 0, 0});
     auto* camera = preview.camera->AddComponent<engine::Camera>();
     camera->fieldOfView = 60.0f;
@@ -106,12 +102,12 @@ ThemePreview BuildThemePreview(engine::Scene& scene, engine::PrefabLibrary& pref
     AddColumn(preview, scene, prefabs);
 
     // The ball high in its bounce over the first ring, on its track in front of the column.
-    float ballY = 0.6f + kBallRadius + 3.0f;
+    float ballY = SceneGeometry::kRingThickness / 2.0f + SceneGeometry::kBallRadius + 3.0f;
     preview.ball = scene.CreateGameObject("Ball");
-    preview.ball->transform()->SetPosition({0, ballY, kBallTrack});
+    preview.ball->transform()->SetPosition({0, ballY, -SceneGeometry::kBallTrack});
     engine::MeshDescriptor sphere;
     sphere.shape = engine::MeshShape::Sphere;
-    sphere.radius = kBallRadius;
+    sphere.radius = SceneGeometry::kBallRadius;
     sphere.segments = 32;
     AddShape(preview.ball, meshes, sphere, materials.Find(game_materials::kBall));
 

@@ -44,8 +44,6 @@ class PlatformEntity;
 class PlatformManager : public MSingleton<PlatformManager> {
     ENGINE_COMPONENT(PlatformManager)
 
-    // The height between two rings of the story tower (and the pillar shadow's spacing).
-    static constexpr float kRingSpacing = 16.0f;
     // The height of a continue's safe ring above the ring of the death.
     static constexpr float kReviveHeight = 15.0f;
     // Instances the pool makes of a ring piece when the piece is first pooled, and of the trigger ring.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/core/SceneGeometry.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     int chancePercent = 12;    // of an ordinary ring getting a pick-up
     int firstRing = 3;         // rings placed in a run before the first pick-up may come
     float heightAbove = 2.6f;  // over the key's top
-    float trackRadius = 9.4f;  // the ball's distance from the tower axis
+    float trackRadius = SceneGeometry::kBallTrack;
 
     // The pick-ups out now, each with the key it floats over.
     struct Placed {

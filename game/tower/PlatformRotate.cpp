@@ -16,10 +16,6 @@ float PlatformRotate::SwingDegrees() const {
     return d > 180.0f ? 360.0f - d : d;
 }
 
-void PlatformRotate::Awake() {
-    PartTween::Prepare(*gameObject());
-}
-
 void PlatformRotate::Start() {
     fromAngle = Normalise(fromAngle);
     toAngle = Normalise(toAngle);
@@ -28,16 +24,4 @@ void PlatformRotate::Start() {
     tr = PartTween::Begin(*gameObject(), PartTween::Property::LocalRotation, {0.0f, fromAngle, 0.0f},
                           {0.0f, toAngle, 0.0f}, duration, PlatformManager::MovingPartCurve());
     tr->quaternionLerp = isQuaternionLerp;
-}
-
-void PlatformRotate::OnEnable() {
-    StartRotate();
-}
-
-void PlatformRotate::StopRotate() {
-    if (tr) tr->SetEnabled(false);
-}
-
-void PlatformRotate::StartRotate() {
-    if (tr) tr->SetEnabled(true);
 }

@@ -1,16 +1,14 @@
 #pragma once
 // PlatformRotate: a ring part that swings about the tower axis between two angles, driven by a looping
-// rotation tween with the tower's easing curve. The ring pass freezes it while the ring flies apart.
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "game/tower/PartTween.h"
+// rotation tween. The ring pass freezes it while the ring flies apart.
+#include "game/tower/MovingPart.h"
 
-class PlatformRotate final : public engine::Behaviour {
+class PlatformRotate final : public MovingPart {
     ENGINE_COMPONENT(PlatformRotate)
 
     PlatformRotate() = default;
     PlatformRotate(const PlatformRotate& other)
-        : Behaviour(other),
+        : MovingPart(other),
           fromAngle(other.fromAngle),
           toAngle(other.toAngle),
           speedR(other.speedR),
@@ -22,14 +20,15 @@ class PlatformRotate final : public engine::Behaviour {
     bool isQuaternionLerp = true;
     engine::Ref<PartTween> tr;
 
-    void Awake() override;  // prepares the tween while the piece is pooled
     void Start() override;
-    void OnEnable() override;
-    void StopRotate();
-    void StartRotate();
+    void StopRotate() { SetMoving(false); }
+    void StartRotate() { SetMoving(true); }
 
     // An angle in 0..360.
     static float Normalise(float degrees);
     // The swing in degrees, the short way round.
     float SwingDegrees() const;
+
+protected:
+    engine::Ref<PartTween>& Tween() override { return tr; }
 };

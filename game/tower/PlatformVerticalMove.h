@@ -1,26 +1,27 @@
 #pragma once
-// PlatformVerticalMove: a ring part that rises and sinks, driven by a looping position tween with the
-// tower's easing curve. The ring pass freezes it while the ring flies apart; it moves again once the
-// piece is next enabled.
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "game/tower/PartTween.h"
+// PlatformVerticalMove: a ring part that rises and sinks, driven by a looping position tween from
+// (0, fromPosY, 0) to (0, toPosY, 0) and back. The ring pass freezes it while the ring flies apart; it moves
+// again once the piece is next enabled.
+#include "game/tower/MovingPart.h"
 
-class PlatformVerticalMove final : public engine::Behaviour {
+class PlatformVerticalMove final : public MovingPart {
     ENGINE_COMPONENT(PlatformVerticalMove)
 
     PlatformVerticalMove() = default;
     PlatformVerticalMove(const PlatformVerticalMove& other)
-        : Behaviour(other), fromPosY(other.fromPosY), toPosY(other.toPosY), speed(other.speed) {}
+        : MovingPart(other), fromPosY(other.fromPosY), toPosY(other.toPosY), speed(other.speed) {}
 
     float fromPosY = 0.0f;
     float toPosY = 5.0f;
     float speed = 5.0f;
     engine::Ref<PartTween> tp;
 
-    void Awake() override;  // prepares the tween while the piece is pooled
-    void Start() override;
-    void OnEnable() override;
-    void StopMove();
-    void StartMove();
+    void Start() override {
+        BeginUpAndDown(PartTween::Property::LocalPosition, 0.0f, fromPosY, toPosY, speed);
+    }
+    void StopMove() { SetMoving(false); }
+    void StartMove() { SetMoving(true); }
+
+protected:
+    engine::Ref<PartTween>& Tween() override { return tp; }
 };

@@ -1,4 +1,5 @@
 #include "game/tower/StoryTower.h"
+#include "game/core/SceneGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,7 @@ bool Rarely(engine::Random& random) {
     return random.Range(0, 100) < 5;
 }
 
-constexpr float kSpacing = PlatformManager::kRingSpacing;
+constexpr float kSpacing = SceneGeometry::kRingSpacing;
 constexpr float kTriggerStep = kSpacing / 5.0f;  // four triggers between two rings
 constexpr float kReviveHeight = PlatformManager::kReviveHeight;
 constexpr float kReviveTriggerStep = 3.0f;  // a continue's triggers, below its safe ring

@@ -54,6 +54,7 @@ TEST_P(ParticleShapes, ParticlesLeaveWithinTheShape) {
     ps->startSpeed = 2;
     ps->transform()->SetPosition({1, 2, 3});
     ps->gameObject()->SetActive(true);
+    ps->Simulate(1e-5f);  // the burst leaves at the first step
     ASSERT_EQ(ps->particleCount(), 300);
 
     int against = 0;

@@ -213,7 +213,7 @@ TEST_F(RenderGl, QueuesOccludeAndBlend) {
 }
 
 TEST_F(RenderGl, StaticMeshesUploadOnceAndChangedOnesAgain) {
-    Mesh key = BuildPianoKey(1.5f, 4.5f, 30, 0.8f, 0.08f, 0.03f);
+    Mesh key = BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f, 0.03f);
     Mesh trail = BuildQuad({1, 1});
     trail.dynamic = true;
     Material piano("RingGradient", "Piano_White");
@@ -289,7 +289,8 @@ TEST_F(RenderGl, TowerSceneThroughTheRenderer) {
     // A ring of ten keys with a gap of two, the gap turned towards the camera's left.
     for (int i = 0; i < 12; ++i) {
         if (i == 8 || i == 9) continue;
-        add("key", R"({"shape": "pianoKey", "angle": 30})", keyMaterial, {0, 0, 0}, {0, 30.0f * i, 0});
+        add("key", R"({"shape": "ringSector", "angle": 30, "gap": 0.03})", keyMaterial, {0, 0, 0},
+            {0, 30.0f * i, 0});
     }
     MeshRenderer* ball = add("ball", R"({"shape": "sphere", "radius": 0.5})", ballMaterial, {0, 1.6f, -3});
     EXPECT_EQ(meshes.Size(), 4u);  // background, column, ball and one mesh for all ten keys

@@ -1,5 +1,6 @@
 // Procedural meshes: well-formed data, outward winding (a positive enclosed volume close to the solid's
-// own), extents, the piano key's gaps, descriptor parsing and sharing through the mesh library.
+// own), extents, a ring piece's side gaps and shaped edges, descriptor parsing, sharing through the mesh
+// library and the shapes a program adds to it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/mesh/MeshBuilders.h"
 #include "engine/render/mesh/MeshLibrary.h"
-#include "tests/engine/mesh_volume.h"
+#include "tests/engine/mesh_checks.h"
 
 using namespace engine;
 
@@ -37,36 +38,31 @@ const SolidCase kSolids[] = {
     {R"({"shape": "ringSector", "bevel": 0})", RingVolume(1.5, 4.5, 30, 0.8), 0.01},
     {R"({"shape": "ringSector"})", RingVolume(1.5, 4.5, 30, 0.8), 0.03},
     {R"({"shape": "ringSector", "angle": 360, "bevel": 0})", RingVolume(1.5, 4.5, 360, 0.8), 0.01},
-    {R"({"shape": "pianoKey"})", RingVolume(1.5, 4.5, 30, 0.8), 0.12},
+    {R"({"shape": "ringSector", "gap": 0.03})", RingVolume(1.5, 4.5, 30, 0.8), 0.07},
     {R"({"shape": "cylinder", "radius": 1.5, "height": 16, "segments": 48})", glm::pi<double>() * 2.25 * 16,
      0.01},
     {R"({"shape": "box", "size": [1, 2, 3]})", 6.0, 1e-6},
     {R"({"shape": "sphere", "radius": 0.5, "segments": 24})", 4.0 / 3.0 * glm::pi<double>() * 0.125, 0.03},
 };
 
+// A ring piece with its outer top edge rounded in six steps, the others bevelled, and side gaps.
+Mesh RoundedFrontPiece() {
+    const RingEdge cut{0.08f, 0}, round{0.28f, 6};
+    return BuildRingPiece({1.5f, 4.5f, 0.8f, cut, cut, round, cut}, 30, 0.03f);
+}
+
 }  // namespace
 
 TEST(RenderMesh, BuiltMeshesAreWellFormed) {
-    const char* all[] = {R"({"shape": "ringSector"})", R"({"shape": "pianoKey"})", R"({"shape": "cylinder"})",
-                         R"({"shape": "box"})",        R"({"shape": "sphere"})",   R"({"shape": "quad"})"};
+    const char* all[] = {R"({"shape": "ringSector"})", R"({"shape": "ringSector", "gap": 0.05})",
+                         R"({"shape": "cylinder"})",   R"({"shape": "box"})",
+                         R"({"shape": "sphere"})",     R"({"shape": "quad"})"};
     for (const char* json : all) {
         SCOPED_TRACE(json);
-        Mesh mesh = BuildMesh(Describe(json));
-        ASSERT_FALSE(mesh.vertices.empty());
-        ASSERT_EQ(mesh.indices.size() % 3, 0u);
-        for (uint32_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
-        for (const Vertex& v : mesh.vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-        // Each face turns the same way as the normals of its corners, and none is a sliver.
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const Vertex& a = mesh.vertices[mesh.indices[i]];
-            const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-            const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-            glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-            ASSERT_GT(glm::length(face), 1e-7f) << "triangle " << i / 3;
-            glm::vec3 average = a.normal + b.normal + c.normal;
-            ASSERT_GT(glm::dot(face, average), 0.0f) << "triangle " << i / 3;
-        }
+        mesh_test::ExpectWellFormed(BuildMesh(Describe(json)));
     }
+    SCOPED_TRACE("a ring piece with a rounded edge");
+    mesh_test::ExpectWellFormed(RoundedFrontPiece());
 }
 
 TEST(RenderMesh, ClosedSolidsEncloseTheirVolumeFacingOut) {
@@ -135,9 +131,9 @@ TEST(RenderMesh, VertexCountsOfTheSimpleShapes) {
     }
 }
 
-TEST(RenderMesh, PianoKeyKeepsAGapOfConstantWidthOnBothSides) {
+TEST(RenderMesh, RingSectorKeepsAGapOfConstantWidthOnBothSides) {
     const float gap = 0.05f, half = glm::radians(15.0f);
-    Mesh key = BuildPianoKey(1.5f, 4.5f, 30, 0.8f, 0.08f, gap);
+    Mesh key = BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f, gap);
     // Inward normals of the two radial planes that bound the full 30 degree sector.
     glm::vec3 left(std::cos(half), 0, std::sin(half)), right(-std::cos(half), 0, std::sin(half));
     float nearest = 1e9f;
@@ -150,21 +146,11 @@ TEST(RenderMesh, PianoKeyKeepsAGapOfConstantWidthOnBothSides) {
     EXPECT_NEAR(nearest, gap, 1e-4f);  // the sides lie on the gap, at every radius
 }
 
-TEST(RenderMesh, PianoKeyFrontIsRounded) {
-    Mesh key = BuildPianoKey(1.5f, 4.5f, 30, 0.8f, 0.08f, 0.03f);
-    Mesh sector = BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f);
-    // Along the key's centre line (x = 0) the top of the front face sits well below the top of the key,
-    // where a bevelled sector keeps its full height almost to the edge.
-    auto frontTop = [](const Mesh& m) {
-        float top = -1;
-        for (const Vertex& v : m.vertices) {
-            if (std::abs(v.position.x) < 1e-4f && v.position.z > 4.5f - 1e-3f)
-                top = std::max(top, v.position.y);
-        }
-        return top;
-    };
-    EXPECT_LT(frontTop(key), 0.4f - 0.2f);
-    EXPECT_GT(frontTop(sector), 0.4f - 0.1f);
+TEST(RenderMesh, RingPieceShapesTheEdgeItIsGiven) {
+    // The rounded front's top sits well below the top of the piece, where a bevelled sector keeps its full
+    // height almost to the edge.
+    EXPECT_LT(mesh_test::FrontTopAtCentre(RoundedFrontPiece(), 4.5f), 0.4f - 0.2f);
+    EXPECT_GT(mesh_test::FrontTopAtCentre(BuildRingSector(1.5f, 4.5f, 30, 0.8f, 0.08f), 4.5f), 0.4f - 0.1f);
 }
 
 TEST(RenderMesh, DescriptorParsing) {
@@ -216,7 +202,7 @@ TEST(RenderMesh, LibrarySharesOneMeshPerShape) {
     auto a = library.Get(Describe(R"({"shape": "ringSector", "angle": 30})"));
     auto b = library.Get(Describe(R"({"shape": "ringSector", "angle": 30.0, "thickness": 0.8})"));
     auto c = library.Get(Describe(R"({"shape": "ringSector", "angle": 45})"));
-    auto key = library.Get(Describe(R"({"shape": "pianoKey", "angle": 30})"));
+    auto key = library.Get(Describe(R"({"shape": "ringSector", "angle": 30, "gap": 0.03})"));
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
     EXPECT_NE(a, key);
@@ -228,4 +214,57 @@ TEST(RenderMesh, LibrarySharesOneMeshPerShape) {
     broken.radius = 0;
     EXPECT_EQ(library.Get(broken), nullptr);
     EXPECT_TRUE(log.Contains("radius must be more than 0"));
+}
+
+// A shape a program adds: read with the measures of its engine shape over its own defaults, built by its
+// own function, shared like the engine's, and unknown to a library it was not added to.
+TEST(RenderMesh, LibraryBuildsTheShapesAProgramAdds) {
+    MeshLibrary library;
+    int built = 0;
+    AddedMeshShape rounded;
+    rounded.name = "roundedSector";
+    rounded.defaults = DefaultMeshDescriptor(MeshShape::RingSector);
+    rounded.defaults.gap = 0.02f;
+    rounded.build = [&built](const MeshDescriptor& d) {
+        ++built;
+        const RingEdge cut{d.bevel, 0}, round{0.3f, 4};
+        return BuildRingPiece({d.innerRadius, d.outerRadius, d.thickness, cut, cut, round, cut}, d.angle,
+                              d.gap);
+    };
+    ASSERT_TRUE(library.AddShape(rounded));
+    EXPECT_FALSE(library.AddShape(rounded)) << "a name added twice";
+    AddedMeshShape engineName = rounded;
+    engineName.name = "ringSector";
+    EXPECT_FALSE(library.AddShape(engineName)) << "an engine shape's name";
+    AddedMeshShape noBuilder = rounded;
+    noBuilder.name = "hollow";
+    noBuilder.build = nullptr;
+    EXPECT_FALSE(library.AddShape(noBuilder));
+
+    std::string error;
+    auto parse = [&](const char* json) { return library.Parse(nlohmann::json::parse(json), &error); };
+    std::optional<MeshDescriptor> d = parse(R"({"shape": "roundedSector", "angle": 20})");
+    ASSERT_TRUE(d) << error;
+    EXPECT_EQ(d->ShapeName(), "roundedSector");
+    EXPECT_FLOAT_EQ(d->angle, 20.0f);
+    EXPECT_FLOAT_EQ(d->gap, 0.02f);
+    EXPECT_FALSE(parse(R"({"shape": "roundedSector", "angle": 0})"));
+    EXPECT_NE(error.find("roundedSector: angle must be"), std::string::npos) << error;
+    EXPECT_TRUE(parse(R"({"shape": "ringSector", "angle": 20, "gap": 0.02})")) << "engine shapes still read";
+    EXPECT_FALSE(ParseMeshDescriptor(nlohmann::json::parse(R"({"shape": "roundedSector"})"), &error));
+    EXPECT_NE(error.find("unknown mesh shape \"roundedSector\""), std::string::npos) << error;
+
+    auto a = library.Get(*d);
+    auto b = library.Get(*parse(R"({"shape": "roundedSector", "angle": 20.0, "gap": 0.02})"));
+    auto sector = library.Get(*parse(R"({"shape": "ringSector", "angle": 20, "gap": 0.02})"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, sector);
+    EXPECT_EQ(built, 1);
+    EXPECT_GT(a->TriangleCount(), sector->TriangleCount()) << "built by the added function";
+
+    LogCapture log;
+    MeshLibrary other;
+    EXPECT_EQ(other.Get(*d), nullptr);
+    EXPECT_TRUE(log.Contains("cannot build roundedSector: no such shape was added")) << log.Lines().size();
 }

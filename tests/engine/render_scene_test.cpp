@@ -289,9 +289,9 @@ TEST(RenderScene, ParticlesEmitAgeAndStop) {
     ps->gravityModifier = 1;
     ps->SetSharedMaterial(std::make_shared<Material>("Additive"));
     EXPECT_FALSE(ps->isPlaying());
-    o->SetActive(true);  // plays on awake: the burst comes at once
+    o->SetActive(true);  // plays on awake: the burst comes with the first step
     EXPECT_TRUE(ps->isPlaying());
-    EXPECT_EQ(ps->particleCount(), 10);
+    EXPECT_EQ(ps->particleCount(), 0);
 
     ps->Simulate(0.1f);
     EXPECT_EQ(ps->particleCount(), 20);
@@ -314,11 +314,40 @@ TEST(RenderScene, ParticlesEmitAgeAndStop) {
     // Switching the object off and on replays it.
     o->SetActive(false);
     o->SetActive(true);
-    EXPECT_EQ(ps->particleCount(), 10);
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->particleCount(), 20);
     ps->Stop();
     ps->Simulate(0.1f);
-    EXPECT_EQ(ps->particleCount(), 10);  // stopped: what is in flight lives on
+    EXPECT_EQ(ps->particleCount(), 20);  // stopped: what is in flight lives on
     ps->Clear();
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+// A pooled effect is switched on where the pool keeps it and placed afterwards, in the same frame: its burst
+// must leave from where it was placed, at its first step, not from where it was switched on.
+TEST(RenderScene, ABurstLeavesFromWhereTheSystemIsAtItsFirstStep) {
+    Scene scene;
+    GameObject* o = scene.CreateGameObject("effect");
+    o->SetActive(false);
+    auto* ps = o->AddComponent<ParticleRenderer>();
+    ps->burstCount = 20;
+    ps->emissionRate = 0;
+    ps->startSpeed = 10;
+    ps->shape = ParticleShape::Sphere;
+    ps->shapeRadius = 0.5f;
+    ps->SetSharedMaterial(std::make_shared<Material>("Additive"));
+    o->SetActive(true);  // at the origin
+    o->transform()->SetPosition({0, 5, 60});
+    ps->Simulate(0.02f);
+    ASSERT_EQ(ps->particleCount(), 20);
+    for (const auto& p : ps->particles())
+        EXPECT_LE(glm::distance(p.position, Vector3(0, 5, 60)), 0.5f + 0.2f + 1e-4f);
+
+    // Stopped before its first step: no burst at all.
+    o->SetActive(false);
+    o->SetActive(true);
+    ps->Stop();
+    ps->Simulate(0.02f);
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
@@ -366,7 +395,7 @@ TEST(RenderScene, PrefabFieldsOfTheRenderComponents) {
     std::string error;
     auto first = type->Create();
     auto second = type->Create();
-    const char* key = R"({"shape": "pianoKey", "angle": 30})";
+    const char* key = R"({"shape": "ringSector", "angle": 30, "gap": 0.03})";
     ASSERT_TRUE(set(*first, "mesh", key, &error)) << error;
     ASSERT_TRUE(set(*second, "mesh", key, &error)) << error;
     auto& a = static_cast<MeshRenderer&>(*first);

@@ -16,7 +16,7 @@
 #include "engine/render/mesh/MeshSlicer.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ObjectSlicer.h"
-#include "tests/engine/mesh_volume.h"
+#include "tests/engine/mesh_checks.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 #include "game/bot/BallFlight.h"
 #include "game/bot/RoutePlanner.h"
 #include "game/bot/YawSet.h"
+#include "game/core/SceneGeometry.h"
 #include "game/tower/PartTween.h"
 
 namespace {
@@ -330,7 +331,7 @@ TEST(RoutePlanner, ADropStaysClearOfASwingingHazardWhileTheBallIsInTheRing) {
         BallFlight::State ball = s.ball;
         s.flight.TimeToRing(ball, ring.y);
         int steps = 0;
-        for (; ball.y > ring.y - BallFlight::kRingHalfThickness - BallFlight::kBallRadius; ++steps) {
+        for (; ball.y > ring.y - BallFlight::kRingHalfThickness - SceneGeometry::kBallRadius; ++steps) {
             ball.vy += s.flight.gravity * s.flight.fixedStep;
             ball.vy *= 1.0f / (1.0f + s.flight.drag * s.flight.fixedStep);
             ball.y += ball.vy * s.flight.fixedStep;

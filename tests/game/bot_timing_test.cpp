@@ -10,6 +10,7 @@
 
 #include "game/bot/BallFlight.h"
 #include "game/bot/RoutePlanner.h"
+#include "game/core/SceneGeometry.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ Fall PlayFall(const std::vector<RingShape>& rings, float sinceStep, float dragPe
         }
         // The bot's look at the end of the frame: its own drags count at once. In a ring it holds still.
         const float bottom =
-            rings[next > 0 ? next - 1 : 0].y - BallFlight::kRingHalfThickness - BallFlight::kBallRadius;
+            rings[next > 0 ? next - 1 : 0].y - BallFlight::kRingHalfThickness - SceneGeometry::kBallRadius;
         if (next > 0 && ball.y >= bottom) {
             drags.push_back(0.0f);
             continue;

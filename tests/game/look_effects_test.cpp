@@ -25,6 +25,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ObjectSlicer.h"
+#include "engine/render/scene/ParticleRenderer.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
 #include "game/pool/PoolController.h"
@@ -261,6 +262,19 @@ TEST(Effects, ABreakEffectShowsInTheInterfaceLayerOverTheRingAndExpiresAfterFive
     EXPECT_NEAR(seen.x, screen.x, 0.5f);
     EXPECT_NEAR(seen.y, screen.y, 0.5f);
     EXPECT_NEAR(seen.z, 60.0f, 1e-3f);
+    // Its particles burst from there, so they show at the size they are made: the pool hands the effect
+    // out at the world's origin, where the interface camera stands, and a burst from there (the effect
+    // placed only after it woke) filled the screen with particles a few units from the camera.
+    g.Frame();
+    int particles = 0;
+    for (auto* ps : effect->gameObject()->GetComponentsInChildren<engine::ParticleRenderer>()) {
+        for (const auto& p : ps->particles()) {
+            const float depth = breaks->uiRoot3DCamera->WorldToScreenPoint(p.position).z;
+            EXPECT_NEAR(depth, 60.0f, 2.0f) << ps->gameObject()->name();
+            ++particles;
+        }
+    }
+    EXPECT_GT(particles, 0);
     g.Wait(4.9f);
     EXPECT_TRUE(g.Lines("despawn", path).empty());
     g.Wait(0.2f);

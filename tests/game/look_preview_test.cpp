@@ -41,20 +41,21 @@
 #include "game/theme/GameMaterials.h"
 #include "game/theme/PianoLook.h"
 #include "game/theme/ThemePreview.h"
+#include "game/tower/PianoKeyMesh.h"
 #include "tests/engine/png_file.h"
 #include "tests/engine/xvfb_server.h"
+#include "tests/game/grey_samples.h"
 
 using namespace engine;
+using grey_samples::GreyAcross;
+using grey_samples::LightLines;
+using grey_samples::Luma;
 
 namespace {
 
 std::filesystem::path ShotPath(const std::string& name) {
     const char* dir = std::getenv("RINGFALL_SHOT_DIR");
     return std::filesystem::path(dir ? dir : testing::TempDir()) / name;
-}
-
-float Luma(const Color& c) {
-    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
 class LookPreview : public testing::Test {
@@ -69,6 +70,7 @@ protected:
         ASSERT_TRUE(backend_->Valid());
         renderer_ = std::make_unique<Renderer>(*backend_);
         DefineGameMaterials(materials_);
+        AddPianoKeyShape(meshes_);
         RegisterRenderComponents(registry_, meshes_, materials_);
         RegisterAnimComponents(registry_);
         RegisterPreviewStandIns(registry_);
@@ -162,37 +164,6 @@ TEST_F(LookPreview, TheTowerAndTheBallAreDrawnWhereTheCameraPutsThem) {
     EXPECT_NEAR(corner.r, set.bgTop.r, 0.06f);
     EXPECT_NEAR(corner.g, set.bgTop.g, 0.06f);
     EXPECT_NEAR(corner.b, set.bgTop.b, 0.06f);
-}
-
-// The grey of the screenshot (as a player who sees no colour sees it) along an arc across the top of a
-// key, `radius` from the axis, from one side of the key to the other, a little short of its edges.
-std::vector<float> GreyAcross(const Image& shot, const Camera& camera, const Transform& key, float radius) {
-    // The key's mesh spans its angle about local +z, out to the ring's outer radius of 13.
-    const float side = key.gameObject()->GetComponent<MeshRenderer>()->mesh()->LocalBounds().max.x;
-    const float half = std::asin(side / 13.0f) * 0.92f;
-    std::vector<float> grey;
-    constexpr int kSamples = 80;
-    for (int i = 0; i <= kSamples; ++i) {
-        const float yaw = -half + 2.0f * half * static_cast<float>(i) / kSamples;
-        const Vector3 p = camera.WorldToScreenPoint(
-            key.TransformPoint({radius * std::sin(yaw), 0.62f, radius * std::cos(yaw)}));
-        grey.push_back(Luma(shot.AtScreen(static_cast<int>(p.x), static_cast<int>(p.y))));
-    }
-    return grey;
-}
-
-// Light lines crossed along a run of grey samples: a step of more than `step` up and then down again.
-int LightLines(const std::vector<float>& grey, float step) {
-    int lines = 0;
-    float low = grey.front(), high = grey.front();
-    bool rising = false;
-    for (float g : grey) {
-        if (!rising && g > low + step) rising = true, high = g;
-        if (rising) high = std::max(high, g);
-        if (rising && g < high - step) ++lines, rising = false, low = g;
-        if (!rising) low = std::min(low, g);
-    }
-    return lines;
 }
 
 // A player who cannot see the hazards' red (or plays on a grey screen) must still tell them from the white

@@ -1,6 +1,7 @@
 // The game scene built in each shipped theme: its rings come from the theme's own pieces, exactly the
-// theme's light is on, the shared ball parts show in every theme, and the column turns with the tower
-// only in the theme whose column turns (the piano); in the others it stands still while the rings turn.
+// theme's light is on, the ball wears the theme's model, trail and light point (the piano the skins'),
+// and the column turns with the tower only in the theme whose column turns (the piano); in the others it
+// stands still while the rings turn.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,10 +16,15 @@
 #include "engine/input/Input.h"
 #include "engine/io/MemorySettingsStore.h"
 #include "engine/io/Resources.h"
+#include "engine/render/scene/TrailRenderer.h"
+#include "game/ball/BallSelect.h"
 #include "game/core/ConstantVar.h"
+#include "game/core/Messenger.h"
 #include "game/scene/GameInstance.h"
+#include "game/theme/BallLightPointChangeColor.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/theme/ThemeManager.h"
+#include "game/theme/TrailChangeColor1.h"
 #include "game/tower/PlatformManager.h"
 
 namespace {
@@ -61,13 +67,19 @@ TEST(ThemesInTheScene, EachThemeBuildsItsOwnTowerLightAndColumn) {
         ThemeType theme;
         const char* piecePrefix;  // every ordinary ring of the first tower is one of these
         const char* light;        // the one light that is on
+        const char* model;        // the ball's model for a player who keeps the starting skin
+        bool ownBallLook;         // a trail and light point of its own instead of the skins'
         bool columnTurns;
     };
     const Case cases[] = {
-        {ThemeType::piano, "neon_", "Directional Light", true},
-        {ThemeType::Glow01, "glow_", "Glow01 Light", false},
-        {ThemeType::neonLight, "neonlight_", "neonLight Light", false},
+        {ThemeType::piano, "neon_", "Directional Light", "Ball_Basic_01", false, true},
+        {ThemeType::Glow01, "glow_", "Glow01 Light", "Ball_Basic_01", true, false},
+        {ThemeType::neonLight, "neonlight_", "neonLight Light", "Ball_Basic_01", true, false},
+        {ThemeType::BasketBall01, "court_", "BasketBall01 Light", "Ball_BasketBall_01", true, false},
+        {ThemeType::football01, "pitch_", "football01 Light", "Ball_Football_01", true, false},
     };
+    const char* lights[] = {"Directional Light", "Glow01 Light", "neonLight Light", "BasketBall01 Light",
+                            "football01 Light"};
     for (const Case& c : cases) {
         SCOPED_TRACE(ThemeTypeName(c.theme));
         Game game(c.theme);
@@ -84,10 +96,15 @@ TEST(ThemesInTheScene, EachThemeBuildsItsOwnTowerLightAndColumn) {
             ++rings;
         }
         EXPECT_GT(rings, 0);
-        for (const char* light : {"Directional Light", "Glow01 Light", "neonLight Light"})
+        for (const char* light : lights)
             EXPECT_EQ(Active(game.scene(), light), std::string(light) == c.light) << light;
-        for (const char* shared : {"BallScale", "BallTrail", "BallLightPoint"})
-            EXPECT_TRUE(Active(game.scene(), shared)) << shared << " is every theme's";
+        EXPECT_TRUE(Active(game.scene(), "BallScale")) << "the ball's models are every theme's";
+        EXPECT_EQ(BallSelect::Instance()->currPrefabName, c.model);
+        const std::string name = ThemeTypeName(c.theme);
+        EXPECT_EQ(Active(game.scene(), "BallTrail"), !c.ownBallLook);
+        EXPECT_EQ(Active(game.scene(), "BallLightPoint"), !c.ownBallLook);
+        EXPECT_EQ(Active(game.scene(), (name + " Trail").c_str()), c.ownBallLook);
+        EXPECT_EQ(Active(game.scene(), (name + " LightPoint").c_str()), c.ownBallLook);
 
         // A drag over a third of the screen turns the tower.
         engine::Transform* tower = game.scene().Find("Platforms")->transform();
@@ -109,6 +126,35 @@ TEST(ThemesInTheScene, EachThemeBuildsItsOwnTowerLightAndColumn) {
             EXPECT_NEAR(WorldYaw(*column), columnBefore, 0.01f) << "the column stands still";
         }
     }
+}
+
+// A theme's own trail and light point take the hot look on a streak and give it back at the next contact,
+// and start fresh where the ball is put at a run start.
+TEST(ThemesInTheScene, AThemesOwnTrailAndLightPointTurnHotOnAStreak) {
+    Game game(ThemeType::neonLight);
+    engine::GameObject* trail = game.scene().Find("neonLight Trail");
+    engine::GameObject* point = game.scene().Find("neonLight LightPoint");
+    ASSERT_TRUE(trail && point);
+    const auto pairs = trail->GetComponentsInChildren<TrailChangeColor1>();
+    ASSERT_EQ(pairs.size(), 2u) << "the neon's two tubes";
+    auto* glow = point->GetComponent<BallLightPointChangeColor>();
+    ASSERT_TRUE(glow && glow->isShow);
+    auto hot = [&](bool expected) {
+        for (const TrailChangeColor1* pair : pairs) EXPECT_EQ(pair->IsRed(), expected);
+        EXPECT_EQ(glow->redLightPoint->activeSelf(), expected);
+        EXPECT_EQ(glow->mLightPoint->activeSelf(), !expected);
+    };
+    hot(false);
+    Messenger::Broadcast(ConstantVar::Messenger_PassPlatform, 11);  // more than two rings in a row
+    hot(true);
+    Messenger::Broadcast(ConstantVar::Messenger_BallHitCollider);
+    hot(false);
+
+    // Falling, the ribbons have points; a run start puts the ball back and clears them there.
+    game.Frames(20);
+    for (const TrailChangeColor1* pair : pairs) EXPECT_GT(pair->mTR->positionCount(), 0);
+    Messenger::Broadcast(ConstantVar::Messenger_StartGame);
+    for (const TrailChangeColor1* pair : pairs) EXPECT_EQ(pair->mTR->positionCount(), 0);
 }
 
 }  // namespace

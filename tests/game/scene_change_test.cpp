@@ -119,10 +119,10 @@ TEST(ChangeScene, ThePickedThemesGameShowsTheThemesOwnBall) {
     const struct {
         const char* button;
         ThemeType theme;
-        int model;  // the skin whose model the game's ball shows
+        const char* model;  // the model the game's ball shows
     } cases[] = {
-        {"FootBall", ThemeType::football01, 26},     // the football, not ball 5's plain green
-        {"Basketball", ThemeType::BasketBall01, 2},  // the orange ball
+        {"FootBall", ThemeType::football01, "Ball_Football_01"},  // the football, not ball 5's plain green
+        {"Basketball", ThemeType::BasketBall01, "Ball_BasketBall_01"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -133,7 +133,7 @@ TEST(ChangeScene, ThePickedThemesGameShowsTheThemesOwnBall) {
         ASSERT_TRUE(scene.GoOn()) << "the play button asks for the game scene";
         EXPECT_EQ(scene.game->scene().FindObjectOfType<ChangeScene>(true), nullptr) << "the pick is gone";
         scene.Until(0.2f);
-        EXPECT_EQ(ShownModel(), ModelOfSkin(c.model));
+        EXPECT_EQ(ShownModel(), c.model);
         EXPECT_EQ(PlayerPrefsManger::GetBallID(), c.theme == ThemeType::football01 ? 5 : 1)
             << "the stand-in stores nothing";
     }
@@ -145,10 +145,14 @@ TEST(ChangeScene, AThemesBallStandsInOnlyForTheFirstSkinAndThePicksBallOfThatThe
     const struct {
         ThemeType theme;
         int stored;
-        int model;
+        const char* themeModel;  // the theme's ball standing in, or null: the stored skin's own model
     } cases[] = {
-        {ThemeType::football01, 1, 26},  {ThemeType::football01, 5, 26},  {ThemeType::football01, 9, 9},
-        {ThemeType::BasketBall01, 1, 2}, {ThemeType::BasketBall01, 5, 5}, {ThemeType::piano, 5, 5},
+        {ThemeType::football01, 1, "Ball_Football_01"},
+        {ThemeType::football01, 5, "Ball_Football_01"},
+        {ThemeType::football01, 9, nullptr},
+        {ThemeType::BasketBall01, 1, "Ball_BasketBall_01"},
+        {ThemeType::BasketBall01, 5, nullptr},
+        {ThemeType::piano, 5, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(ThemeTypeName(c.theme)) + " with ball " + std::to_string(c.stored));
@@ -164,7 +168,7 @@ TEST(ChangeScene, AThemesBallStandsInOnlyForTheFirstSkinAndThePicksBallOfThatThe
         services.theme = c.theme;
         GameInstance game(services);
         while (game.scene().time().frameCount < 3) engine::AppFrame::Run(game.scene(), 1.0f / 60.0f);
-        EXPECT_EQ(ShownModel(), ModelOfSkin(c.model));
+        EXPECT_EQ(ShownModel(), c.themeModel ? std::string(c.themeModel) : ModelOfSkin(c.stored));
     }
 }
 

@@ -173,7 +173,7 @@ namespace {
 
 TEST(GameBench, ReportsItsFigures) {
     TempFolder work;
-    play::RunResult r = play::RunRingfall({"bench", "--level", "3"}, work.Path());
+    play::RunResult r = play::RunCountingRingfall({"bench", "--level", "3"}, work.Path());
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     for (const char* figure : {"x real time", "tower build at a run start", "heap allocations of the game",
                                "the level again, after the next-level button: won", "in all of its play",
@@ -182,17 +182,49 @@ TEST(GameBench, ReportsItsFigures) {
     }
 }
 
+// The game's own program keeps the standard operator new: its bench gives every figure but the heap
+// allocations, and says where they are counted.
+TEST(GameBench, TheGamesOwnProgramLeavesTheAllocationsOut) {
+    TempFolder work;
+    play::RunResult r = play::RunRingfall({"bench", "--level", "1"}, work.Path());
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("x real time"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("heap allocations of the game"), std::string::npos) << r.out;
+    EXPECT_NE(
+        r.out.find(
+            "heap allocations: not counted by this program (ringfall_bench, built beside it, counts them)"),
+        std::string::npos)
+        << r.out;
+}
+
 // The second play of a level, after the next-level button, on warm pools: the game allocates nothing on the
 // heap in all of it (the count leaves out the bot's own thinking). An exact count, so one new allocation a
 // play shows.
 TEST(GameBench, ASecondPlayOfALevelAllocatesNothing) {
     TempFolder work;
-    play::RunResult r = play::RunRingfall({"bench", "--level", "10"}, work.Path());
+    play::RunResult r = play::RunCountingRingfall({"bench", "--level", "10"}, work.Path());
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     const std::string figure = "heap allocations of the game in all of its play: ";
     const size_t at = r.out.find(figure);
     ASSERT_NE(at, std::string::npos) << "the program does not count its allocations:\n" << r.out;
     EXPECT_EQ(std::stoll(r.out.substr(at + figure.size())), 0) << r.out.substr(at, 200);
+}
+
+// An endless run allocates nothing in play once its pools have grown (after ring 200): an exact count, in
+// the program that counts; the game's own program leaves the figure out.
+TEST(GameBot, AnEndlessRunAllocatesNothingOnceWarm) {
+    TempFolder work;
+    const std::vector<std::string> args = {"bot", "--endless", "400"};
+    play::RunResult r = play::RunCountingRingfall(args, work.Path());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string figure = "heap allocations of the game after ring 200: ";
+    const size_t at = r.out.find(figure);
+    ASSERT_NE(at, std::string::npos) << "the program does not count its allocations:\n" << r.out;
+    EXPECT_EQ(std::stoll(r.out.substr(at + figure.size())), 0) << r.out.substr(at, 200);
+
+    play::RunResult plain = play::RunRingfall(args, work.Path());
+    EXPECT_EQ(plain.exitCode, 0) << plain.out << plain.err;
+    EXPECT_EQ(plain.out.find("heap allocations"), std::string::npos) << plain.out;
 }
 
 // One endless run, entered through the HUD's game-type switch, with speed-up pick-ups on: the bot passes

@@ -34,11 +34,11 @@ inline std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// Runs build/ringfall with `args` in `workDir`, capturing both streams. `env` goes before the program
+// Runs `program` with `args` in `workDir`, capturing both streams. `env` goes before the program
 // ("env -u DISPLAY").
-inline RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir,
-                             const std::string& env = "") {
-    std::string command = "cd " + Quote(workDir.string()) + " && " + env + " " + Quote(RINGFALL_BINARY);
+inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const fs::path& workDir, const std::string& env = "") {
+    std::string command = "cd " + Quote(workDir.string()) + " && " + env + " " + Quote(program);
     for (const std::string& a : args) command += " " + Quote(a);
     command += " >" + Quote((workDir / "out.txt").string()) + " 2>" + Quote((workDir / "err.txt").string());
     int status = std::system(command.c_str());
@@ -48,6 +48,19 @@ inline RunResult RunRingfall(const std::vector<std::string>& args, const fs::pat
     r.err = ReadFile(workDir / "err.txt");
     return r;
 }
+
+// Runs build/ringfall, the game's program.
+inline RunResult RunRingfall(const std::vector<std::string>& args, const fs::path& workDir,
+                             const std::string& env = "") {
+    return RunProgram(RINGFALL_BINARY, args, workDir, env);
+}
+
+#ifdef RINGFALL_BENCH_BINARY
+// Runs build/ringfall_bench: the same program, counting its heap allocations.
+inline RunResult RunCountingRingfall(const std::vector<std::string>& args, const fs::path& workDir) {
+    return RunProgram(RINGFALL_BENCH_BINARY, args, workDir);
+}
+#endif
 
 // The trace file as one JSON object per line.
 inline std::vector<nlohmann::json> ReadTrace(const fs::path& file) {

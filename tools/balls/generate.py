@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The ball models under assets/Ball/, one per `prefab` of the skin table: a sphere of the ball's radius in
+"""The ball models under assets/Ball/, one per `prefab` of the skin table and one per theme ball: a sphere of the ball's radius in
 its icon's colours (tools/atlas/balls.py) with the parts of its family (bands, spikes, rings, patches,
 emblems), the model's BallEntity settings (squash, swing, trail, fire tiers, death effect, light points) and
 its hot look (BallChangeColor with the red ball material).
@@ -17,9 +17,9 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Ball")
 sys.path.insert(0, os.path.join(ROOT, "tools", "atlas"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "pieces"))
 from balls import BASIC  # noqa: E402  the plain balls' colours, shared with their icons
-
-R = 1.2  # the ball's radius in the scene
+from geometry import BALL_RADIUS as R  # noqa: E402  the ball's radius in the scene
 MATERIAL = "Ball_Skin"
 RED_MATERIAL = "Ball_Red"  # the hot look every part of a model takes on a streak and a win
 
@@ -235,6 +235,18 @@ def mystery():
     return parts, {"trailType": NO_TRAIL, "deadEffectType": SKULL}
 
 
+def basketball():
+    """An orange ball with the black seams of a basketball: the equator, a great circle through the poles
+    that faces the camera, and two seams curving round the sides (circles about the left-right axis)."""
+    parts = [sphere("e8661c"),
+             band("SeamEquator", "1b1310", (0, 0, 0), height=0.1),
+             band("SeamMeridian", "1b1310", (0, 0, 90.0), height=0.1)]
+    for side, y in (("Left", 0.7), ("Right", -0.7)):
+        curve = level_band(f"Seam{side}Ring", "1b1310", y, 0.1)
+        parts.append({"name": f"Seam{side}", "rotation": [0, 0, 90.0], "children": [curve]})
+    return parts, {"isPlayRotateAnima": True, "trailType": BROWN}
+
+
 MODELS = {
     "Ball_Candy_01": lambda: candy("ff6fa8", "fff0f6"),
     "Ball_Candy_02": lambda: candy("35d6a6", "effff9"),
@@ -272,6 +284,12 @@ MODELS = {
 for i, colour in enumerate(BASIC, start=1):
     MODELS[f"Ball_Basic_{i:02d}"] = (lambda c: lambda: plain(c))(colour)
 
+# The balls themes play with that are no skin of the table (ThemeBallModel shows them).
+THEME_MODELS = {
+    "Ball_BasketBall_01": basketball,
+}
+MODELS.update(THEME_MODELS)
+
 # What every model has unless its family says otherwise: it squashes on a bounce, the blue trail, every
 # tier of the streak's fire, the plain pop on death, no light points.
 DEFAULTS = {"isPlayScaleAnima": True, "isPlayRotateAnima": False, "trailType": BLUE, "speedUp01Type": 0,
@@ -303,6 +321,7 @@ def main():
     missing = [n for n in names if n not in MODELS]
     if missing:
         sys.exit("no model for: " + ", ".join(missing))
+    names += sorted(THEME_MODELS)
     wrong = []
     os.makedirs(OUT, exist_ok=True)
     for name in names:

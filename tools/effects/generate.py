@@ -32,7 +32,7 @@ sys.path.insert(0, str(HERE))
 
 import generated  # noqa: E402
 import jsonfmt  # noqa: E402
-from particles import FADE, UI_EFFECT_LAYER, WHITE, on_layer, particles  # noqa: E402
+from particles import FADE, UI_EFFECT_LAYER, WHITE, on_layer, particles, shock_burst  # noqa: E402
 
 PIANO = "PoolManager/5 Effect_Piano/"
 BASKETBALL = "PoolManager/2 Effect_BasketBall/"
@@ -63,14 +63,9 @@ def drop_effect(index, colour):
 
 
 def shock_effect():
-    return {"name": "ShockEffect", "children": [
-        particles("Flash", 200, [1, 0.9, 0.7], burstCount=1, startSpeed=0, startSize=11, endSizeScale=0.4,
-                  startLifetime=0.25),
-        particles("Wave", 201, [1, 0.62, 0.35], material="Effect_Ring", burstCount=1, startSpeed=0,
-                  startSize=3, endSizeScale=7, startLifetime=0.45),
-        particles("Burst", 202, [1, 0.5, 0.2], burstCount=40, startSpeed=30, spreadAngle=180, startSize=1.0,
-                  endSizeScale=0.2, startLifetime=0.55, lifetimeColorEnd=[1, 0.3, 0.2, 0]),
-    ]}
+    return shock_burst(200, [1, 0.9, 0.7], [1, 0.62, 0.35], [1, 0.5, 0.2], flash_size=11, wave_size=3, wave_end=7,
+                       spray_name="Burst", spray_count=40, spray_speed=30, spray_size=1.0, spray_end=0.2,
+                       spray_life=0.55, lifetimeColorEnd=[1, 0.3, 0.2, 0])
 
 
 def cut_effect():

@@ -26,6 +26,21 @@ def particles(name, seed, colour, **fields):
     return {"name": name, "components": [system]}
 
 
+def shock_burst(seed, flash, wave, spray, *, flash_size, wave_size, spray_count, spray_speed, spray_size,
+                spray_end, spray_life, flash_end=0.4, wave_end=5, wave_life=0.45, spray_name="Sparks",
+                **spray_fields):
+    """A smash's burst at the ball: a flash, a ring of light thrown out flat and a spray in every direction,
+    in the given colours (seeds `seed` to `seed` + 2). `spray_fields` add to the spray's system."""
+    return {"name": "ShockEffect", "children": [
+        particles("Flash", seed, flash, burstCount=1, startSpeed=0, startSize=flash_size, endSizeScale=flash_end,
+                  startLifetime=0.25),
+        particles("Wave", seed + 1, wave, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=wave_size,
+                  endSizeScale=wave_end, startLifetime=wave_life),
+        particles(spray_name, seed + 2, spray, burstCount=spray_count, startSpeed=spray_speed, spreadAngle=180,
+                  startSize=spray_size, endSizeScale=spray_end, startLifetime=spray_life, **spray_fields),
+    ]}
+
+
 def on_layer(prefab, layer):
     prefab["layer"] = layer
     for child in prefab.get("children", []):

@@ -6,14 +6,33 @@ A segment turned to yaw c with span a covers [c - a/2, c + a/2]. In an unrotated
 """
 
 import math
+import os
+import re
 
-RING_SPACING = 16.0
-COLUMN_RADIUS = 4.0
-INNER_RADIUS = 4.0
-OUTER_RADIUS = 13.0
-THICKNESS = 1.2
-BALL_RADIUS = 1.2
-BALL_TRACK = 9.4
+# The measures the game's code uses too are defined once, in game/core/SceneGeometry.h; read from there.
+_SHARED_HEADER = os.path.join(os.path.dirname(__file__), "..", "..", "game", "core", "SceneGeometry.h")
+
+
+def _shared_measures():
+    with open(_SHARED_HEADER, encoding="utf-8") as f:
+        found = dict(re.findall(r"^inline constexpr float k(\w+) = ([0-9.]+)f;", f.read(), re.M))
+    return {name: float(value) for name, value in found.items()}
+
+
+def _measure(measures, name):
+    if name not in measures:
+        raise SystemExit(f"{os.path.normpath(_SHARED_HEADER)} does not define k{name}")
+    return measures[name]
+
+
+_MEASURES = _shared_measures()
+RING_SPACING = _measure(_MEASURES, "RingSpacing")
+COLUMN_RADIUS = _measure(_MEASURES, "ColumnRadius")
+INNER_RADIUS = _measure(_MEASURES, "RingInnerRadius")
+OUTER_RADIUS = _measure(_MEASURES, "RingOuterRadius")
+THICKNESS = _measure(_MEASURES, "RingThickness")
+BALL_RADIUS = _measure(_MEASURES, "BallRadius")
+BALL_TRACK = _measure(_MEASURES, "BallTrack")
 BALL_YAW = 180.0
 
 # Half-width the ball takes up at its track radius: its centre must stay this far from a segment's edge.

@@ -94,24 +94,24 @@ MARK_MARGIN = math.degrees(0.5 / MARK_OUTER)  # from the key's sides to the fram
 MARK_SIDE = math.degrees(MARK_BAND / MARK_OUTER)
 
 
-def mark_bar(name, yaw, r0, r1, angle):
+def mark_bar(name, yaw, r0, r1, angle, material, lift):
     mesh = {"shape": "ringSector", "innerRadius": round(r0, 4), "outerRadius": round(r1, 4),
             "angle": round(angle, 4), "thickness": MARK_HEIGHT, "bevel": 0}
-    pose = {"position": [0, round(g.THICKNESS / 2 + MARK_HEIGHT / 2 + 0.005, 4), 0]}
+    pose = {"position": [0, round(g.THICKNESS / 2 + lift + MARK_HEIGHT / 2 + 0.005, 4), 0]}
     if yaw:
         pose["rotation"] = [0, round(yaw, 4), 0]
-    return obj(name, tag="Success", components=[renderer(mesh, MAT_HAZARD_MARK)], **pose)
+    return obj(name, tag="Success", components=[renderer(mesh, material)], **pose)
 
 
-def hazard_mark(width):
+def hazard_mark(width, material=MAT_HAZARD_MARK, lift=0.0):
     """The frame's four bars, children of a hazard key (tagged "Success", so the ring's material changes
-    leave them as they are)."""
+    leave them as they are); `lift` raises them onto whatever the hazard carries on its top."""
     span = width - 2 * MARK_MARGIN
     side = width / 2 - MARK_MARGIN - MARK_SIDE / 2
-    return [mark_bar("markInner", 0, MARK_INNER, MARK_INNER + MARK_BAND, span),
-            mark_bar("markOuter", 0, MARK_OUTER - MARK_BAND, MARK_OUTER, span),
-            mark_bar("markLeft", -side, MARK_INNER, MARK_OUTER, MARK_SIDE),
-            mark_bar("markRight", side, MARK_INNER, MARK_OUTER, MARK_SIDE)]
+    return [mark_bar("markInner", 0, MARK_INNER, MARK_INNER + MARK_BAND, span, material, lift),
+            mark_bar("markOuter", 0, MARK_OUTER - MARK_BAND, MARK_OUTER, span, material, lift),
+            mark_bar("markLeft", -side, MARK_INNER, MARK_OUTER, MARK_SIDE, material, lift),
+            mark_bar("markRight", side, MARK_INNER, MARK_OUTER, MARK_SIDE, material, lift)]
 
 
 def key_light(width):

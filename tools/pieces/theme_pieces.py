@@ -1,7 +1,8 @@
 """A theme's whole piece root, built from the band designs with the theme's own way of drawing a segment.
 
 A theme's pieces keep the rings of the design tables (so every theme's towers are as fair and as winnable
-as the piano's) and change how each segment, the goal ring and the column look. A theme module under
+as the piano's) and change how each segment, the goal ring and the column look. Every hazard carries the
+piano's frame in the theme's own frame material, so that it reads apart from a safe segment in grey. A theme module under
 themes/ describes that as a Style and lists its root with `theme_root`:
 
     ROOT/1begin/ .. 5veryhard/     every design of the band (the tower draws from these)
@@ -29,12 +30,32 @@ class Style:
     goal_mat: str
     column: Callable  # (name, height) -> the column segment's prefab object
     column_height: float
+    # The frame inlaid in every hazard's top, as the piano's (prefab.hazard_mark): its material, which must
+    # stand out in grey from the hazard's face, and how far it sits above the segment's own top.
+    hazard_frame: str
+    hazard_frame_lift: float = 0.0
     mesh: Callable = None  # (Segment) -> the main mesh of a segment; a bevelled ring sector by default
 
 
 def sector_mesh(width, inner=g.INNER_RADIUS, outer=g.OUTER_RADIUS, thickness=g.THICKNESS, bevel=0.0):
     return {"shape": "ringSector", "innerRadius": inner, "outerRadius": outer, "angle": width,
             "thickness": thickness, "bevel": bevel}
+
+
+def on_top(name, mesh, material, lift=0.03):
+    """A mesh laid on a segment's top face, `lift` above it (a painted line, a strip of light, a board)."""
+    return prefab.obj(name, position=[0, g.THICKNESS / 2 + lift, 0], components=[prefab.renderer(mesh, material)])
+
+
+def banded_column(name, height, *, body_mat, band_mat, step, band_radius, band_height,
+                  body_radius=g.COLUMN_RADIUS - 0.3, band_name="band", segments=40):
+    """A column segment ringed with bands: a cylinder of `body_mat` and one band of `band_mat` every `step`
+    units of its height, each centred in its step (a stand's pole, chalk lines, rings of light)."""
+    bands = [prefab.obj(f"{band_name}_{i:02d}", position=[0, -height / 2 + step * (i + 0.5), 0],
+                        components=[prefab.renderer(prefab.cylinder(band_radius, band_height, segments), band_mat)])
+             for i in range(int(height / step))]
+    return prefab.obj(name, components=[prefab.renderer(prefab.cylinder(body_radius, height, segments), body_mat)],
+                      children=bands)
 
 
 def segment_obj(index, seg, style):
@@ -46,9 +67,11 @@ def segment_obj(index, seg, style):
     bump = seg.motion is not None and seg.motion.kind == "bump"
     if bump:
         comps.append(prefab.key_animator(bump, False))
+    children = style.segment(index, seg)
+    if hazard:
+        children += prefab.hazard_mark(seg.width, style.hazard_frame, style.hazard_frame_lift)
     return prefab.obj(name, tag="Fail" if hazard else "Normal", layer=prefab.PLATFORM_LAYER,
-                      rotation=[0, g.norm(seg.centre), 0], components=comps,
-                      children=style.segment(index, seg))
+                      rotation=[0, g.norm(seg.centre), 0], components=comps, children=children)
 
 
 def ring(name, ring_, style):

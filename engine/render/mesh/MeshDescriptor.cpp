@@ -17,8 +17,7 @@ struct ShapeName {
 };
 
 constexpr ShapeName kShapeNames[] = {
-    {MeshShape::RingSector, "ringSector"}, {MeshShape::PianoKey, "pianoKey"},
-    {MeshShape::Cylinder, "cylinder"},     {MeshShape::Box, "box"},
+    {MeshShape::RingSector, "ringSector"}, {MeshShape::Cylinder, "cylinder"}, {MeshShape::Box, "box"},
     {MeshShape::Sphere, "sphere"},         {MeshShape::Quad, "quad"},
 };
 
@@ -88,8 +87,6 @@ bool ReadSize(const nlohmann::json& json, size_t count, glm::vec3& out, std::str
 std::set<std::string> KnownKeys(MeshShape shape) {
     switch (shape) {
         case MeshShape::RingSector:
-            return {"shape", "innerRadius", "outerRadius", "angle", "thickness", "bevel"};
-        case MeshShape::PianoKey:
             return {"shape", "innerRadius", "outerRadius", "angle", "thickness", "bevel", "gap"};
         case MeshShape::Cylinder:
             return {"shape", "radius", "height", "segments"};
@@ -105,16 +102,12 @@ std::set<std::string> KnownKeys(MeshShape shape) {
 bool ReadMeasures(const nlohmann::json& json, MeshDescriptor& d, std::string* error) {
     switch (d.shape) {
         case MeshShape::RingSector:
-        case MeshShape::PianoKey:
             return ReadFloat(json, "innerRadius", d.innerRadius, error) &&
                    ReadFloat(json, "outerRadius", d.outerRadius, error) &&
                    ReadFloat(json, "angle", d.angle, error) &&
                    ReadFloat(json, "thickness", d.thickness, error) &&
                    ReadFloat(json, "bevel", d.bevel, error) && ReadFloat(json, "gap", d.gap, error);
         case MeshShape::Cylinder:
-            d.radius = 1.5f;
-            d.height = 16.0f;
-            d.segments = 48;
             return ReadFloat(json, "radius", d.radius, error) && ReadFloat(json, "height", d.height, error) &&
                    ReadInt(json, "segments", d.segments, error);
         case MeshShape::Sphere:
@@ -122,7 +115,6 @@ bool ReadMeasures(const nlohmann::json& json, MeshDescriptor& d, std::string* er
         case MeshShape::Box:
             return ReadSize(json, 3, d.size, error);
         case MeshShape::Quad:
-            d.size.z = 0.0f;
             return ReadSize(json, 2, d.size, error);
     }
     return false;
@@ -144,13 +136,28 @@ std::optional<MeshShape> MeshShapeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+MeshDescriptor DefaultMeshDescriptor(MeshShape shape) {
+    MeshDescriptor d;
+    d.shape = shape;
+    if (shape == MeshShape::Cylinder) {
+        d.radius = 1.5f;
+        d.height = 16.0f;
+        d.segments = 48;
+    } else if (shape == MeshShape::Quad) {
+        d.size.z = 0.0f;
+    }
+    return d;
+}
+
+std::string MeshDescriptor::ShapeName() const {
+    return addedShape.empty() ? std::string(MeshShapeName(shape)) : addedShape;
+}
+
 std::string MeshDescriptor::Key() const {
-    std::string key = MeshShapeName(shape);
+    std::string key = ShapeName();
     switch (shape) {
-        case MeshShape::PianoKey:
-            AppendNumber(key, "gap", gap);
-            [[fallthrough]];
         case MeshShape::RingSector:
+            if (gap != 0.0f || !addedShape.empty()) AppendNumber(key, "gap", gap);
             AppendNumber(key, "in", innerRadius);
             AppendNumber(key, "out", outerRadius);
             AppendNumber(key, "angle", angle);
@@ -179,15 +186,13 @@ std::string MeshDescriptor::Validate() const {
     auto finitePositive = [](float v) { return std::isfinite(v) && v > 0.0f; };
     switch (shape) {
         case MeshShape::RingSector:
-        case MeshShape::PianoKey:
             if (!std::isfinite(innerRadius) || innerRadius < 0.0f) return "innerRadius must be 0 or more";
             if (!std::isfinite(outerRadius) || outerRadius <= innerRadius)
                 return "outerRadius must be larger than innerRadius";
             if (!finitePositive(angle) || angle > 360.0f) return "angle must be more than 0 and at most 360";
             if (!finitePositive(thickness)) return "thickness must be more than 0";
             if (!std::isfinite(bevel) || bevel < 0.0f) return "bevel must be 0 or more";
-            if (shape == MeshShape::PianoKey && (!std::isfinite(gap) || gap < 0.0f))
-                return "gap must be 0 or more";
+            if (!std::isfinite(gap) || gap < 0.0f) return "gap must be 0 or more";
             return "";
         case MeshShape::Cylinder:
             if (!finitePositive(height)) return "height must be more than 0";
@@ -224,20 +229,23 @@ std::optional<MeshDescriptor> ParseMeshDescriptor(const nlohmann::json& json, st
         *error = "unknown mesh shape \"" + shapeIt->get<std::string>() + "\"";
         return std::nullopt;
     }
-    MeshDescriptor d;
-    d.shape = *shape;
+    return ReadMeshMeasures(json, DefaultMeshDescriptor(*shape), error);
+}
+
+std::optional<MeshDescriptor> ReadMeshMeasures(const nlohmann::json& json, MeshDescriptor d,
+                                               std::string* error) {
+    std::string local;
+    if (!error) error = &local;
     if (!ReadMeasures(json, d, error)) return std::nullopt;
     std::string problem = d.Validate();
     if (!problem.empty()) {
-        *error = std::string(MeshShapeName(d.shape)) + ": " + problem;
+        *error = d.ShapeName() + ": " + problem;
         return std::nullopt;
     }
     std::set<std::string> known = KnownKeys(d.shape);
     for (const auto& item : json.items()) {
-        if (!known.count(item.key())) {
-            Log::Warning(std::string("mesh ") + MeshShapeName(d.shape) + ": unknown field \"" + item.key() +
-                         "\"");
-        }
+        if (!known.count(item.key()))
+            Log::Warning("mesh " + d.ShapeName() + ": unknown field \"" + item.key() + "\"");
     }
     return d;
 }

@@ -124,9 +124,7 @@ Mesh BuildQuad(const glm::vec2& size) {
 Mesh BuildMesh(const MeshDescriptor& d) {
     switch (d.shape) {
         case MeshShape::RingSector:
-            return BuildRingSector(d.innerRadius, d.outerRadius, d.angle, d.thickness, d.bevel);
-        case MeshShape::PianoKey:
-            return BuildPianoKey(d.innerRadius, d.outerRadius, d.angle, d.thickness, d.bevel, d.gap);
+            return BuildRingSector(d.innerRadius, d.outerRadius, d.angle, d.thickness, d.bevel, d.gap);
         case MeshShape::Cylinder:
             return BuildCylinder(d.radius, d.height, d.segments);
         case MeshShape::Box:

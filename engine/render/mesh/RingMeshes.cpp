@@ -1,4 +1,4 @@
-// Ring sectors and piano keys: a closed cross-section in the (radius, height) plane swept about the y axis.
+// Ring pieces: a closed cross-section in the (radius, height) plane swept about the y axis.
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -18,11 +18,6 @@ struct SectionEdge {
     glm::vec2 normalA, normalB;
 };
 
-struct Corner {
-    float cut = 0.0f;    // how far the corner is cut back along both edges
-    int roundSteps = 0;  // 0: a straight bevel; more: a quarter circle in that many steps
-};
-
 glm::vec2 OutwardNormal(const glm::vec2& direction) {
     return glm::normalize(glm::vec2(direction.y, -direction.x));
 }
@@ -34,7 +29,7 @@ void AddFlat(std::vector<SectionEdge>& edges, const glm::vec2& a, const glm::vec
 }
 
 void AddCorner(std::vector<SectionEdge>& edges, const glm::vec2& corner, const glm::vec2& inDir,
-               const glm::vec2& outDir, const Corner& shape) {
+               const glm::vec2& outDir, const RingEdge& shape) {
     if (shape.cut <= 0.0f) return;
     glm::vec2 entry = corner - inDir * shape.cut;
     glm::vec2 exit = corner + outDir * shape.cut;
@@ -56,7 +51,8 @@ void AddCorner(std::vector<SectionEdge>& edges, const glm::vec2& corner, const g
 
 // The rectangle [inner, outer] x [-t/2, t/2] with its corners cut; corners in the order inner-bottom,
 // outer-bottom, outer-top, inner-top.
-std::vector<SectionEdge> CutRectangle(float inner, float outer, float thickness, const Corner (&corners)[4]) {
+std::vector<SectionEdge> CutRectangle(float inner, float outer, float thickness,
+                                      const RingEdge (&corners)[4]) {
     float h = thickness * 0.5f;
     const glm::vec2 points[4] = {{inner, -h}, {outer, -h}, {outer, h}, {inner, h}};
     std::vector<SectionEdge> edges;
@@ -157,33 +153,32 @@ Mesh SweepSection(const std::vector<SectionEdge>& edges, float inner, float oute
 }
 
 // A cut never eats more than just under half of the shorter side, so the section stays a proper polygon.
-float LimitCut(float cut, float inner, float outer, float thickness) {
-    return std::clamp(cut, 0.0f, 0.49f * std::min(outer - inner, thickness));
+RingEdge LimitCut(RingEdge edge, float inner, float outer, float thickness) {
+    edge.cut = std::clamp(edge.cut, 0.0f, 0.49f * std::min(outer - inner, thickness));
+    return edge;
 }
 
 }  // namespace
 
-Mesh BuildRingSector(float innerRadius, float outerRadius, float angleDegrees, float thickness, float bevel) {
-    float cut = LimitCut(bevel, innerRadius, outerRadius, thickness);
-    const Corner corners[4] = {{cut, 0}, {cut, 0}, {cut, 0}, {cut, 0}};
-    auto edges = CutRectangle(innerRadius, outerRadius, thickness, corners);
-    Mesh mesh = SweepSection(edges, innerRadius, outerRadius, angleDegrees, thickness, 0.0f);
+Mesh BuildRingPiece(const RingSection& section, float angleDegrees, float gap) {
+    const float inner = section.innerRadius, outer = section.outerRadius, thickness = section.thickness;
+    const RingEdge corners[4] = {LimitCut(section.innerBottom, inner, outer, thickness),
+                                 LimitCut(section.outerBottom, inner, outer, thickness),
+                                 LimitCut(section.outerTop, inner, outer, thickness),
+                                 LimitCut(section.innerTop, inner, outer, thickness)};
+    auto edges = CutRectangle(inner, outer, thickness, corners);
+    // The gap may not swallow the piece: keep at least a tenth of the span at the inner edge.
+    float innerHalf = glm::radians(angleDegrees) * 0.5f;
+    float maxGap = inner > 0.0f ? inner * std::sin(innerHalf * 0.9f) : 0.0f;
+    Mesh mesh = SweepSection(edges, inner, outer, angleDegrees, thickness, std::min(gap, maxGap));
     mesh.name = "ringSector";
     return mesh;
 }
 
-Mesh BuildPianoKey(float innerRadius, float outerRadius, float angleDegrees, float thickness, float bevel,
-                   float gap) {
-    float cut = LimitCut(bevel, innerRadius, outerRadius, thickness);
-    float front = LimitCut(std::max(bevel, 0.35f * thickness), innerRadius, outerRadius, thickness);
-    const Corner corners[4] = {{cut, 0}, {cut, 0}, {front, 6}, {cut, 0}};
-    auto edges = CutRectangle(innerRadius, outerRadius, thickness, corners);
-    // The gap may not swallow the key: keep at least a tenth of the span at the inner edge.
-    float innerHalf = glm::radians(angleDegrees) * 0.5f;
-    float maxGap = innerRadius > 0.0f ? innerRadius * std::sin(innerHalf * 0.9f) : 0.0f;
-    Mesh mesh = SweepSection(edges, innerRadius, outerRadius, angleDegrees, thickness, std::min(gap, maxGap));
-    mesh.name = "pianoKey";
-    return mesh;
+Mesh BuildRingSector(float innerRadius, float outerRadius, float angleDegrees, float thickness, float bevel,
+                     float gap) {
+    const RingEdge cut{bevel, 0};
+    return BuildRingPiece({innerRadius, outerRadius, thickness, cut, cut, cut, cut}, angleDegrees, gap);
 }
 
 }  // namespace engine

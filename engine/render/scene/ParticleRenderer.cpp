@@ -36,11 +36,12 @@ void ParticleRenderer::Play() {
     state_.playing = true;
     state_.playTime = 0.0f;
     state_.emitDebt = 0.0f;
-    Emit(burstCount);
+    state_.burstPending = true;
 }
 
 void ParticleRenderer::Stop() {
     state_.playing = false;
+    state_.burstPending = false;
 }
 
 void ParticleRenderer::Clear() {
@@ -111,6 +112,11 @@ void ParticleRenderer::SpawnAlong(int count, float seconds) {
 
 void ParticleRenderer::Simulate(float seconds) {
     if (seconds <= 0.0f) return;
+    // The burst of a Play leaves now, from where the object is: whoever spawned it has placed it by now.
+    if (state_.burstPending) {
+        state_.burstPending = false;
+        Emit(burstCount);
+    }
     const Vector3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
     std::vector<Particle>& particles = state_.particles;
     for (Particle& p : particles) {

@@ -9,11 +9,12 @@
 // share), fall with gravityModifier times 9.81 units/s^2 and change colour and size over their life
 // (startColor times a blend of the two lifetime colours; startSize times a blend from 1 to endSizeScale).
 //
-// While playing it emits emissionRate particles per second, plus burstCount at once on Play; a system that
-// does not loop stops emitting after `duration` seconds. Particles a frame emits are spread along the way
-// the object moved in that frame, so a fast object leaves an even streak rather than clumps. With
-// playOnAwake it restarts each time it is enabled, so switching its object off and on replays it.
-// Hide() stops drawing it (the simulation goes on) until Show().
+// While playing it emits emissionRate particles per second, plus burstCount at once at its first step after
+// Play (so an effect switched on and then placed in the same frame bursts where it was placed, not where it
+// was switched on); a system that does not loop stops emitting after `duration` seconds. Particles a frame
+// emits are spread along the way the object moved in that frame, so a fast object leaves an even streak
+// rather than clumps. With playOnAwake it restarts each time it is enabled, so switching its object off and
+// on replays it. Hide() stops drawing it (the simulation goes on) until Show().
 //
 // Room for maxParticles particles and their quads is taken when the system wakes, so a playing system
 // allocates nothing. Its random numbers come from the scene's seeded Random, split off for this system on
@@ -110,6 +111,7 @@ private:
 
         std::vector<Particle> particles;
         bool playing = false;
+        bool burstPending = false;  // Play's burst, emitted at the next step
         bool hidden = false;
         float playTime = 0.0f;
         float emitDebt = 0.0f;

@@ -48,7 +48,7 @@ void RegisterMeshRenderer(ComponentRegistry& registry, MeshLibrary& meshes, Mate
     registry.Register<MeshRenderer>()
         .Setter_("mesh",
                  [&meshes](Component& c, const nlohmann::json& j, FieldContext&, std::string& error) {
-                     auto descriptor = ParseMeshDescriptor(j, &error);
+                     auto descriptor = meshes.Parse(j, &error);
                      if (!descriptor) return false;
                      auto mesh = meshes.Get(*descriptor);
                      if (!mesh) {

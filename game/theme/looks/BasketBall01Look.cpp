@@ -23,6 +23,9 @@ void DefineBasketBall01Materials(MaterialLibrary& library) {
     hazard->SetColor("_TopColor", {0.95f, 0.12f, 0.1f, 1});
     hazard->SetColor("_BottomColor", {0.35f, 0.02f, 0.04f, 1});
     library.Create("BasketBall01_HazardSeam", "Unlit")->SetColor("_Color", {0.12f, 0.02f, 0.03f, 1});
+    // The panel's frame: a cream line like the court's paint, far lighter in grey than the red panel
+    // (about 0.93 against 0.37).
+    library.Create("BasketBall01_HazardFrame", "Unlit")->SetColor("_Color", {1.0f, 0.93f, 0.8f, 1});
 
     auto goal = library.Create("BasketBall01_Goal", "RimColumn");
     goal->SetColor("_MainColor", {1.0f, 0.5f, 0.1f, 1});
@@ -67,4 +70,15 @@ const ThemeLook kBasketBall01Look = {
         {{0.02f, 0.08f, 0.12f, 1}, {0.1f, 0.38f, 0.5f, 1}},    // teal banners
     }},
     DefineBasketBall01Materials,
+    // The ball's orange streak laid over the court with a white swish through it, and a warm spotlight
+    // round the ball; flame red when hot.
+    {
+        {{{{1.0f, 0.5f, 0.1f, 1.0f}, {0.85f, 0.3f, 0.05f, 0.0f}, 2.8f, {}, true},
+          {{1.0f, 0.97f, 0.9f, 0.9f}, {1.0f, 0.85f, 0.6f, 0.0f}, 0.45f}}},
+        {{{{1.0f, 0.2f, 0.05f, 0.95f}, {0.7f, 0.05f, 0.0f, 0.0f}, 2.6f, {}, true},
+          {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 0.0f}, 0.6f}}},
+        {1.0f, 0.82f, 0.55f, 0.6f},
+        {1.0f, 0.25f, 0.1f, 0.8f},
+        7.0f,
+    },
 };

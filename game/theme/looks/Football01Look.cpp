@@ -23,6 +23,9 @@ void DefineFootball01Materials(MaterialLibrary& library) {
     auto band = library.Create("Football01_HazardBand", "RingGradient");
     band->SetColor("_TopColor", {1.0f, 0.97f, 0.95f, 1});
     band->SetColor("_BottomColor", {0.95f, 0.15f, 0.15f, 1});
+    // The board's frame: a dark red edge round its white top, far darker in grey (about 0.07 against
+    // 0.97).
+    library.Create("Football01_HazardFrame", "Unlit")->SetColor("_Color", {0.2f, 0.02f, 0.04f, 1});
 
     auto goal = library.Create("Football01_Goal", "RimColumn");
     goal->SetColor("_MainColor", {0.96f, 0.97f, 1.0f, 1});
@@ -71,4 +74,15 @@ const ThemeLook kFootball01Look = {
         {{0.08f, 0.14f, 0.16f, 1}, {0.4f, 0.55f, 0.55f, 1}},  // overcast
     }},
     DefineFootball01Materials,
+    // A streak of chalk inside a wide green swirl of turf, and the soft white of a floodlight; red when
+    // hot.
+    {
+        {{{{0.55f, 0.95f, 0.35f, 0.95f}, {0.2f, 0.6f, 0.15f, 0.0f}, 3.0f, {}, true},
+          {{1.0f, 1.0f, 1.0f, 1.0f}, {0.9f, 1.0f, 0.9f, 0.0f}, 0.7f}}},
+        {{{{1.0f, 0.25f, 0.1f, 0.9f}, {0.7f, 0.05f, 0.0f, 0.0f}, 2.8f, {}, true},
+          {{1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.5f, 0.2f, 0.0f}, 0.8f}}},
+        {0.92f, 1.0f, 0.9f, 0.55f},
+        {1.0f, 0.3f, 0.15f, 0.8f},
+        6.5f,
+    },
 };

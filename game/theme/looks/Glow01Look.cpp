@@ -9,8 +9,10 @@ void DefineGlow01Materials(engine::MaterialLibrary& m) {
     AddRimMaterial(m, "Glow01_Key",
                    {{0.08f, 0.26f, 0.46f, 1}, {0.2f, 0.85f, 1.0f, 0.8f}, {0.8f, 1, 1, 0.3f}, 1.4f});
     AddAdditiveMaterial(m, "Glow01_KeyGlow", {0.2f, 0.55f, 0.85f, 0.3f});
-    AddGradientMaterial(m, "Glow01_Hazard", {0.55f, 0.02f, 0.35f, 1}, {1.0f, 0.2f, 0.75f, 1});
-    AddAdditiveMaterial(m, "Glow01_HazardGlow", {1.0f, 0.25f, 0.7f, 0.6f});
+    // Hazards: dark plum tops whose sides burn magenta, framed in pale pink light, far lighter in grey
+    // than the top (about 0.9 against 0.1), while the safe slabs are pale all over.
+    AddGradientMaterial(m, "Glow01_Hazard", {0.3f, 0.0f, 0.2f, 1}, {1.0f, 0.2f, 0.75f, 1});
+    AddUnlitMaterial(m, "Glow01_HazardFrame", {1.0f, 0.86f, 0.95f, 1});
     AddRimMaterial(m, "Glow01_Goal",
                    {{1.0f, 0.93f, 0.62f, 1}, {1.0f, 1.0f, 0.8f, 1.0f}, {1, 1, 1, 0.6f}, 1.5f});
     AddGradientMaterial(m, "Glow01_Shock", {1.0f, 1.0f, 1.0f, 1}, {0.4f, 0.9f, 1.0f, 1});
@@ -37,4 +39,14 @@ const ThemeLook kGlow01Look = {
         {{0.03f, 0.03f, 0.1f, 1}, {0.16f, 0.18f, 0.45f, 1}},   // dusk
     }},
     DefineGlow01Materials,
+    // A wide cyan glow round a white-hot core, and a cyan halo; magenta when hot.
+    {
+        {{{{0.3f, 0.75f, 1.0f, 1.0f}, {0.1f, 0.35f, 1.0f, 0.0f}, 3.6f},
+          {{1.0f, 1.0f, 1.0f, 0.95f}, {0.6f, 0.95f, 1.0f, 0.0f}, 0.8f}}},
+        {{{{1.0f, 0.3f, 0.85f, 0.85f}, {0.55f, 0.1f, 1.0f, 0.0f}, 3.2f},
+          {{1.0f, 0.9f, 1.0f, 1.0f}, {1.0f, 0.45f, 0.9f, 0.0f}, 0.9f}}},
+        {0.4f, 0.88f, 1.0f, 0.8f},
+        {1.0f, 0.3f, 0.8f, 0.85f},
+        8.0f,
+    },
 };

@@ -11,6 +11,9 @@ void DefineNeonLightMaterials(engine::MaterialLibrary& m) {
     AddAdditiveMaterial(m, "NeonLight_TubeCyan", {0.1f, 0.85f, 1.0f, 0.8f});
     AddAdditiveMaterial(m, "NeonLight_TubeRed", {1.0f, 0.85f, 0.3f, 0.8f});
     AddGradientMaterial(m, "NeonLight_Hazard", {1.0f, 0.35f, 0.05f, 1}, {0.6f, 0.0f, 0.05f, 1});
+    // The hazard's frame: a pale yellow tube, far lighter in grey than the orange face (about 0.95
+    // against 0.5).
+    AddUnlitMaterial(m, "NeonLight_HazardFrame", {1.0f, 0.96f, 0.75f, 1});
     AddRimMaterial(m, "NeonLight_Goal",
                    {{0.15f, 0.9f, 0.45f, 1}, {0.7f, 1.0f, 0.8f, 1.0f}, {1, 1, 1, 0.4f}, 2.0f});
     AddGradientMaterial(m, "NeonLight_Shock", {1.0f, 0.4f, 0.85f, 1}, {0.35f, 0.1f, 0.9f, 1});
@@ -36,4 +39,14 @@ const ThemeLook kNeonLightLook = {
         {{0.01f, 0.0f, 0.04f, 1}, {0.16f, 0.04f, 0.36f, 1}},  // violet
     }},
     DefineNeonLightMaterials,
+    // Two thin neon tubes side by side, pink and cyan, and a magenta halo; orange and yellow when hot.
+    {
+        {{{{1.0f, 0.2f, 0.7f, 1.0f}, {1.0f, 0.05f, 0.5f, 0.0f}, 0.45f, {-0.75f, 0.0f, 0.0f}},
+          {{0.2f, 0.95f, 1.0f, 1.0f}, {0.0f, 0.55f, 1.0f, 0.0f}, 0.45f, {0.75f, 0.0f, 0.0f}}}},
+        {{{{1.0f, 0.45f, 0.1f, 1.0f}, {1.0f, 0.1f, 0.0f, 0.0f}, 0.55f, {-0.75f, 0.0f, 0.0f}},
+          {{1.0f, 0.95f, 0.3f, 1.0f}, {1.0f, 0.5f, 0.0f, 0.0f}, 0.55f, {0.75f, 0.0f, 0.0f}}}},
+        {1.0f, 0.25f, 0.85f, 0.7f},
+        {1.0f, 0.5f, 0.1f, 0.85f},
+        6.5f,
+    },
 };

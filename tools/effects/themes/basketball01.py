@@ -1,6 +1,6 @@
 """The basketball theme's effects: orange and white, like a ball, the court's boards and its lines."""
 
-from particles import decal, laid_unturned, UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, laid_unturned, UI_EFFECT_LAYER, on_layer, particles, shock_burst
 
 FOLDER = "PoolManager/2 Effect_BasketBall/"
 ORANGE = [1.0, 0.5, 0.12]
@@ -22,27 +22,21 @@ def ripple():
 def break_effect(name, super_break):
     """Splinters of the board the ball went through, and on a streak a burst of orange as well."""
     children = [
-        particles("Splinters", 410 + super_break, MAPLE, burstCount=24 if super_break else 18, startSpeed=12.0,
-                  spreadAngle=75, startSize=0.1, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
+        particles("Splinters", 410 + super_break, MAPLE, burstCount=24 if super_break else 18, startSpeed=24.0,
+                  spreadAngle=75, startSize=0.8, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
     ]
     if super_break:
-        children.insert(0, particles("Flash", 415, [1.0, 0.75, 0.4], burstCount=1, startSpeed=0.0, startSize=1.0,
+        children.insert(0, particles("Flash", 415, [1.0, 0.75, 0.4], burstCount=1, startSpeed=0.0, startSize=8.0,
                                      endSizeScale=0.3, startLifetime=0.3))
-        children.append(particles("Sparks", 416, ORANGE, burstCount=30, startSpeed=14.7, spreadAngle=180,
-                                  startSize=0.06, endSizeScale=0.2, startLifetime=0.7, gravityModifier=1.0))
+        children.append(particles("Sparks", 416, ORANGE, burstCount=30, startSpeed=26.0, spreadAngle=180,
+                                  startSize=0.5, endSizeScale=0.2, startLifetime=0.7, gravityModifier=1.0))
     return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
 
 
 def shock():
     """A slam dunk: a white flash, an orange shock ring and a spray of sparks."""
-    return {"name": "ShockEffect", "children": [
-        particles("Flash", 420, [1.0, 0.95, 0.85], burstCount=1, startSpeed=0, startSize=6.0, endSizeScale=0.4,
-                  startLifetime=0.25),
-        particles("Wave", 421, ORANGE, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=1.5,
-                  endSizeScale=5, startLifetime=0.45),
-        particles("Sparks", 422, [1.0, 0.6, 0.2], burstCount=40, startSpeed=30, spreadAngle=180, startSize=0.45,
-                  endSizeScale=0.2, startLifetime=0.55),
-    ]}
+    return shock_burst(420, [1.0, 0.95, 0.85], ORANGE, [1.0, 0.6, 0.2], flash_size=6.0, wave_size=1.5,
+                       spray_count=40, spray_speed=30, spray_size=0.45, spray_end=0.2, spray_life=0.55)
 
 
 def drop_effect():

@@ -1,6 +1,6 @@
 """The football theme's effects: grass, chalk and the white of the goal."""
 
-from particles import decal, UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, UI_EFFECT_LAYER, on_layer, particles, shock_burst
 
 FOLDER = "PoolManager/4 Effect_Football/"
 GRASS = [0.4, 0.85, 0.3]
@@ -22,27 +22,22 @@ def ripple():
 def break_effect(name, super_break):
     """Clods of turf thrown up from the ring the ball went through; on a streak, a white flash and more."""
     children = [
-        particles("Turf", 510 + super_break, GRASS, burstCount=26 if super_break else 18, startSpeed=11.3,
-                  spreadAngle=80, startSize=0.1, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
-        particles("Clods", 512 + super_break, DARK_GRASS, burstCount=10, startSpeed=9.3, spreadAngle=60,
-                  startSize=0.06, endSizeScale=0.6, startLifetime=0.8, gravityModifier=2.3),
+        particles("Turf", 510 + super_break, GRASS, burstCount=26 if super_break else 18, startSpeed=22.0,
+                  spreadAngle=80, startSize=0.8, endSizeScale=0.5, startLifetime=0.9, gravityModifier=2.0),
+        particles("Clods", 512 + super_break, DARK_GRASS, burstCount=10, startSpeed=18.0, spreadAngle=60,
+                  startSize=0.6, endSizeScale=0.6, startLifetime=0.8, gravityModifier=2.3),
     ]
     if super_break:
-        children.insert(0, particles("Flash", 515, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0.0, startSize=1.0,
+        children.insert(0, particles("Flash", 515, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0.0, startSize=8.0,
                                      endSizeScale=0.3, startLifetime=0.3))
     return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
 
 
 def shock():
     """A thunderous strike: a flash, a ring of chalk and a spray of turf."""
-    return {"name": "ShockEffect", "children": [
-        particles("Flash", 520, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0, startSize=6.0, endSizeScale=0.4,
-                  startLifetime=0.25),
-        particles("Wave", 521, CHALK, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=1.5,
-                  endSizeScale=5, startLifetime=0.45),
-        particles("Turf", 522, GRASS, burstCount=36, startSpeed=28, spreadAngle=180, startSize=0.45,
-                  endSizeScale=0.3, startLifetime=0.55, gravityModifier=2),
-    ]}
+    return shock_burst(520, [1.0, 1.0, 0.9], CHALK, GRASS, flash_size=6.0, wave_size=1.5, spray_name="Turf",
+                       spray_count=36, spray_speed=28, spray_size=0.45, spray_end=0.3, spray_life=0.55,
+                       gravityModifier=2)
 
 
 def drop_effect():

@@ -1,6 +1,6 @@
 """The glow theme's effects: cold cyan light, soft and wide."""
 
-from particles import decal, UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, UI_EFFECT_LAYER, on_layer, particles, shock_burst
 
 FOLDER = "PoolManager/0 Effect_Glow/"
 CYAN = [0.45, 0.95, 1.0]
@@ -26,20 +26,15 @@ def break_effect(name, super_break):
                   spreadAngle=180, startSize=1.1, endSizeScale=0.1, startLifetime=0.8, gravityModifier=1.5),
     ]
     if super_break:
-        children.insert(0, particles("Flash", 315, [0.7, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=26,
+        children.insert(0, particles("Flash", 315, [0.7, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=9,
                                      endSizeScale=0.4, startLifetime=0.3))
     return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
 
 
 def shock():
-    return {"name": "ShockEffect", "children": [
-        particles("Flash", 320, [0.9, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=12, endSizeScale=0.5,
-                  startLifetime=0.25),
-        particles("Wave", 321, CYAN, material="Effect_Ring", burstCount=1, startSpeed=0, startSize=3,
-                  endSizeScale=8, startLifetime=0.5),
-        particles("Motes", 322, [0.5, 0.9, 1.0], burstCount=40, startSpeed=26, spreadAngle=180, startSize=0.9,
-                  endSizeScale=0.1, startLifetime=0.6),
-    ]}
+    return shock_burst(320, [0.9, 1.0, 1.0], CYAN, [0.5, 0.9, 1.0], flash_size=12, flash_end=0.5, wave_size=3,
+                       wave_end=8, wave_life=0.5, spray_name="Motes", spray_count=40, spray_speed=26,
+                       spray_size=0.9, spray_end=0.1, spray_life=0.6)
 
 
 def drop_effect():

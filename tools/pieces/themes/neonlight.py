@@ -3,7 +3,7 @@ cyan one at the column, hazards glowing orange, a black column striped with neon
 
 import geometry as g
 import prefab
-from theme_pieces import Style, sector_mesh, theme_root
+from theme_pieces import Style, on_top, sector_mesh, theme_root
 
 ROOT = "Platforms/_11Platform_NeonLight/"
 COLUMN_HEIGHT = 125.6
@@ -12,8 +12,7 @@ STRIPES = 8  # neon stripes down the column
 
 def _tube(name, seg, inner, outer, material):
     mesh = sector_mesh(max(seg.width - 2.2, 4.0), inner=inner, outer=outer, thickness=0.22)
-    return prefab.obj(name, position=[0, g.THICKNESS / 2 + 0.08, 0],
-                      components=[prefab.renderer(mesh, material)])
+    return on_top(name, mesh, material, lift=0.08)
 
 
 def segment(index, seg):
@@ -40,7 +39,8 @@ def column(name, height):
 
 
 STYLE = Style(prefix="neonlight", segment=segment, normal_mat="NeonLight_Tile", hazard_mat="NeonLight_Hazard",
-              goal_mat="NeonLight_Goal", column=column, column_height=COLUMN_HEIGHT, mesh=mesh)
+              goal_mat="NeonLight_Goal", column=column, column_height=COLUMN_HEIGHT,
+              hazard_frame="NeonLight_HazardFrame", mesh=mesh)
 
 
 def pieces():
