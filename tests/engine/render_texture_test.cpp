@@ -17,9 +17,9 @@ TEST(RenderTexture, TakesThePixelsItIsGivenAndFitsThemToItsSize) {
         std::vector<uint8_t> expected;
     } cases[] = {
         {1, 2, TextureFormat::RGBA8, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {2, 1, TextureFormat::R8, {9}, {9, 0}},                  // short: padded with 0
-        {1, 1, TextureFormat::R8, {7, 8, 9}, {7}},               // long: cut
-        {0, 0, TextureFormat::RGBA8, {}, {0, 0, 0, 0}},          // at least one pixel, as any texture
+        {2, 1, TextureFormat::R8, {9}, {9, 0}},          // short: padded with 0
+        {1, 1, TextureFormat::R8, {7, 8, 9}, {7}},       // long: cut
+        {0, 0, TextureFormat::RGBA8, {}, {0, 0, 0, 0}},  // at least one pixel, as any texture
     };
     for (const auto& c : cases) {
         Texture texture(c.width, c.height, c.format, c.pixels);
