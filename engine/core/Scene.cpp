@@ -54,6 +54,7 @@ GameObject* Scene::CopyTree(const GameObject& original, Transform* parent, Clone
     map.Add(&from, to);
     if (parent) {
         to->parent_ = parent;
+        ++to->changes_;
         parent->children_.push_back(to);
     }
     for (size_t i = 1; i < original.components_.size(); ++i) {

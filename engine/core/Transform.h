@@ -2,6 +2,7 @@
 // Transform: the place of a game object in the hierarchy (parent, ordered children) and its local pose
 // (position, rotation, scale), with world-space queries. Conventions are those of engine/core/Math.h.
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -36,13 +37,28 @@ class Transform final : public Component {
 
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++changes_;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++changes_;
+    }
     Vector3 localEulerAngles() const { return QuaternionToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = EulerToQuaternion(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(EulerToQuaternion(e)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++changes_;
+    }
+
+    // Counts the changes of the local pose and of the parent (every setter counts, even one that sets
+    // the same value). A cache of something worked out from the pose keeps the count it saw: while the
+    // counts of the transform and of its ancestors stay as they were, their poses have not changed. It
+    // wraps after 2^32 changes, far more than any cache waits between two looks.
+    uint32_t changes() const { return changes_; }
 
     // World pose.
     Vector3 position() const;
@@ -79,6 +95,7 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    uint32_t changes_ = 0;
 };
 
 }  // namespace engine

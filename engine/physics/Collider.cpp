@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,6 +30,12 @@ std::optional<RaycastHit> Collider::Raycast(const Vector3& origin, const Vector3
     float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
     return ShapeRaycast(WorldPoseOf(*transform()), origin, direction / length, maxDistance);
+}
+
+float Collider::ShapeReach(const Vector3& scale) const {
+    // At the origin, unturned: the sphere's centre is as far from the origin as at any other pose.
+    const BoundingSphere s = ShapeSphere({Vector3(0), Quaternion(1, 0, 0, 0), scale});
+    return s.radius >= 0.0f ? glm::length(s.center) + s.radius : INFINITY;
 }
 
 Bounds Collider::TurnedBoxBounds(const Vector3& center, const Quaternion& rotation, const Vector3& extents) {

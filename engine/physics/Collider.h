@@ -56,6 +56,12 @@ public:
     virtual std::optional<RaycastHit> ShapeRaycast(const WorldPose& pose, const Vector3& origin,
                                                    const Vector3& direction, float maxDistance) const = 0;
     virtual Bounds ShapeBounds(const WorldPose& pose) const = 0;
+    // A distance from the object's origin within which the whole shape lies at a world scale of `scale`,
+    // whatever the position and rotation: nothing farther can overlap it or be met by a sweep. Negative
+    // for a shape that is nowhere (touches nothing). The world's broad phase asks it every step for every
+    // collider it may leave out, so a shape whose sizes are costly to work out should answer cheaply (by
+    // default: from ShapeSphere, infinite when that has no radius).
+    virtual float ShapeReach(const Vector3& scale) const;
 
     void OnEnable() final;
     void OnDisable() final;

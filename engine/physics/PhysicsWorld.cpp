@@ -64,6 +64,7 @@ void PhysicsWorld::Add(Collider& collider) {
                                              dynamic_cast<SphereCollider*>(&collider) != nullptr};
     collider.slot_.world = this;
     collider.slot_.index = slot;
+    nearness_.Forget(slot);
     ++liveColliders_;
 }
 
@@ -71,6 +72,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.slot_.world != this) return;
     int slot = collider.slot_.index;
     colliders_[static_cast<size_t>(slot)] = ColliderEntry();
+    nearness_.Forget(slot);
     freeSlots_.push_back(slot);
     collider.slot_.Clear();
     --liveColliders_;
@@ -106,16 +108,32 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::PlaceColliders() {
+    // Spheres now, as their reach decides which of the others are read at all.
+    ++step_;
+    nearness_.BeginStep();
     placed_.resize(colliders_.size());
-    PoseReader poses;
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        const Collider* c = colliders_[i].collider;
-        if (!c) continue;
-        placed_[i].pose = poses.Read(*c->transform());
-        placed_[i].sphere = c->ShapeSphere(placed_[i].pose);
-        placed_[i].sweptBody = colliders_[i].sphere ? SweptBodyOf(*c) : nullptr;
-        placed_[i].motion = placed_[i].sweptBody ? placed_[i].sweptBody->stepMotion_ : Vector3(0);
-        placed_[i].sweepLayers = placed_[i].sweptBody ? placed_[i].sweptBody->sweepLayers : 0;
+        if (colliders_[i].collider && colliders_[i].sphere) PlaceOf(i);
+    }
+}
+
+const PhysicsWorld::Placed& PhysicsWorld::PlaceOf(size_t slot) {
+    Placed& placed = placed_[slot];
+    if (placed.step == step_) return placed;
+    const ColliderEntry& entry = colliders_[slot];
+    const Collider& c = *entry.collider;
+    placed.step = step_;
+    placed.pose = WorldPoseOf(*c.transform());
+    placed.sphere = c.ShapeSphere(placed.pose);
+    placed.sweptBody = entry.sphere ? SweptBodyOf(c) : nullptr;
+    placed.motion = placed.sweptBody ? placed.sweptBody->stepMotion_ : Vector3(0);
+    placed.sweepLayers = placed.sweptBody ? placed.sweptBody->sweepLayers : 0;
+    return placed;
+}
+
+void PhysicsWorld::PlaceRest() {
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (colliders_[i].collider) PlaceOf(i);
     }
 }
 
@@ -150,7 +168,8 @@ void PhysicsWorld::TestSphereAgainstAll(int sphereSlot) {
         if (!other.collider || static_cast<int>(j) == sphereSlot) continue;
         if (other.sphere && static_cast<int>(j) < sphereSlot) continue;  // that pair was tested from its side
         if (!self.collider->isTrigger && !other.collider->isTrigger) continue;
-        if (!Reaches(reach, placed_[j].sphere)) continue;
+        if (placed_[j].step != step_ && nearness_.Far(static_cast<int>(j), *other.collider, reach)) continue;
+        if (!Reaches(reach, PlaceOf(j).sphere)) continue;
         const WorldPose& pose = placed_[j].pose;
         if (other.collider->ShapeOverlapsSphere(pose, ball.center, ball.radius)) {
             touches_.push_back({static_cast<int>(j), other.serial, -1.0f});
@@ -188,6 +207,13 @@ float PhysicsWorld::StopOfSweep(int sphereSlot, const BoundingSphere& ball, cons
         auto along = SweepSphere(other, placed_[static_cast<size_t>(touch.slot)].pose, ball.center - motion,
                                  ball.center, ball.radius);
         touch.along = along ? *along : 1.0f;
+    }
+    // Spheres still to be tested read the others where they stood before this body moves back.
+    for (size_t k = static_cast<size_t>(sphereSlot) + 1; k < colliders_.size(); ++k) {
+        if (colliders_[k].collider && colliders_[k].sphere) {
+            PlaceRest();
+            break;
+        }
     }
     Placed& placed = placed_[static_cast<size_t>(sphereSlot)];
     const Vector3 back = motion * (1.0f - stop);

@@ -21,6 +21,10 @@
 // destroy objects: a pair whose collider has left the world since (disabled, inactive, destroyed) gets no
 // further callbacks. All callbacks of one step run inside the same fixed step, so they read the same time.
 //
+// Broad phase: a collider that ColliderNearness finds far from a sphere's reach in this step is not tested
+// against it, and its world pose is only read when some sphere comes near it (or when a sweep moves a body
+// back while later spheres remain to be tested). The pairs found are those of testing every pair.
+//
 // Queries (Raycast, OverlapSphere) see every registered collider, triggers included, filtered by layer mask.
 #include <cmath>
 #include <cstdint>
@@ -29,6 +33,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderNearness.h"
 #include "engine/physics/OverlapTracker.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -49,6 +54,7 @@ public:
         freeSlots_.reserve(kRoomFor);
         bodies_.reserve(kRoomFor);
         placed_.reserve(kRoomFor);
+        nearness_.Reserve(kRoomFor);
         entered_.reserve(64);
         touches_.reserve(64);
     }
@@ -97,6 +103,7 @@ private:
         Rigidbody* sweptBody = nullptr;  // a sphere's body whose motion is swept
         Vector3 motion{0, 0, 0};         // and that motion in this step
         int sweepLayers = 0;
+        uint32_t step = 0;  // the step it was placed in
     };
     // A collider the sphere under test touches in this step: at the end of its way (along < 0) or at a
     // part of its way.
@@ -113,6 +120,9 @@ private:
     };
 
     void PlaceColliders();
+    // The collider's place in this step, read now if it was not read yet.
+    const Placed& PlaceOf(size_t slot);
+    void PlaceRest();
     void FindContacts();
     void TestSphereAgainstAll(int sphereSlot);
     // Where the way of a swept sphere ends, given what it touches; 1 when it goes all the way.
@@ -131,7 +141,9 @@ private:
     int liveColliders_ = 0;
     std::vector<Rigidbody*> bodies_;
     // Scratch of one step, kept between steps so that a steady scene steps without allocating.
-    std::vector<Placed> placed_;    // by collider slot
+    std::vector<Placed> placed_;  // by collider slot
+    uint32_t step_ = 0;           // counts steps, so a place tells whether it is this step's
+    ColliderNearness nearness_;
     std::vector<Contact> entered_;  // pairs that started to overlap, in the order they were found
     std::vector<Touch> touches_;    // what the sphere under test touches
     OverlapTracker overlaps_;

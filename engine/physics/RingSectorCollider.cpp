@@ -28,14 +28,13 @@ RingSectorShape RingSectorCollider::Shape(const WorldPose& pose) const {
     return RingSectorShape::Make(innerRadius, outerRadius, angle, thickness, pose.scale);
 }
 
-BoundingSphere RingSectorCollider::ShapeSphere(const WorldPose& pose) const {
-    const float inputs[7] = {innerRadius,  outerRadius,  angle,       thickness,
-                             pose.scale.x, pose.scale.y, pose.scale.z};
+const RingSectorCollider::SphereCache& RingSectorCollider::LocalSphere(const Vector3& scale) const {
+    const float inputs[7] = {innerRadius, outerRadius, angle, thickness, scale.x, scale.y, scale.z};
     SphereCache& cache = sphereCache_;
     if (!cache.valid || !std::equal(std::begin(inputs), std::end(inputs), std::begin(cache.inputs))) {
         std::copy(std::begin(inputs), std::end(inputs), std::begin(cache.inputs));
         cache.valid = true;
-        RingSectorShape shape = Shape(pose);
+        RingSectorShape shape = RingSectorShape::Make(innerRadius, outerRadius, angle, thickness, scale);
         if (shape.empty()) {
             cache.center = Vector3(0);
             cache.radius = -1.0f;
@@ -43,7 +42,20 @@ BoundingSphere RingSectorCollider::ShapeSphere(const WorldPose& pose) const {
             shape.LocalSphere(cache.center, cache.radius);
         }
     }
+    return cache;
+}
+
+BoundingSphere RingSectorCollider::ShapeSphere(const WorldPose& pose) const {
+    const SphereCache& cache = LocalSphere(pose.scale);
     return {FromShape(pose, cache.center), cache.radius};
+}
+
+float RingSectorCollider::ShapeReach(const Vector3& scale) const {
+    // The solid lies within the outer radius of the axis and half the thickness of the middle plane, scaled
+    // as RingSectorShape::Make scales them. Bad sizes give a reach that is too large or NaN: never far.
+    const float outer = outerRadius * std::max(std::abs(scale.x), std::abs(scale.z));
+    const float half = thickness * 0.5f * std::abs(scale.y);
+    return std::sqrt(outer * outer + half * half);
 }
 
 bool RingSectorCollider::ShapeOverlapsSphere(const WorldPose& pose, const Vector3& center,

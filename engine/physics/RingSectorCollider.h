@@ -25,6 +25,7 @@ class RingSectorCollider final : public Collider {
     std::optional<RaycastHit> ShapeRaycast(const WorldPose& pose, const Vector3& origin,
                                            const Vector3& direction, float maxDistance) const override;
     Bounds ShapeBounds(const WorldPose& pose) const override;
+    float ShapeReach(const Vector3& scale) const override;
 
 private:
     // The sphere around the shape in its own frame, kept while the sizes and the scale stay as they were:
@@ -35,6 +36,7 @@ private:
         float radius = -1.0f;
         bool valid = false;
     };
+    const SphereCache& LocalSphere(const Vector3& scale) const;
     mutable SphereCache sphereCache_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Colors.h"
 #include "engine/core/Ref.h"
+#include "game/core/SceneGeometry.h"
 #include "game/core/Singletons.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class StaveController : public MSingleton<StaveController> {
     ENGINE_COMPONENT(StaveController)
 
 public:
-    static constexpr float SegmentSpacing = 9.0f;
+    static constexpr float SegmentSpacing = SceneGeometry::kStaveSegmentHeight;
     static constexpr float NoteYaw = 200.0f;  // the stave's note nearest this yaw is the one lit
     static const std::array<const char*, 4> SegmentPaths;
 

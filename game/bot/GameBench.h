@@ -24,7 +24,8 @@ struct GameBenchOptions {
     // The progress folder the game plays on (kept afterwards); none: a fresh one of its own, removed after.
     std::optional<std::filesystem::path> dataDir;
     int warmupFrames = 120;  // frames before allocations are counted: the first rings and effects exist
-    // Heap allocations so far; the ringfall program counts them with its own operator new.
+    // Heap allocations so far, when the program counts them (engine/core/AllocationStats.h: ringfall_bench
+    // does, the game's own program does not).
     std::function<long long()> allocationCount;
     SwitchSettings switches;
     ThemeType theme = ThemeType::piano;

@@ -15,6 +15,9 @@ inline constexpr float kRingThickness = 1.2f;
 inline constexpr float kRingInnerRadius = 4.0f;
 inline constexpr float kRingOuterRadius = 13.0f;
 inline constexpr float kColumnRadius = 4.0f;
+// The music stave round the column: the height of one of its segments and the radius of its lines.
+inline constexpr float kStaveSegmentHeight = 9.0f;
+inline constexpr float kStaveRadius = 4.35f;
 // The game camera's place: its height above the ball's lowest point and its z, in front of the tower.
 inline constexpr float kCameraHeight = 21.97198f;
 inline constexpr float kCameraZ = -50.0f;

@@ -33,6 +33,8 @@ OUTER_RADIUS = _measure(_MEASURES, "RingOuterRadius")
 THICKNESS = _measure(_MEASURES, "RingThickness")
 BALL_RADIUS = _measure(_MEASURES, "BallRadius")
 BALL_TRACK = _measure(_MEASURES, "BallTrack")
+STAVE_HEIGHT = _measure(_MEASURES, "StaveSegmentHeight")
+STAVE_RADIUS = _measure(_MEASURES, "StaveRadius")
 BALL_YAW = 180.0
 
 # Half-width the ball takes up at its track radius: its centre must stay this far from a segment's edge.

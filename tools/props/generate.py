@@ -14,9 +14,9 @@ import os
 import sys
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pieces"))
+from geometry import STAVE_HEIGHT, STAVE_RADIUS  # noqa: E402  the stave's measures, shared with the game
 
-STAVE_RADIUS = 4.35
-STAVE_HEIGHT = 9.0
 NOTES = 14
 # Note heights (steps of the stave, 0 the lowest line) of the four bars.
 BARS = [
