@@ -37,6 +37,23 @@ const median = (values) => percentile(values, 0.5);
 // frame (window.ringfallFrames went up), as [start, end] in the page's clock (0 is the navigation).
 function timeGameFrames() {
   window.gameFrameTimes = [];
+  // When the runtime is ready (the files downloaded, the wasm compiled): what follows, to the end of the
+  // first frame, is the game's own start (main, then its first frame).
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      if (!value || value.timedReady) return;
+      const ready = value.onRuntimeInitialized;
+      value.timedReady = true;
+      value.onRuntimeInitialized = function () {
+        window.runtimeReadyAt = performance.now();
+        if (ready) return ready.apply(this, arguments);
+      };
+    },
+  });
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {
@@ -88,16 +105,23 @@ async function downloads(url, answers) {
 
 async function firstFrames(url) {
   const ends = [];
+  const readies = [];
   for (let i = 0; i < loads; ++i) {
     const browser = await openTimed(url); // a fresh profile: nothing cached
     await browser.page.goto(url);
     await browser.page.waitForFunction(() => window.gameFrameTimes.length > 0);
     ends.push(await browser.page.evaluate(() => window.gameFrameTimes[0][1]));
+    readies.push(await browser.page.evaluate(() => window.runtimeReadyAt || 0));
     await browser.close();
   }
   console.log(
     `navigation to the end of the first game frame: median ${ms(median(ends))} of ${loads} fresh loads ` +
       `(${ends.map((v) => v.toFixed(0)).join(', ')} ms)`,
+  );
+  const starts = ends.map((end, i) => end - readies[i]);
+  console.log(
+    `  of which the runtime ready (files, wasm compiled): median ${ms(median(readies))}; ` +
+      `the game's start after it (main and the first frame): median ${ms(median(starts))}`,
   );
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/ui/UiPass.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -30,9 +29,10 @@ std::shared_ptr<Texture> ReadAtlasImage(const Atlas& atlas, const Resources* res
         Log::Warning("UI atlas image " + atlas.imagePath() + " is not the size its index gives");
     }
     BleedIntoClear(*image, atlas.bleed());
-    auto texture = std::make_shared<Texture>(image->width, image->height, TextureFormat::RGBA8);
+    // The decoded pixels become the texture's (8 MB for the game's atlas: no second copy).
+    auto texture =
+        std::make_shared<Texture>(image->width, image->height, TextureFormat::RGBA8, std::move(image->rgba));
     texture->name = atlas.imagePath();
-    std::memcpy(texture->Pixels().data(), image->rgba.data(), image->rgba.size());
     return texture;
 }
 
