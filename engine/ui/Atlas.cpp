@@ -1,5 +1,7 @@
 #include "engine/ui/Atlas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -88,6 +90,16 @@ std::optional<float> ReadPixelsPerUnit(const json& j) {
     return static_cast<float>(value);
 }
 
+// The field "imageScale": 1 when absent, else a number above 0 and at most 1.
+std::optional<float> ReadImageScale(const json& j) {
+    const auto it = j.find("imageScale");
+    if (it == j.end()) return 1.0f;
+    if (!it->is_number()) return std::nullopt;
+    const double value = it->get<double>();
+    if (!(value > 0.0) || value > 1.0) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 // The field "bleed": 0 when absent, else a whole number of pixels up to kMaxBleed.
 constexpr int kMaxBleed = 16;
 std::optional<int> ReadBleed(const json& j) {
@@ -126,6 +138,12 @@ std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source
         return std::nullopt;
     }
     atlas.pixelsPerUnit_ = *pixelsPerUnit;
+    std::optional<float> imageScale = ReadImageScale(j);
+    if (!imageScale) {
+        error = where + ": \"imageScale\" must be a number above 0 and at most 1";
+        return std::nullopt;
+    }
+    atlas.imageScale_ = *imageScale;
     std::optional<int> bleed = ReadBleed(j);
     if (!bleed) {
         error = where + ": \"bleed\" must be a whole number of pixels from 0 to " + std::to_string(kMaxBleed);
@@ -188,6 +206,14 @@ const AtlasSprite* Atlas::FindToDraw(std::string_view name) const {
         Log::Warning("atlas " + imagePath_ + ": no sprite '" + std::string(name) +
                      "'; the widget draws nothing");
     return nullptr;
+}
+
+int Atlas::imageWidth() const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(width_) * imageScale_)));
+}
+
+int Atlas::imageHeight() const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(height_) * imageScale_)));
 }
 
 Vector2 Atlas::Uv(const AtlasSprite& s, Vector2 part) const {

@@ -11,6 +11,9 @@
 // w / pixelsPerUnit units wide. An optional "bleed": N says that the image's see-through pixels carry no
 // colour (a palette image made for the download): whoever draws it gives those within N pixels of a
 // sprite the sprite's colour first (engine/render/ImageBleed.h), as the drawing tool did for the full image.
+// An optional "imageScale": S (above 0, at most 1) says the image file is a smaller copy, S times the
+// index's size (the browser's download): rects, borders, width and height stay in the index's pixels, so
+// sprites keep their size and only their detail is coarser; bleed then counts the file's pixels.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +54,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The share of the index's size the image file has (1 unless it is a smaller copy), and the size in
+    // pixels that file has.
+    float imageScale() const { return imageScale_; }
+    int imageWidth() const;
+    int imageHeight() const;
     // Pixels of colour to bleed into the image's see-through pixels after reading it; 0 when it has them.
     int bleed() const { return bleed_; }
 
@@ -71,6 +79,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     float pixelsPerUnit_ = 1.0f;
+    float imageScale_ = 1.0f;
     int bleed_ = 0;
     std::vector<AtlasSprite> sprites_;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName_;  // found without a copy

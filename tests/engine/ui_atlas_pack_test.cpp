@@ -1,6 +1,7 @@
 // The browser's copy of the assets (tools/webassets/pack.py): JSON with the same values in fewer bytes,
-// the atlas image as a palette image whose index asks for its edges to be coloured again, and that read
-// and bled it looks like the drawing; notes left out, a damaged file refused without harm.
+// the atlas image at half its size as a palette image whose index says so and asks for its edges to be
+// coloured again, and that read and bled it looks like the drawing shrunk; notes left out, a damaged
+// file refused without harm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/ImageBleed.h"
+#include "engine/ui/Atlas.h"
 #include "tests/engine/settings_temp_folder.h"
 
 namespace {
@@ -66,6 +68,32 @@ engine::Image DrawnSprite() {
     return image;
 }
 
+// The drawing with one pixel for every 2 x 2 block: alpha the block's mean, colour the mean weighted by
+// alpha, as the pack tool shrinks the atlas (the sizes here are even).
+engine::Image Halved(const engine::Image& image) {
+    engine::Image half;
+    half.width = image.width / 2;
+    half.height = image.height / 2;
+    half.rgba.assign(static_cast<size_t>(half.width) * half.height * 4, 0);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            int sums[3] = {0, 0, 0}, alpha = 0;
+            for (int j = 2 * y; j < 2 * y + 2; ++j) {
+                for (int i = 2 * x; i < 2 * x + 2; ++i) {
+                    const uint8_t* p = &image.rgba[(static_cast<size_t>(j) * image.width + i) * 4];
+                    alpha += p[3];
+                    for (int c = 0; c < 3; ++c) sums[c] += p[c] * p[3];
+                }
+            }
+            uint8_t* out = &half.rgba[(static_cast<size_t>(y) * half.width + x) * 4];
+            if (alpha)
+                for (int c = 0; c < 3; ++c) out[c] = static_cast<uint8_t>((sums[c] + alpha / 2) / alpha);
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
 TEST(WebAssetPack, KeepsTheValuesTheGameReadsInFewerBytes) {
     TempFolder folder;
     const fs::path in = folder.Path() / "assets", out = folder.Path() / "web-assets";
@@ -98,8 +126,10 @@ TEST(WebAssetPack, KeepsTheValuesTheGameReadsInFewerBytes) {
     EXPECT_FALSE(fs::exists(out / "fonts/README.md"));
 
     json packedIndex = json::parse(ReadFile(out / "UI/atlas.json"));
-    EXPECT_EQ(packedIndex["bleed"], 2);
+    EXPECT_EQ(packedIndex["bleed"], 1);
+    EXPECT_EQ(packedIndex["imageScale"], 0.5);
     packedIndex.erase("bleed");
+    packedIndex.erase("imageScale");
     EXPECT_EQ(packedIndex, json::parse(index));
 }
 
@@ -113,15 +143,24 @@ TEST(WebAssetPack, TheAtlasReadAndBledLooksLikeTheDrawing) {
     std::string output;
     ASSERT_EQ(Pack(in, out, output), 0) << output;
 
+    std::string error;
+    const std::optional<engine::Atlas> atlas =
+        engine::Atlas::Parse(ReadFile(out / "UI/atlas.json"), "UI/atlas.json", error);
+    ASSERT_TRUE(atlas) << error;
     std::optional<engine::Image> read = engine::ReadPng(out / "UI/atlas.png");
     ASSERT_TRUE(read);
-    ASSERT_EQ(read->width, 48);
-    ASSERT_EQ(read->height, 48);
-    engine::BleedIntoClear(*read, 2);
+    ASSERT_EQ(read->width, 24);
+    ASSERT_EQ(read->height, 24);
+    EXPECT_EQ(atlas->imageWidth(), read->width);
+    EXPECT_EQ(atlas->imageHeight(), read->height);
+    EXPECT_EQ(atlas->width(), 48) << "the index keeps measuring the drawing";
+    engine::BleedIntoClear(*read, atlas->bleed());
+    engine::Image shrunk = Halved(sprite);
+    engine::BleedIntoClear(shrunk, 1);
     int visible = 0, edge = 0;
-    double error = 0.0;
-    for (size_t k = 0; k < sprite.rgba.size(); k += 4) {
-        const uint8_t* want = &sprite.rgba[k];
+    double difference = 0.0;
+    for (size_t k = 0; k < shrunk.rgba.size(); k += 4) {
+        const uint8_t* want = &shrunk.rgba[k];
         const uint8_t* have = &read->rgba[k];
         EXPECT_LE(std::abs(have[3] - want[3]), 8) << "alpha at pixel " << k / 4;
         const bool colourMatters = want[3] > 0 || want[0] || want[1] || want[2];  // shown, or filtered in
@@ -129,17 +168,17 @@ TEST(WebAssetPack, TheAtlasReadAndBledLooksLikeTheDrawing) {
         (want[3] > 0 ? visible : edge) += 1;
         for (int c = 0; c < 3; ++c) {
             EXPECT_LE(std::abs(have[c] - want[c]), 40) << "channel " << c << " at pixel " << k / 4;
-            error += std::abs(have[c] - want[c]);
+            difference += std::abs(have[c] - want[c]);
         }
     }
-    EXPECT_GT(visible, 900);
-    EXPECT_GT(edge, 100) << "see-through pixels around the disc carry its colour";
-    EXPECT_LT(error / (3.0 * (visible + edge)), 4.0) << "mean error per channel";
+    EXPECT_GT(visible, 225);
+    EXPECT_GT(edge, 25) << "see-through pixels around the disc carry its colour";
+    EXPECT_LT(difference / (3.0 * (visible + edge)), 4.0) << "mean error per channel";
 }
 
 // A sliced sprite is stretched on screen, which would show dithering as a pattern. The top shelf of the
 // committed atlas (its panels and the first balls, too many colours for one palette) is packed: every row
-// of a sliced sprite's middle that has one colour in the drawing still has one colour.
+// of a sliced sprite's middle made from two rows that have one colour each in the drawing has one colour.
 TEST(WebAssetPack, SlicedSpritesKeepTheirFlatRows) {
     std::optional<engine::Image> full = engine::ReadPng(kSource / "assets/UI/atlas.png");
     ASSERT_TRUE(full);
@@ -165,7 +204,8 @@ TEST(WebAssetPack, SlicedSpritesKeepTheirFlatRows) {
     ASSERT_EQ(Pack(in, out, output), 0) << output;
     std::optional<engine::Image> read = engine::ReadPng(out / "UI/atlas.png");
     ASSERT_TRUE(read);
-    ASSERT_EQ(read->width, shelf.width);
+    ASSERT_EQ(read->width, shelf.width / 2);
+    ASSERT_EQ(read->height, shelf.height / 2);
 
     auto flat = [](const engine::Image& image, int y, int from, int to) {
         for (int x = from + 1; x < to; ++x) {
@@ -181,15 +221,16 @@ TEST(WebAssetPack, SlicedSpritesKeepTheirFlatRows) {
         const int x = sprite["rect"][0], y = sprite["rect"][1], w = sprite["rect"][2], h = sprite["rect"][3];
         const int left = sprite["border"][0], bottom = sprite["border"][1], right = sprite["border"][2],
                   top = sprite["border"][3];
-        for (int row = y + top; row < y + h - bottom; ++row) {
-            if (!flat(shelf, row, x + left, x + w - right)) continue;
+        const int from = x + left, to = x + w - right;  // the middle's columns in the drawing
+        for (int row = (y + top + 1) / 2; 2 * row + 1 < y + h - bottom; ++row) {
+            if (!flat(shelf, 2 * row, from, to) || !flat(shelf, 2 * row + 1, from, to)) continue;
             ++flatRows;
-            EXPECT_TRUE(flat(*read, row, x + left, x + w - right))
+            EXPECT_TRUE(flat(*read, row, (from + 1) / 2, to / 2))
                 << sprite["name"] << ": row " << row << " is dithered";
         }
     }
     EXPECT_GE(sliced, 3);
-    EXPECT_GT(flatRows, 100);
+    EXPECT_GT(flatRows, 50);
 }
 
 TEST(WebAssetPack, ADamagedJsonFileIsNamedAndTheLastPackStays) {

@@ -53,6 +53,14 @@ TEST(UiAtlas, RefusesDamagedIndexesWithTheReason) {
         {"bleed too wide",
          R"({"image": "a.png", "width": 8, "height": 8, "bleed": 18446744073709551615, "sprites": []})",
          "\"bleed\" must be a whole number"},
+        {"image scale zero", R"({"image": "a.png", "width": 8, "height": 8, "imageScale": 0, "sprites": []})",
+         "\"imageScale\" must be a number above 0 and at most 1"},
+        {"image scale above one",
+         R"({"image": "a.png", "width": 8, "height": 8, "imageScale": 1.5, "sprites": []})",
+         "\"imageScale\" must be a number above 0 and at most 1"},
+        {"image scale as text",
+         R"({"image": "a.png", "width": 8, "height": 8, "imageScale": "0.5", "sprites": []})",
+         "\"imageScale\" must be a number"},
         {"size as text", R"({"image": "a.png", "width": "8", "height": 8, "sprites": []})", "\"width\""},
         {"size as list", R"({"image": "a.png", "width": 8, "height": [8], "sprites": []})", "\"height\""},
         {"huge size", R"({"image": "a.png", "width": 18446744073709551615, "height": 8, "sprites": []})",
@@ -138,6 +146,44 @@ TEST(UiAtlas, ReadsTheBleedTheImageNeeds) {
         ASSERT_TRUE(atlas) << c.json << ": " << error;
         EXPECT_EQ(atlas->bleed(), c.bleed) << c.json;
     }
+}
+
+// "imageScale" says the image file is a smaller copy of the one the index measures: the file's size is
+// that share of the index's, rounded, while sprites and their texture coordinates stay in the index's
+// pixels, so a sprite samples the same part of either image.
+TEST(UiAtlas, ASmallerImageKeepsTheSpritesWhereTheIndexPutsThem) {
+    const struct {
+        const char* json;
+        float scale;
+        int width, height;
+    } cases[] = {
+        {R"({"image": "a.png", "width": 2048, "height": 1024, "sprites": []})", 1.0f, 2048, 1024},
+        {R"({"image": "a.png", "width": 2048, "height": 1024, "imageScale": 0.5, "sprites": []})", 0.5f, 1024,
+         512},
+        {R"({"image": "a.png", "width": 7, "height": 3, "imageScale": 0.5, "sprites": []})", 0.5f, 4, 2},
+        {R"({"image": "a.png", "width": 7, "height": 3, "imageScale": 0.01, "sprites": []})", 0.01f, 1, 1},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto atlas = Atlas::Parse(c.json, "UI/a.json", error);
+        ASSERT_TRUE(atlas) << c.json << ": " << error;
+        EXPECT_FLOAT_EQ(atlas->imageScale(), c.scale) << c.json;
+        EXPECT_EQ(atlas->imageWidth(), c.width) << c.json;
+        EXPECT_EQ(atlas->imageHeight(), c.height) << c.json;
+    }
+    std::string error;
+    auto full = Atlas::Parse(R"({"image": "a.png", "width": 64, "height": 32,
+        "sprites": [{"name": "s", "rect": [10, 6, 20, 12]}]})",
+                             "UI/a.json", error);
+    auto half = Atlas::Parse(R"({"image": "a.png", "width": 64, "height": 32, "imageScale": 0.5,
+        "sprites": [{"name": "s", "rect": [10, 6, 20, 12]}]})",
+                             "UI/a.json", error);
+    ASSERT_TRUE(full && half) << error;
+    for (const engine::Vector2 part :
+         {engine::Vector2{0, 0}, engine::Vector2{1, 1}, engine::Vector2{0.25f, 0.5f}}) {
+        EXPECT_EQ(half->Uv(*half->Find("s"), part), full->Uv(*full->Find("s"), part));
+    }
+    EXPECT_EQ(half->Find("s")->width, 20);
 }
 
 // A widget whose sprite is not in the atlas draws nothing; the name is logged the first time only.

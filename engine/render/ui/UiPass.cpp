@@ -25,7 +25,7 @@ std::shared_ptr<Texture> ReadAtlasImage(const Atlas& atlas, const Resources* res
         Log::Error("UI atlas image " + atlas.imagePath() + " cannot be read; its sprites are not drawn");
         return nullptr;
     }
-    if (image->width != atlas.width() || image->height != atlas.height()) {
+    if (image->width != atlas.imageWidth() || image->height != atlas.imageHeight()) {
         Log::Warning("UI atlas image " + atlas.imagePath() + " is not the size its index gives");
     }
     BleedIntoClear(*image, atlas.bleed());
