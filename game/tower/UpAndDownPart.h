@@ -40,9 +40,9 @@ class PlatformScale final : public UpAndDownPart<PlatformScale, PartTween::Prope
     void StopRotate() { SetMoving(false); }
     void StartRotate() { SetMoving(true); }
 
-    static constexpr float PlatformScale::* kFrom = &PlatformScale::fromScaleY;
-    static constexpr float PlatformScale::* kTo = &PlatformScale::toScaleY;
-    static constexpr engine::Ref<PartTween> PlatformScale::* kTween = &PlatformScale::ts;
+    static constexpr float PlatformScale::*kFrom = &PlatformScale::fromScaleY;
+    static constexpr float PlatformScale::*kTo = &PlatformScale::toScaleY;
+    static constexpr engine::Ref<PartTween> PlatformScale::*kTween = &PlatformScale::ts;
 };
 
 class PlatformVerticalMove final
@@ -60,7 +60,7 @@ class PlatformVerticalMove final
     void StopMove() { SetMoving(false); }
     void StartMove() { SetMoving(true); }
 
-    static constexpr float PlatformVerticalMove::* kFrom = &PlatformVerticalMove::fromPosY;
-    static constexpr float PlatformVerticalMove::* kTo = &PlatformVerticalMove::toPosY;
-    static constexpr engine::Ref<PartTween> PlatformVerticalMove::* kTween = &PlatformVerticalMove::tp;
+    static constexpr float PlatformVerticalMove::*kFrom = &PlatformVerticalMove::fromPosY;
+    static constexpr float PlatformVerticalMove::*kTo = &PlatformVerticalMove::toPosY;
+    static constexpr engine::Ref<PartTween> PlatformVerticalMove::*kTween = &PlatformVerticalMove::tp;
 };
