@@ -9,14 +9,16 @@
 // only the rising parts, which move again once the piece is next enabled.
 #include "game/tower/MovingPart.h"
 
-template <class Part, PartTween::Property kProperty, float kRest>
+// `Part` names its property (kProperty), the other axes' value (kRest), its two ends (kFrom, kTo) and its
+// tween (kTween).
+template <class Part>
 class UpAndDownPart : public MovingPart {
 public:
     float speed = 5.0f;
 
     void Start() override {
         const Part& part = static_cast<const Part&>(*this);
-        BeginUpAndDown(kProperty, kRest, part.*Part::kFrom, part.*Part::kTo, speed);
+        BeginUpAndDown(Part::kProperty, Part::kRest, part.*Part::kFrom, part.*Part::kTo, speed);
     }
 
 protected:
@@ -26,7 +28,7 @@ protected:
     engine::Ref<PartTween>& Tween() override { return static_cast<Part&>(*this).*Part::kTween; }
 };
 
-class PlatformScale final : public UpAndDownPart<PlatformScale, PartTween::Property::LocalScale, 1.0f> {
+class PlatformScale final : public UpAndDownPart<PlatformScale> {
     ENGINE_COMPONENT(PlatformScale)
 
     PlatformScale() = default;
@@ -40,13 +42,14 @@ class PlatformScale final : public UpAndDownPart<PlatformScale, PartTween::Prope
     void StopRotate() { SetMoving(false); }
     void StartRotate() { SetMoving(true); }
 
+    static constexpr PartTween::Property kProperty = PartTween::Property::LocalScale;
+    static constexpr float kRest = 1.0f;
     static constexpr float PlatformScale::*kFrom = &PlatformScale::fromScaleY;
     static constexpr float PlatformScale::*kTo = &PlatformScale::toScaleY;
     static constexpr engine::Ref<PartTween> PlatformScale::*kTween = &PlatformScale::ts;
 };
 
-class PlatformVerticalMove final
-    : public UpAndDownPart<PlatformVerticalMove, PartTween::Property::LocalPosition, 0.0f> {
+class PlatformVerticalMove final : public UpAndDownPart<PlatformVerticalMove> {
     ENGINE_COMPONENT(PlatformVerticalMove)
 
     PlatformVerticalMove() = default;
@@ -60,6 +63,8 @@ class PlatformVerticalMove final
     void StopMove() { SetMoving(false); }
     void StartMove() { SetMoving(true); }
 
+    static constexpr PartTween::Property kProperty = PartTween::Property::LocalPosition;
+    static constexpr float kRest = 0.0f;
     static constexpr float PlatformVerticalMove::*kFrom = &PlatformVerticalMove::fromPosY;
     static constexpr float PlatformVerticalMove::*kTo = &PlatformVerticalMove::toPosY;
     static constexpr engine::Ref<PartTween> PlatformVerticalMove::*kTween = &PlatformVerticalMove::tp;
