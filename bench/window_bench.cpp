@@ -30,6 +30,7 @@
 #include "engine/render/scene/Renderer.h"
 #include "engine/render/ui/UiPass.h"
 #include "engine/ui/UiRoot.h"
+#include "game/audio/SoundController.h"
 #include "game/bot/BotPlayer.h"
 #include "game/core/ConstantVar.h"
 #include "game/scene/GameInstance.h"
@@ -267,11 +268,14 @@ std::chrono::duration<double, std::milli> ProcessCpu() {
 // the sound device with its synthesised clips, one frame and its buffer swap. The counters split it
 // (milliseconds, the mean of the iterations) into the window and context, the game's assets, scene and
 // sound device, and the first frame (simulation, drawing, swap), in wall time and in the CPU time of
-// the whole process (all threads: on a loaded machine the wall time is mostly waiting for a core).
+// the whole process (all threads: on a loaded machine the wall time is mostly waiting for a core), and
+// the time from the start until the sounds are on the device too (sounds_ready_ms: their synthesis runs
+// beside the rest and may end after the first frame; without a sound card the device only times its
+// voices and the clips are silence).
 void BM_StartToFirstFrame(benchmark::State& state) {
     if (!StartDisplay(state)) return;
     using Ms = std::chrono::duration<double, std::milli>;
-    Ms window{0}, assets{0}, frame{0}, windowCpu{0}, assetsCpu{0}, frameCpu{0};
+    Ms window{0}, assets{0}, frame{0}, windowCpu{0}, assetsCpu{0}, frameCpu{0}, sounds{0};
     for (auto _ : state) {
         const auto start = WindowApp::Clock::now();
         const Ms startCpu = ProcessCpu();
@@ -288,6 +292,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         app.Run(run);
         const auto shown = app.FirstFrameShownAt().value_or(start);
         const Ms shownCpu = ProcessCpu();
+        if (SoundController* sound = SoundController::InstanceOrNull()) sound->TakeClipsNow();
+        sounds += WindowApp::Clock::now() - start;
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         window += opened - start;
         assets += built - opened;
@@ -303,6 +309,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["window_cpu_ms"] = windowCpu.count() / n;
     state.counters["game_cpu_ms"] = assetsCpu.count() / n;
     state.counters["first_frame_cpu_ms"] = frameCpu.count() / n;
+    state.counters["sounds_ready_ms"] = sounds.count() / n;
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
