@@ -282,7 +282,7 @@ TEST_F(WindowAppTest, PPausesAndPAgainGoesOnReleasingWhatWasHeld) {
     run.onFocus = [&](bool focused) {
         heard.push_back(std::string(focused ? "on" : "paused") + (audio.IsMuted() ? " muted" : " sounding"));
     };
-    WindowApp app(*window_, scene_, *renderer_);
+    WindowApp app(*shown_.window, scene_, *shown_.renderer);
     ASSERT_EQ(app.Run(run), 0);
     Xdo("keyup --window WIN Left");
     scene_.services().audio = nullptr;
