@@ -80,14 +80,6 @@ void YawSet::SetRun(int first, int count) {
     if (count > upTo360) SetRange(0, count - upTo360);
 }
 
-int YawSet::CountBelow(int j) const {
-    int count = 0;
-    const int whole = j / 64;
-    for (int w = 0; w < whole; ++w) count += std::popcount(words_[static_cast<size_t>(w)]);
-    if (j % 64 != 0) count += std::popcount(words_[static_cast<size_t>(whole)] & ~(~uint64_t{0} << (j % 64)));
-    return count;
-}
-
 YawSet YawSet::Point(float yaw) {
     YawSet s;
     s.Set(Index(yaw));
@@ -194,17 +186,20 @@ YawSet YawSet::GrownBy(const Turns& turns) const {
 YawSet YawSet::Reaching(const YawSet& target, const Turns& turns) const {
     if (target.Empty()) return YawSet();
     // Members of the target before each step, over the circle laid out three times.
-    std::array<int, kWords + 1> beforeWord{};
-    for (int w = 0; w < kWords; ++w)
-        beforeWord[static_cast<size_t>(w) + 1] =
-            beforeWord[static_cast<size_t>(w)] + std::popcount(target.words_[static_cast<size_t>(w)]);
-    const int all = beforeWord[kWords];
-    auto once = [&](int j) {  // 0 <= j < kSteps
-        const uint64_t below = ~(~uint64_t{0} << (j % 64));
-        return beforeWord[static_cast<size_t>(j / 64)] +
-               std::popcount(target.words_[static_cast<size_t>(j / 64)] & below);
+    std::array<int, kSteps + 1> once{};
+    for (int w = 0; w < kWords; ++w) {
+        const uint64_t bits = target.words_[static_cast<size_t>(w)];
+        const int from = w * 64, to = std::min(from + 64, kSteps);
+        for (int j = from; j < to; ++j)
+            once[static_cast<size_t>(j) + 1] =
+                once[static_cast<size_t>(j)] + static_cast<int>((bits >> (j - from)) & 1u);
+    }
+    const int all = once[kSteps];
+    auto before = [&](int j) {  // 0 <= j < 3 * kSteps
+        if (j >= 2 * kSteps) return 2 * all + once[static_cast<size_t>(j - 2 * kSteps)];
+        if (j >= kSteps) return all + once[static_cast<size_t>(j - kSteps)];
+        return once[static_cast<size_t>(j)];
     };
-    auto before = [&](int j) { return (j / kSteps) * all + once(j % kSteps); };
     YawSet r;
     ForEachMember(words_, [&](int i) {
         const int down = StepsFor(turns.down[static_cast<size_t>(i)]);

@@ -62,8 +62,6 @@ private:
     void SetAll();
     bool Test(int i) const { return ((words_[static_cast<size_t>(i) / 64] >> (i % 64)) & 1u) != 0; }
     void Set(int i) { words_[static_cast<size_t>(i) / 64] |= uint64_t{1} << (i % 64); }
-    // Members before step `j` (0 <= j <= kSteps).
-    int CountBelow(int j) const;
 
     // Step i is bit i % 64 of word i / 64; the bits past the last step are always clear.
     static constexpr int kWords = (kSteps + 63) / 64;
