@@ -3,22 +3,15 @@
 // the success burst.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/AppFrame.h"
-#include "engine/app/Trace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/material/Material.h"
@@ -40,7 +33,7 @@
 #include "game/tower/PlatformChangeColor.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
-#include "tower_fixture.h"
+#include "tests/game/traced_game.h"
 
 namespace {
 
@@ -55,19 +48,12 @@ engine::SystemInfo Device(int tier) {
     return info;
 }
 
-class EffectsGame {
+class EffectsGame : public traced_test::TracedGame {
 public:
     explicit EffectsGame(int tier = 1) : info_(Device(tier)) {
-        std::string error;
-        trace_ = engine::Trace::Open(folder_.root() / "trace.jsonl", error);
         GameServices services;
-        services.resources = &resources_;
-        services.settings = &store_;
-        services.input = &input_;
         services.systemInfo = &info_;
-        services.trace = trace_.get();
-        game_ = std::make_unique<GameInstance>(services);
-        Frame();
+        Start(services);
     }
     // A weaker device switches the process-wide piece roots to the cheap pieces: put them back.
     ~EffectsGame() {
@@ -76,41 +62,8 @@ public:
         ConstantVar::ResourcePath_TriggerPlatform = "Platforms/TempPlatforms/triggerplatform";
     }
 
-    engine::Scene& scene() { return game_->scene(); }
-    void Frame() { engine::AppFrame::Run(scene(), 1.0f / 60.0f); }
-    void Wait(float seconds) {
-        const float end = scene().time().time + seconds;
-        while (scene().time().time < end - 1e-4f) Frame();
-    }
-
-    // The trace's lines of a kind ("spawn", "despawn") for one effect path.
-    std::vector<nlohmann::json> Lines(const std::string& kind, const std::string& path) const {
-        std::vector<nlohmann::json> out;
-        std::ifstream file(folder_.root() / "trace.jsonl");
-        for (std::string line; std::getline(file, line);) {
-            nlohmann::json j = nlohmann::json::parse(line);
-            if (j["kind"] == kind && j["path"] == path) out.push_back(j);
-        }
-        return out;
-    }
-
-    // A ring of keys (not a trigger ring) of the tower built at the run start.
-    PlatformEntity* FirstRing() {
-        for (const auto& entry : PlatformManager::currPlatforms) {
-            auto* entity = entry ? entry->GetComponent<PlatformEntity>() : nullptr;
-            if (entity && !entity->isTriggerPlatform) return entity;
-        }
-        return nullptr;
-    }
-
 private:
-    tower_test::TempFolder folder_;
-    std::unique_ptr<engine::Trace> trace_;
-    engine::MemorySettingsStore store_;
-    engine::Resources resources_{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    engine::Input input_;
     engine::SystemInfo info_;
-    std::unique_ptr<GameInstance> game_;
 };
 
 }  // namespace
