@@ -3,6 +3,7 @@
 // the success burst.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "game/theme/DropDecals.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PlatformBreakEffect.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "game/tower/PlatformChangeColor.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
@@ -50,9 +52,10 @@ engine::SystemInfo Device(int tier) {
 
 class EffectsGame : public traced_test::TracedGame {
 public:
-    explicit EffectsGame(int tier = 1) : info_(Device(tier)) {
+    explicit EffectsGame(int tier = 1, ThemeType theme = ThemeType::piano) : info_(Device(tier)) {
         GameServices services;
         services.systemInfo = &info_;
+        services.theme = theme;
         Start(services);
     }
     // A weaker device switches the process-wide piece roots to the cheap pieces: put them back.
@@ -232,6 +235,48 @@ TEST(Effects, ABreakEffectShowsInTheInterfaceLayerOverTheRingAndExpiresAfterFive
     EXPECT_TRUE(g.Lines("despawn", path).empty());
     g.Wait(0.2f);
     EXPECT_EQ(g.Lines("despawn", path).size(), 1u);
+}
+
+// Every theme's break bursts stay a burst over the ring's spot in the interface layer: at no moment of
+// their life does a particle (its centre and its half size) reach further than a fifth of the screen's
+// height from the spot. They were made at the scale of the ring, which that layer's camera shows 28
+// pixels a unit on a 1920-pixel screen: the glow's motes and the neon's ring then covered half the
+// screen over the ball.
+TEST(Effects, EveryThemesBreakBurstsStayNearTheRingsSpotOnTheScreen) {
+    for (ThemeType theme :
+         {ThemeType::Glow01, ThemeType::neonLight, ThemeType::BasketBall01, ThemeType::football01}) {
+        for (bool super : {false, true}) {
+            SCOPED_TRACE(std::string(ThemeTypeName(theme)) + (super ? " super break" : " break"));
+            EffectsGame g(1, theme);
+            PlatformBreakEffect* breaks = PlatformBreakEffect::Instance();
+            ASSERT_TRUE(breaks && breaks->uiRoot3DCamera && breaks->parent);
+            const engine::Camera& camera = *breaks->uiRoot3DCamera;
+            engine::Transform* ring = g.FirstRing()->transform();
+            super ? breaks->ShowSuperBreakEffect(ring) : breaks->ShowBreakEffect(ring);
+            engine::Transform* effect = breaks->parent->GetChild(breaks->parent->childCount() - 1);
+            const engine::Vector3 spot = camera.WorldToScreenPoint(effect->position());
+            const engine::Vector3 up = effect->parent()->rotation() * engine::Vector3(0.0f, 1.0f, 0.0f);
+            float furthest = 0.0f;
+            int particles = 0;
+            for (int frame = 0; frame < 70; ++frame) {
+                g.Frame();
+                for (auto* ps : effect->gameObject()->GetComponentsInChildren<engine::ParticleRenderer>()) {
+                    for (const auto& p : ps->particles()) {
+                        const float life = p.age / p.lifetime;
+                        const float half = p.size * (1.0f + (ps->endSizeScale - 1.0f) * life) * 0.5f;
+                        const engine::Vector3 at = camera.WorldToScreenPoint(p.position);
+                        const engine::Vector3 edge = camera.WorldToScreenPoint(p.position + up * half);
+                        const float reach =
+                            glm::length(glm::vec2(at - spot)) + glm::length(glm::vec2(edge - at));
+                        furthest = std::max(furthest, reach / static_cast<float>(camera.pixelHeight()));
+                        ++particles;
+                    }
+                }
+            }
+            EXPECT_GT(particles, 0);
+            EXPECT_LT(furthest, 0.2f);
+        }
+    }
 }
 
 TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {
