@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -252,35 +253,54 @@ BENCHMARK(BM_WindowFrameOfPlay)
     ->Args({static_cast<int>(ThemeType::football01), 0})
     ->Unit(benchmark::kMicrosecond);
 
+// The CPU time of the whole process so far, every thread's (the driver's and the synthesis's too).
+std::chrono::duration<double, std::milli> ProcessCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::duration<double, std::milli>(static_cast<double>(t.tv_sec) * 1e3 +
+                                                     static_cast<double>(t.tv_nsec) * 1e-6);
+}
+
 // From nothing to the first frame shown: the window and its GL context, the game's assets and scene,
 // the sound device with its synthesised clips, one frame and its buffer swap. The counters split it
-// (milliseconds, the mean of the iterations): the window and context, the game's assets, scene and
-// sound device, and the first frame (simulation, drawing, swap).
+// (milliseconds, the mean of the iterations) into the window and context, the game's assets, scene and
+// sound device, and the first frame (simulation, drawing, swap), in wall time and in the CPU time of
+// the whole process (all threads: on a loaded machine the wall time is mostly waiting for a core).
 void BM_StartToFirstFrame(benchmark::State& state) {
     if (!StartDisplay(state)) return;
     using Ms = std::chrono::duration<double, std::milli>;
-    Ms window{0}, assets{0}, frame{0};
+    Ms window{0}, assets{0}, frame{0}, windowCpu{0}, assetsCpu{0}, frameCpu{0};
     for (auto _ : state) {
-        auto start = WindowApp::Clock::now();
+        const auto start = WindowApp::Clock::now();
+        const Ms startCpu = ProcessCpu();
         Screen screen;
         if (!screen.Open(state)) return;
-        auto opened = WindowApp::Clock::now();
+        const auto opened = WindowApp::Clock::now();
+        const Ms openedCpu = ProcessCpu();
         Game game(0);
-        auto built = WindowApp::Clock::now();
+        const auto built = WindowApp::Clock::now();
+        const Ms builtCpu = ProcessCpu();
         WindowApp app(*screen.window, game.scene(), *screen.renderer);
         WindowRunOptions run;
         run.frames = 1;
         app.Run(run);
-        auto shown = app.FirstFrameShownAt().value_or(start);
+        const auto shown = app.FirstFrameShownAt().value_or(start);
+        const Ms shownCpu = ProcessCpu();
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         window += opened - start;
         assets += built - opened;
         frame += shown - built;
+        windowCpu += openedCpu - startCpu;
+        assetsCpu += builtCpu - openedCpu;
+        frameCpu += shownCpu - builtCpu;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["window_ms"] = window.count() / n;
     state.counters["game_ms"] = assets.count() / n;
     state.counters["first_frame_ms"] = frame.count() / n;
+    state.counters["window_cpu_ms"] = windowCpu.count() / n;
+    state.counters["game_cpu_ms"] = assetsCpu.count() / n;
+    state.counters["first_frame_cpu_ms"] = frameCpu.count() / n;
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

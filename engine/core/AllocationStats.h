@@ -1,9 +1,9 @@
 #pragma once
 // AllocationStats: how a program that counts its heap allocations tells the engine and the game. Counting
-// takes a global operator new of the program's own (the benchmarks' bench/allocation_counter.cpp); such a
-// program installs its counter here when it starts, and code that reports allocations (the game's bench
-// and endless runs) reads it without knowing which program it is in. A program that installs none (the
-// game's own, which keeps the standard operator new) counts nothing, and the reports leave the figures out.
+// takes a global operator new of the program's own (the benchmark programs have one); such a program
+// installs its counter here when it starts, and code that reports allocations (the game's bench and
+// endless runs) reads it without knowing which program it is in. A program that installs none, such as
+// the game's own with the standard operator new, counts nothing, and the reports leave the figures out.
 namespace engine {
 
 // Allocations made through the program's operator new since it started.

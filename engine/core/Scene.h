@@ -59,6 +59,15 @@ public:
     std::vector<GameObject*> RootObjects() const;
     // The same into `out` (cleared first), so a caller that asks every frame can keep its storage.
     void RootObjects(std::vector<GameObject*>& out) const;
+    // The first root object (in the order of creation) that `match` accepts, or none; unlike RootObjects it
+    // allocates nothing, so a look-up made every frame can walk the roots.
+    template <class Match>
+    GameObject* FindRoot(Match match) const {
+        for (const auto& o : objects_) {
+            if (!o->transform()->parent() && o->IsAlive() && match(*o)) return o.get();
+        }
+        return nullptr;
+    }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& o : objects_) {

@@ -34,8 +34,12 @@ public:
     static constexpr int kDefaultScreenWidth = 1080;
     static constexpr int kDefaultScreenHeight = 1920;
 
-    // Room for ten fingers from the start, so a first touch in play allocates nothing.
-    Input() { touches_.reserve(10); }
+    // Room for ten fingers and a few scripted taps from the start, so a first touch or tap in play
+    // allocates nothing.
+    Input() {
+        touches_.reserve(10);
+        taps_.reserve(4);
+    }
 
     // Platform side.
     void Queue(InputEvent event);

@@ -45,7 +45,7 @@ GameObject* PrefabLibrary::Read(std::string_view path) {
         return nullptr;
     }
     auto file = resources_.Find(path);
-    auto text = file ? resources_.LoadText(path) : std::nullopt;
+    auto text = file ? Resources::ReadFileText(*file) : std::nullopt;
     if (!text) {
         Log::Error("Prefab not found: \"" + std::string(path) + "\" under " + resources_.Root().string());
         return nullptr;

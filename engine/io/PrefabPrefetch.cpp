@@ -32,7 +32,7 @@ PrefabPrefetch::~PrefabPrefetch() {
 std::optional<PrefetchedPrefab> PrefabPrefetch::Read(const std::string& path) const {
     if (!Resources::IsSafePath(path)) return std::nullopt;
     auto file = resources_.Find(path);
-    auto text = file ? resources_.LoadText(path) : std::nullopt;
+    auto text = file ? Resources::ReadFileText(*file) : std::nullopt;
     if (!text) return std::nullopt;
     PrefetchedPrefab out;
     out.file = file->string();

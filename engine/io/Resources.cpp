@@ -59,7 +59,11 @@ std::optional<fs::path> Resources::Find(std::string_view path) const {
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
     auto file = Find(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    return ReadFileText(*file);
+}
+
+std::optional<std::string> Resources::ReadFileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();

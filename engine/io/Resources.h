@@ -20,6 +20,9 @@ public:
 
     // The text of the first file whose name is the path's last component plus any extension, or none.
     std::optional<std::string> LoadText(std::string_view path) const;
+    // The whole text of a file already found (by Find): a load that has looked the file up once does not
+    // list its folder again. None when it cannot be read.
+    static std::optional<std::string> ReadFileText(const std::filesystem::path& file);
     // The file a resource path names (the extension is found on disk), or none.
     std::optional<std::filesystem::path> Find(std::string_view path) const;
     bool Exists(std::string_view path) const { return Find(path).has_value(); }

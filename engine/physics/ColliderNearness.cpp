@@ -43,7 +43,7 @@ ColliderNearness::Place ColliderNearness::Read(const Transform& t) {
 }
 
 const ColliderNearness::RootView& ColliderNearness::NewView(const Transform& root,
-                                                             const BoundingSphere& sphere) {
+                                                            const BoundingSphere& sphere) {
     lastRoot_ = &root;
     lastSphere_ = sphere;
     view_.pose = WorldPoseOf(root);

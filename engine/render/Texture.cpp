@@ -8,6 +8,12 @@ Texture::Texture(int width, int height, TextureFormat format) : width_(0), heigh
     Resize(width, height);
 }
 
+Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels)
+    : width_(std::max(1, width)), height_(std::max(1, height)), format_(format), pixels_(std::move(pixels)) {
+    pixels_.resize(
+        static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()), 0);
+}
+
 void Texture::Resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);

@@ -15,6 +15,9 @@ enum class TextureFormat { RGBA8, R8 };
 class Texture {
 public:
     Texture(int width, int height, TextureFormat format);
+    // A texture that takes `pixels` as they are (rows in memory order), without a copy; a buffer of the
+    // wrong size is cut or padded with 0 to the size.
+    Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels);
 
     std::string name;
     bool linearFilter = true;

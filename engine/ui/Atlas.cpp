@@ -88,6 +88,17 @@ std::optional<float> ReadPixelsPerUnit(const json& j) {
     return static_cast<float>(value);
 }
 
+// The field "bleed": 0 when absent, else a whole number of pixels up to kMaxBleed.
+constexpr int kMaxBleed = 16;
+std::optional<int> ReadBleed(const json& j) {
+    const auto it = j.find("bleed");
+    if (it == j.end()) return 0;
+    if (!it->is_number_integer()) return std::nullopt;
+    const auto value = it->get<long long>();
+    if (value < 0 || value > kMaxBleed) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source, std::string& error) {
@@ -115,6 +126,12 @@ std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view source
         return std::nullopt;
     }
     atlas.pixelsPerUnit_ = *pixelsPerUnit;
+    std::optional<int> bleed = ReadBleed(j);
+    if (!bleed) {
+        error = where + ": \"bleed\" must be a whole number of pixels from 0 to " + std::to_string(kMaxBleed);
+        return std::nullopt;
+    }
+    atlas.bleed_ = *bleed;
     if (atlas.width_ <= 0 || atlas.height_ <= 0) {
         error = where + ": the image size must be positive";
         return std::nullopt;

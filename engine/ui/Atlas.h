@@ -8,7 +8,9 @@
 //     "sprites": [ { "name": "btn_round", "rect": [x, y, w, h], "border": [left, bottom, right, top] } ] }
 // Rects are in image pixels from the top-left corner of the image (the first row of the PNG file).
 // pixelsPerUnit says how many image pixels make one canvas unit, so a sprite drawn "pixel perfect" is
-// w / pixelsPerUnit units wide.
+// w / pixelsPerUnit units wide. An optional "bleed": N says that the image's see-through pixels carry no
+// colour (a palette image made for the download): whoever draws it gives those within N pixels of a
+// sprite the sprite's colour first (engine/render/ImageBleed.h), as the drawing tool did for the full image.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +51,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Pixels of colour to bleed into the image's see-through pixels after reading it; 0 when it has them.
+    int bleed() const { return bleed_; }
 
     // The sprite with this name, or none.
     const AtlasSprite* Find(std::string_view name) const;
@@ -67,6 +71,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     float pixelsPerUnit_ = 1.0f;
+    int bleed_ = 0;
     std::vector<AtlasSprite> sprites_;
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName_;  // found without a copy
     mutable std::set<std::string, std::less<>> reported_;  // missing names already logged

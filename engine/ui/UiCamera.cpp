@@ -61,7 +61,8 @@ bool MatchesPath(const GameObject& object, std::string_view path) {
 
 GameObject* FindNamed(GameObject& object, std::string_view path) {
     if (!object.activeSelf()) return nullptr;
-    if (object.GetComponent<Widget>() && MatchesPath(object, path)) return &object;
+    // The name first: comparing it is cheaper than looking among the components.
+    if (MatchesPath(object, path) && object.GetComponent<Widget>()) return &object;
     const Transform& t = *object.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         if (GameObject* found = FindNamed(*t.GetChild(i)->gameObject(), path)) return found;

@@ -1,5 +1,7 @@
 #include "game/bot/BotScreens.h"
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -16,17 +18,24 @@ constexpr int kTapCooldownFrames = 6;
 
 }  // namespace
 
+const engine::UiCamera* BotScreens::Ui() {
+    if (!ui_ || !ui_->gameObject()->activeInHierarchy()) ui_ = scene().FindObjectOfType<engine::UiCamera>();
+    return ui_.get();
+}
+
 bool BotScreens::TryTap(const char* widget) {
-    const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
+    const engine::UiCamera* ui = Ui();
     engine::Input* input = scene().services().input;
-    if (!ui || !input || !ui->CanTap(widget)) {
-        seen_.erase(widget);
+    const std::string_view name(widget);
+    if (!ui || !input || !ui->CanTap(name)) {
+        if (auto it = seen_.find(name); it != seen_.end()) seen_.erase(it);
         return false;
     }
     const float now = time().unscaledTime;
-    const float since = seen_.try_emplace(widget, now).first->second;
-    if (now - since < reactionSeconds) return false;
-    seen_.erase(widget);
+    auto it = seen_.find(name);
+    if (it == seen_.end()) it = seen_.emplace(std::string(name), now).first;
+    if (now - it->second < reactionSeconds) return false;
+    seen_.erase(it);
     input->Queue(engine::InputEvent::MakeTap(widget));
     cooldown_ = kTapCooldownFrames;
     return true;
@@ -42,7 +51,7 @@ void BotScreens::LateUpdate() {
     const Host* host = Platform::BoundHost();
     if (host && !host->Showing().empty()) return;
     if (TipMask* tip = TipMask::InstanceOrNull(); tip && tip->GetIsOpen()) {
-        const engine::UiCamera* ui = scene().FindObjectOfType<engine::UiCamera>();
+        const engine::UiCamera* ui = Ui();
         engine::GameObject* hint = ui ? ui->FindWidgetObject("TipMask/ContinueTip") : nullptr;
         if (hint && hint->activeInHierarchy()) TryTap("TipMask/Mask");
         return;

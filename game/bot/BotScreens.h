@@ -6,10 +6,16 @@
 // the bot continues) or its restart, the rate prompt's "no", and the success screen's next-level button.
 // A video plays to its end by itself. Like a player, it reacts to a button some time after the button
 // shows, not in the frame it appears.
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class UiCamera;
+}
 
 class BotScreens : public engine::Behaviour {
     ENGINE_COMPONENT(BotScreens)
@@ -29,6 +35,9 @@ class BotScreens : public engine::Behaviour {
 private:
     // Taps the widget once it has been there to tap for the reaction time.
     bool TryTap(const char* widget);
-    int cooldown_ = 0;                   // frames to wait after a tap, for the screen to react
-    std::map<std::string, float> seen_;  // since when each widget could be tapped
+    // The interface camera, looked up again only when the one kept is gone or switched off.
+    const engine::UiCamera* Ui();
+    int cooldown_ = 0;                                // frames to wait after a tap, for the screen to react
+    std::map<std::string, float, std::less<>> seen_;  // since when each widget could be tapped
+    engine::Ref<engine::UiCamera> ui_;
 };

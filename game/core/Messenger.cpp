@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 
-std::map<std::string, std::shared_ptr<const Messenger::List>, std::less<>>& Messenger::Table() {
-    static std::map<std::string, std::shared_ptr<const List>, std::less<>> table;
+std::map<std::string, std::shared_ptr<Messenger::List>, std::less<>>& Messenger::Table() {
+    static std::map<std::string, std::shared_ptr<List>, std::less<>> table;
     return table;
 }
 
@@ -14,17 +14,20 @@ Messenger::Observer& Messenger::CurrentObserver() {
     return observer;
 }
 
+// A broadcast holds the list it runs over; the table alone holding it means nobody runs over it now. An
+// emptied list stays in the table, so adding its handlers back later finds its room.
+Messenger::List& Messenger::Writable(std::shared_ptr<List>& list) {
+    if (list.use_count() > 1) list = std::make_shared<List>(*list);
+    return *list;
+}
+
 void Messenger::PruneDead(std::string_view name) {
     auto& table = Table();
     auto it = table.find(name);
     if (it == table.end()) return;
-    auto list = std::make_shared<List>(*it->second);
-    std::erase_if(*list, [](const Handler& h) { return h.lifetime && !h.lifetime->alive; });
-    if (list->empty()) {
-        table.erase(it);
-    } else {
-        it->second = std::move(list);
-    }
+    auto dead = [](const Handler& h) { return h.lifetime && !h.lifetime->alive; };
+    if (std::none_of(it->second->begin(), it->second->end(), dead)) return;
+    std::erase_if(Writable(it->second), dead);
 }
 
 void Messenger::Add(std::string_view name, Handler handler) {
@@ -37,21 +40,20 @@ void Messenger::Add(std::string_view name, Handler handler) {
                                 it->second->front().signatureName + " and listener being added has type " +
                                 handler.signatureName);
     }
-    auto list = it == table.end() ? std::make_shared<List>() : std::make_shared<List>(*it->second);
-    list->push_back(std::move(handler));
-    table[std::string(name)] = std::move(list);
+    if (it == table.end()) it = table.emplace(std::string(name), std::make_shared<List>()).first;
+    Writable(it->second).push_back(std::move(handler));
 }
 
 void Messenger::Remove(std::string_view name, const Key& key, std::type_index signature,
                        std::string (*signatureName)()) {
     auto& table = Table();
     auto it = table.find(name);
-    if (it == table.end()) {
+    if (it == table.end() || it->second->empty()) {
         engine::Log::Info("Attempting to remove listener for type \"" + std::string(name) +
                           "\" but Messenger doesn't know about this event type.");
         return;
     }
-    if (!it->second->empty() && it->second->front().signature != signature) {
+    if (it->second->front().signature != signature) {
         throw ListenerException("Attempting to remove listener with inconsistent signature for event type " +
                                 std::string(name) + ". Current listeners have type " +
                                 it->second->front().signatureName + " and listener being removed has type " +
@@ -61,13 +63,9 @@ void Messenger::Remove(std::string_view name, const Key& key, std::type_index si
     auto last =
         std::find_if(current.rbegin(), current.rend(), [&](const Handler& h) { return h.key == key; });
     if (last == current.rend()) return;
-    auto list = std::make_shared<List>(current);
-    list->erase(list->begin() + (std::distance(last, current.rend()) - 1));
-    if (list->empty()) {
-        table.erase(it);
-    } else {
-        it->second = std::move(list);
-    }
+    const auto at = std::distance(last, current.rend()) - 1;
+    List& list = Writable(it->second);
+    list.erase(list.begin() + at);
 }
 
 std::shared_ptr<const Messenger::List> Messenger::Snapshot(std::string_view name, std::type_index signature) {

@@ -4,9 +4,10 @@
 // receiver plus one of its methods, so registering the same pair again later finds the earlier handler.
 //
 // A broadcast works on the handler list as it was when the broadcast began: handlers added or removed while
-// it runs take effect from the next broadcast. Lists are copied on change rather than on broadcast, so
-// broadcasting allocates nothing. A handler whose receiver is a scene object that has since been destroyed
-// is skipped and dropped, so a forgotten removal can never call into freed memory.
+// it runs take effect from the next broadcast. A list a broadcast is running over is copied on change, one
+// nobody is running over is changed in place, so neither broadcasting nor removing a handler allocates. A
+// handler whose receiver is a scene object that has since been destroyed is skipped and dropped, so a
+// forgotten removal can never call into freed memory.
 #include <cstring>
 #include <functional>
 #include <map>
@@ -123,6 +124,8 @@ private:
                        std::string (*signatureName)());
     static std::shared_ptr<const List> Snapshot(std::string_view name, std::type_index signature);
     static void PruneDead(std::string_view name);
+    // The list to change: the table's own while no broadcast holds it, else a copy put in its place.
+    static List& Writable(std::shared_ptr<List>& list);
     static Observer& CurrentObserver();
-    static std::map<std::string, std::shared_ptr<const List>, std::less<>>& Table();
+    static std::map<std::string, std::shared_ptr<List>, std::less<>>& Table();
 };

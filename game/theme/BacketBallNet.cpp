@@ -23,6 +23,9 @@ engine::Animator* FindAnimator(engine::GameObject& object) {
 
 void BacketBallNet::Awake() {
     anima_ = FindAnimator(*gameObject());
+    // Room for the goal bursts a drop shows on the pivot (one lives 1.5 s), so the first of a net in play
+    // does not grow its children.
+    if (engine::Transform* pivot = Pivot()) pivot->ReserveChildren(pivot->childCount() + 2);
     // The swish plays over the turn clips and the idle sway: it is on the animator's top layer.
     if (anima_) {
         if (engine::AnimationState* pass = anima_->State(passClipName))

@@ -25,6 +25,11 @@ void ParticleSystemController::Start() {
     if (resources->Exists(ConstantVar::ResourcePath_Particle_ShockEffect))
         pools->Reserve(ConstantVar::ResourcePath_Particle_ShockEffect, ConstantVar::Pool_Particle,
                        ShockEffectsAtStart);
+    const ThemeManager* theme = ThemeManager::InstanceOrNull();
+    if (theme && theme->IsShowPlatformEffect() &&
+        resources->Exists(ConstantVar::ResourcePath_Particle_PlatformEffect))
+        pools->Reserve(ConstantVar::ResourcePath_Particle_PlatformEffect, ConstantVar::Pool_Particle,
+                       RipplesAtStart);
 }
 
 void ParticleSystemController::ShowShockEffect(int count) {

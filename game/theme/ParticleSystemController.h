@@ -21,6 +21,8 @@ class ParticleSystemController : public MSingleton<ParticleSystemController> {
     // smash bursts: made at start, so play creates none.
     static constexpr int CutEffectsAtStart = 48;
     static constexpr int ShockEffectsAtStart = 2;
+    // Ripples under the ball's bounces (one lives 0.4 s), in a theme that shows them.
+    static constexpr int RipplesAtStart = 4;
 
     void Start() override;
 

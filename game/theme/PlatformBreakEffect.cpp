@@ -1,16 +1,36 @@
 #include "game/theme/PlatformBreakEffect.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/sched/Wait.h"
 #include "game/ball/Ball.h"
 #include "game/core/ConstantVar.h"
+#include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
 #include "game/pool/SpawnPool.h"
 #include "game/theme/EffectPool.h"
+#include "game/theme/ThemeManager.h"
+
+void PlatformBreakEffect::Start() {
+    const ThemeManager* theme = ThemeManager::InstanceOrNull();
+    const engine::Resources* resources = scene().services().resources;
+    PoolController* pools = PoolController::InstanceOrNull();
+    if (!theme || !theme->IsShowBreakEffect() || !resources || !pools) return;
+    const std::pair<const std::string&, int> effects[] = {
+        {ConstantVar::ResourcePath_Particle_BreakEffect, BreakEffectsAtStart},
+        {ConstantVar::ResourcePath_Particle_SuperBreakEffect, SuperBreakEffectsAtStart},
+    };
+    for (const auto& [path, count] : effects) {
+        if (resources->Exists(path)) pools->Reserve(path, ConstantVar::Pool_Particle, count);
+    }
+}
 
 void PlatformBreakEffect::ShowBreakEffect(engine::Transform* platTrans) {
     Show(ConstantVar::ResourcePath_Particle_BreakEffect, platTrans);

@@ -18,10 +18,18 @@ class PlatformBreakEffect : public MSingleton<PlatformBreakEffect> {
 
     static constexpr float LifeSeconds = 5.0f;
     static constexpr float RiseToFollow = 15.0f;
+    // Effects alive at once, made at start in a theme that breaks its rings, so play creates none. Every
+    // entry passed shows one for 5 s, a super break from a streak of three on: a story smash through a tall
+    // stack showed 54 at once (levels 30-100), plain breaks 15 at the most (story and 1000-ring endless
+    // runs).
+    static constexpr int BreakEffectsAtStart = 16;
+    static constexpr int SuperBreakEffectsAtStart = 64;
 
     engine::Ref<engine::Transform> parent;       // inside the interface layer
     engine::Ref<engine::Camera> uiRoot3DCamera;  // the camera of that layer
     float distance = 60.0f;
+
+    void Start() override;
 
     void ShowBreakEffect(engine::Transform* platTrans);
     void ShowSuperBreakEffect(engine::Transform* platTrans);

@@ -11,6 +11,8 @@
 #include "game/data/DataManager.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
+#include "game/pool/PrefabPool.h"
+#include "game/pool/SpawnPool.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
@@ -70,6 +72,16 @@ bool HasIdleInstance(const std::string& path) {
     return std::any_of(idle.begin(), idle.end(), [](const auto& piece) { return static_cast<bool>(piece); });
 }
 
+// Every instance the platform pool holds, live or idle.
+int PlatformInstances() {
+    const SpawnPool* pool = PlatformPool();
+    int count = 0;
+    if (pool) {
+        for (const auto& sub : pool->prefabPools()) count += sub->InstanceCount();
+    }
+    return count;
+}
+
 }  // namespace
 
 void EndlessTower::InitEndlessPlatform(PlatformManager& tower) {
@@ -92,7 +104,10 @@ bool EndlessTower::WarmPools(PlatformManager& tower) {
     const int ringsAtOnce = preLoadPlatformCount + 1 + kRevives + kFlying;
     PlatformManager::platformsQueue.reserve(static_cast<size_t>(preLoadPlatformCount + 1 + kRevives));
     tower.pass.destroyingPlatformEntities.reserve(static_cast<size_t>(kFlying * 2));
-    tower.transform()->ReserveChildren(tower.transform()->childCount() + ringsAtOnce);
+    // A broken ring goes back to its pool where it is, under the tower (the pool takes it from there when it
+    // hands it out again), so in a theme that breaks its rings the tower comes to hold every ring used.
+    const int ringRoom = ThemeBreaksRings() ? std::max(ringsAtOnce, PlatformInstances()) : ringsAtOnce;
+    tower.transform()->ReserveChildren(tower.transform()->childCount() + ringRoom);
     bandPieces = PlatformPath::GetBandPaths();
     // An endless run draws from every band, the very hard one too.
     for (const std::vector<std::string>& pieces : bandPieces) {

@@ -67,7 +67,8 @@ void BuildProcessEffect(engine::Scene& scene, engine::GameObject& uiRoot, GameAs
     engine::GameObject* effect = scene.CreateGameObject("LevelProcessEffect");
     effect->SetActive(false);
     auto* sparks = effect->AddComponent<LevelProcessEffect>();
-    const auto material = assets.materials().Find("Piano_LightLine");
+    // Soft dots of light: an untextured quad drew each spark as a hard square.
+    const auto material = assets.materials().Find("Effect_Spark");
     sparks->ps = Sparks(effect, "Sparks", 0.5f, 30.0f, material);
     sparks->ps2 = Sparks(effect, "Glow", 1.4f, 6.0f, material);
     sparks->uiRoot2DCamera = uiRoot.GetComponent<engine::UiRoot>();

@@ -42,9 +42,13 @@ TEST(PhysicsBroadPhase, AContactStartsInTheStepAnythingBringsTheColliderToTheBal
     const Vector3 near{3, 0, 0}, far{10, 0, 0};
     const std::vector<Change> changes = {
         {"the tower turns", near, 90.0f,
-         [](FarRing& f) { f.tower->transform()->SetLocalEulerAngles({0, 180, 0}); }},
+         [](FarRing& f) {
+             f.tower->transform()->SetLocalEulerAngles({0, 180, 0});
+         }},
         {"the ring turns", near, 90.0f,
-         [](FarRing& f) { f.ring->transform()->SetLocalEulerAngles({0, 180, 0}); }},
+         [](FarRing& f) {
+             f.ring->transform()->SetLocalEulerAngles({0, 180, 0});
+         }},
         {"the sector gets a parent on the other side of the ball", near, 90.0f,
          [](FarRing& f) {
              GameObject* other = f.scene.CreateGameObject("other");
@@ -58,10 +62,15 @@ TEST(PhysicsBroadPhase, AContactStartsInTheStepAnythingBringsTheColliderToTheBal
              f.tower->transform()->SetParent(holder->transform(), false);
          }},
         {"the ring moves to the ball", far, -90.0f,
-         [](FarRing& f) { f.ring->transform()->SetLocalPosition({-7, 0, 0}); }},
+         [](FarRing& f) {
+             f.ring->transform()->SetLocalPosition({-7, 0, 0});
+         }},
         {"the sector grows", far, -90.0f,
          [](FarRing& f) { f.sector->GetComponent<RingSectorCollider>()->outerRadius = 12.0f; }},
-        {"the tower grows", far, -90.0f, [](FarRing& f) { f.tower->transform()->SetLocalScale({3, 1, 3}); }},
+        {"the tower grows", far, -90.0f,
+         [](FarRing& f) {
+             f.tower->transform()->SetLocalScale({3, 1, 3});
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -105,7 +114,8 @@ TEST(PhysicsBroadPhase, ContactsAreThoseOfTestingEveryPair) {
         for (GameObject* tower : towers) tower->transform()->Rotate({0, 7.0f * unit(random), 0});
         if (step % 7 == 0) {
             GameObject* ring = rings[random() % rings.size()];
-            ring->transform()->SetLocalPosition(ring->transform()->localPosition() + Vector3(0, unit(random), 0));
+            ring->transform()->SetLocalPosition(ring->transform()->localPosition() +
+                                                Vector3(0, unit(random), 0));
         }
         if (step % 11 == 0) {
             auto* sector = sectors[random() % sectors.size()]->GetComponent<RingSectorCollider>();

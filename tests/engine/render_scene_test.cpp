@@ -202,6 +202,16 @@ TEST(RenderScene, MainCameraIsTheActiveOneTaggedSo) {
     main->SetEnabled(false);
     EXPECT_EQ(Camera::Main(scene), nullptr);
     (void)other;
+    // One below a root is found too, depth first, but not while an object above it is off.
+    GameObject* rig = scene.CreateGameObject("Rig");
+    GameObject* arm = scene.CreateGameObject("Arm", rig->transform());
+    GameObject* held = scene.CreateGameObject("Held", arm->transform());
+    auto* nested = held->AddComponent<Camera>();
+    held->SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(scene), nested);
+    arm->SetActive(false);
+    EXPECT_EQ(Camera::Main(scene), nullptr);
+    scene.DestroyImmediate(rig);
     // The camera component converts through its own transform and the last screen size.
     main->SetEnabled(true);
     main->SetScreenSize(480, 800);

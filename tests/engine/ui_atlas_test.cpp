@@ -44,6 +44,15 @@ TEST(UiAtlas, RefusesDamagedIndexesWithTheReason) {
         {"scale as list",
          R"({"image": "a.png", "width": 8, "height": 8, "pixelsPerUnit": [2], "sprites": []})",
          "\"pixelsPerUnit\" must be a number above 0"},
+        {"bleed below zero", R"({"image": "a.png", "width": 8, "height": 8, "bleed": -1, "sprites": []})",
+         "\"bleed\" must be a whole number of pixels from 0 to 16"},
+        {"bleed in parts", R"({"image": "a.png", "width": 8, "height": 8, "bleed": 1.5, "sprites": []})",
+         "\"bleed\" must be a whole number"},
+        {"bleed as text", R"({"image": "a.png", "width": 8, "height": 8, "bleed": "2", "sprites": []})",
+         "\"bleed\" must be a whole number"},
+        {"bleed too wide",
+         R"({"image": "a.png", "width": 8, "height": 8, "bleed": 18446744073709551615, "sprites": []})",
+         "\"bleed\" must be a whole number"},
         {"size as text", R"({"image": "a.png", "width": "8", "height": 8, "sprites": []})", "\"width\""},
         {"size as list", R"({"image": "a.png", "width": 8, "height": [8], "sprites": []})", "\"height\""},
         {"huge size", R"({"image": "a.png", "width": 18446744073709551615, "height": 8, "sprites": []})",
@@ -109,6 +118,26 @@ TEST(UiAtlas, AMissingIndexIsNotReadFromTheImageBesideIt) {
     EXPECT_EQ(Atlas::Load(resources, "UI/atlas"), nullptr);
     EXPECT_TRUE(log.Contains("UI atlas UI/atlas.json: file not found")) << log.Lines().front().text;
     EXPECT_FALSE(log.Contains("not a JSON object"));
+}
+
+// "bleed" tells the drawer to colour the edges of an image saved without them (the browser's palette
+// copy); an index without it, as the atlas tool writes, needs none.
+TEST(UiAtlas, ReadsTheBleedTheImageNeeds) {
+    const struct {
+        const char* json;
+        int bleed;
+    } cases[] = {
+        {R"({"image": "a.png", "width": 8, "height": 8, "sprites": []})", 0},
+        {R"({"image": "a.png", "width": 8, "height": 8, "bleed": 0, "sprites": []})", 0},
+        {R"({"image": "a.png", "width": 8, "height": 8, "bleed": 2, "sprites": []})", 2},
+        {R"({"image": "a.png", "width": 8, "height": 8, "bleed": 16, "sprites": []})", 16},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto atlas = Atlas::Parse(c.json, "UI/a.json", error);
+        ASSERT_TRUE(atlas) << c.json << ": " << error;
+        EXPECT_EQ(atlas->bleed(), c.bleed) << c.json;
+    }
 }
 
 // A widget whose sprite is not in the atlas draws nothing; the name is logged the first time only.

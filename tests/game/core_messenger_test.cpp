@@ -90,6 +90,39 @@ TEST(Messenger, SelfRemovalDuringBroadcastRunsOnceAndOthersStillRun) {
     Messenger::RemoveListener(n, &b, &Listener::OnNone);
 }
 
+struct Remover {
+    std::vector<std::string>* log;
+    std::string name;
+    Listener* other;
+    void Run() {
+        log->push_back("remover");
+        Messenger::RemoveListener(name, other, &Listener::OnNone);
+    }
+};
+
+// The list a broadcast runs over is not changed under it: a handler removed by an earlier one still runs
+// in that broadcast, and not in the next. Removed and added back between broadcasts, a handler runs again.
+TEST(Messenger, RemovingALaterHandlerDuringABroadcastTakesEffectFromTheNext) {
+    std::vector<std::string> log;
+    const std::string n = Name("");
+    Listener b{&log, "b"};
+    Remover remover{&log, n, &b};
+    Messenger::AddListener(n, &remover, &Remover::Run);
+    Messenger::AddListener(n, &b, &Listener::OnNone);
+    Messenger::Broadcast(n);
+    Messenger::Broadcast(n);
+    EXPECT_EQ(log, (std::vector<std::string>{"remover", "b", "remover"}));
+    Messenger::RemoveListener(n, &remover, &Remover::Run);
+    EXPECT_EQ(Messenger::ListenerCount(n), 0);
+    log.clear();
+    Messenger::AddListener(n, &b, &Listener::OnNone);
+    Messenger::Broadcast(n);
+    EXPECT_EQ(log, std::vector<std::string>{"b"});
+    Messenger::RemoveListener(n, &b, &Listener::OnNone);
+    Messenger::Broadcast(n);
+    EXPECT_EQ(log, std::vector<std::string>{"b"});
+}
+
 struct Adder {
     std::vector<std::string>* log;
     std::string name;

@@ -197,17 +197,47 @@ TEST(GameBench, TheGamesOwnProgramLeavesTheAllocationsOut) {
         << r.out;
 }
 
+// The figure after `figure` in the program's report, or -1 when the report lacks it.
+long long FigureAfter(const std::string& out, const std::string& figure) {
+    const size_t at = out.find(figure);
+    return at == std::string::npos ? -1 : std::stoll(out.substr(at + figure.size()));
+}
+
+const char* const kShippedThemes[] = {"piano", "Glow01", "neonLight", "BasketBall01", "football01"};
+
 // The second play of a level, after the next-level button, on warm pools: the game allocates nothing on the
-// heap in all of it (the count leaves out the bot's own thinking). An exact count, so one new allocation a
-// play shows.
+// heap in all of it (the count leaves out the bot's own thinking), in every shipped theme (the themes that
+// break their rings show break effects where the piano's fly apart). An exact count, so one new allocation
+// a play shows.
 TEST(GameBench, ASecondPlayOfALevelAllocatesNothing) {
-    TempFolder work;
-    play::RunResult r = play::RunCountingRingfall({"bench", "--level", "10"}, work.Path());
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    const std::string figure = "heap allocations of the game in all of its play: ";
-    const size_t at = r.out.find(figure);
-    ASSERT_NE(at, std::string::npos) << "the program does not count its allocations:\n" << r.out;
-    EXPECT_EQ(std::stoll(r.out.substr(at + figure.size())), 0) << r.out.substr(at, 200);
+    for (const char* theme : kShippedThemes) {
+        SCOPED_TRACE(theme);
+        TempFolder work;
+        play::RunResult r =
+            play::RunCountingRingfall({"bench", "--level", "10", "--theme", theme}, work.Path());
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string figure = "heap allocations of the game in all of its play: ";
+        EXPECT_EQ(FigureAfter(r.out, figure), 0) << r.out;
+    }
+}
+
+// Endless play past ring 200 allocates nothing in any shipped theme with seeds 1-3: the rings broken and the
+// effects shown come from what the run start made. Football with seed 1 dies once past ring 200 and takes
+// the tip mask's free continue, so the tap on the mask is counted too.
+TEST(GameBot, EndlessPlayPastRing200AllocatesNothingInEveryTheme) {
+    for (const char* theme : kShippedThemes) {
+        for (const char* seed : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::string(theme) + " seed " + seed);
+            TempFolder work;
+            play::RunResult r = play::RunCountingRingfall(
+                {"bot", "--endless", "400", "--seed", seed, "--theme", theme}, work.Path());
+            ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+            EXPECT_EQ(FigureAfter(r.out, "heap allocations of the game after ring 200: "), 0) << r.out;
+            if (std::string(theme) == "football01" && std::string(seed) == "1") {
+                EXPECT_NE(r.out.find("1 continues used"), std::string::npos) << r.out;
+            }
+        }
+    }
 }
 
 // An endless run allocates nothing in play once its pools have grown (after ring 200): an exact count, in

@@ -1,8 +1,8 @@
 #!/usr/bin/env node
-// Figures of the web build in headless Chromium (SwiftShader, no GPU): what the page downloads (raw and
-// gzip -9), the time from navigation to the game's first drawn frame (median of fresh loads, and of second
-// visits served offline from the service worker's cache), and the
-// frame times of the running game (median and 95th percentile). It measures and prints; it asserts
+// Figures of the web build in headless Chromium (SwiftShader, no GPU): what a first visit downloads (raw
+// and gzip -9, every answer of the server, the service worker's included), the time from navigation to
+// the game's first drawn frame (median of fresh loads, and of second visits served offline from the
+// service worker's cache), and the frame times of the running game (median and 95th percentile). It measures and prints; it asserts
 // nothing, and it is no test: the figures depend on the machine and on what else runs on it (the load
 // average is printed with them). Needs build-web/ (scripts/web) and tests/web's node_modules (npm ci).
 //
@@ -37,6 +37,23 @@ const median = (values) => percentile(values, 0.5);
 // frame (window.ringfallFrames went up), as [start, end] in the page's clock (0 is the navigation).
 function timeGameFrames() {
   window.gameFrameTimes = [];
+  // When the runtime is ready (the files downloaded, the wasm compiled): what follows, to the end of the
+  // first frame, is the game's own start (main, then its first frame).
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      if (!value || value.timedReady) return;
+      const ready = value.onRuntimeInitialized;
+      value.timedReady = true;
+      value.onRuntimeInitialized = function () {
+        window.runtimeReadyAt = performance.now();
+        if (ready) return ready.apply(this, arguments);
+      };
+    },
+  });
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     request((time) => {
@@ -53,39 +70,58 @@ async function openTimed(url, options = {}) {
   return browser;
 }
 
-async function downloads(url) {
+// What a first visit downloads: every answer the server sent while the page loaded, started the game
+// and its service worker filled the cache for offline play (the worker asks again for the files the page
+// has just loaded; the server answers those with 304 Not Modified, which costs no body). Each body is
+// counted raw and as gzip -9 would send it.
+async function downloads(url, answers) {
   const browser = await openTimed(url);
-  const files = [];
-  browser.page.on('response', async (response) => {
-    files.push({ name: new URL(response.url()).pathname, body: response.body() });
-  });
+  answers.length = 0;
   await browser.page.goto(url);
   await browser.page.waitForFunction(() => window.ringfallFrames > 10);
-  const rows = [];
-  for (const file of files) {
-    const bytes = await file.body;
-    rows.push({ name: file.name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length });
-  }
+  const offline = await browser.page.evaluate(() => window.ringfallOffline());
+  await browser.page.waitForTimeout(500); // the manifest's icons come after the page, in their own time
   await browser.close();
-  rows.sort((a, b) => a.name.localeCompare(b.name));
-  console.log('download, each file the page asked for:');
-  for (const r of rows) console.log(`  ${r.name.padEnd(16)} ${kib(r.raw)} raw ${kib(r.gzip)} gzip`);
-  const sum = (key) => rows.reduce((total, r) => total + r[key], 0);
-  console.log(`  ${'all'.padEnd(16)} ${kib(sum('raw'))} raw ${kib(sum('gzip'))} gzip`);
+  const rows = new Map();
+  for (const { name, status, body } of answers) {
+    const row = rows.get(name) || { name, requests: 0, notModified: 0, raw: 0, gzip: 0 };
+    row.requests += 1;
+    if (status === 304) row.notModified += 1;
+    if (body.length) {
+      row.raw += body.length;
+      row.gzip += zlib.gzipSync(body, { level: 9 }).length;
+    }
+    rows.set(name, row);
+  }
+  const sorted = [...rows.values()].sort((a, b) => a.name.localeCompare(b.name));
+  console.log(`download, every answer of a first visit (service worker ${offline ? 'installed' : 'absent'}):`);
+  for (const r of sorted) {
+    const asked = r.requests > 1 ? ` (asked ${r.requests}x, ${r.notModified} not modified)` : '';
+    console.log(`  ${r.name.padEnd(22)} ${kib(r.raw)} raw ${kib(r.gzip)} gzip${asked}`);
+  }
+  const sum = (key) => sorted.reduce((total, r) => total + r[key], 0);
+  console.log(`  ${'all'.padEnd(22)} ${kib(sum('raw'))} raw ${kib(sum('gzip'))} gzip`);
 }
 
 async function firstFrames(url) {
   const ends = [];
+  const readies = [];
   for (let i = 0; i < loads; ++i) {
     const browser = await openTimed(url); // a fresh profile: nothing cached
     await browser.page.goto(url);
     await browser.page.waitForFunction(() => window.gameFrameTimes.length > 0);
     ends.push(await browser.page.evaluate(() => window.gameFrameTimes[0][1]));
+    readies.push(await browser.page.evaluate(() => window.runtimeReadyAt || 0));
     await browser.close();
   }
   console.log(
     `navigation to the end of the first game frame: median ${ms(median(ends))} of ${loads} fresh loads ` +
       `(${ends.map((v) => v.toFixed(0)).join(', ')} ms)`,
+  );
+  const starts = ends.map((end, i) => end - readies[i]);
+  console.log(
+    `  of which the runtime ready (files, wasm compiled): median ${ms(median(readies))}; ` +
+      `the game's start after it (main and the first frame): median ${ms(median(starts))}`,
   );
 }
 
@@ -137,11 +173,12 @@ async function frameTimes(url, size) {
 }
 
 async function main() {
-  const { server, url } = await serve(web);
+  const answers = [];
+  const { server, url } = await serve(web, 0, '127.0.0.1', (name, status, body) => answers.push({ name, status, body }));
   const page = url + 'index.html?seed=1';
   try {
     console.log(`${os.cpus().length} cores, load average ${os.loadavg().map((v) => v.toFixed(1)).join(' ')}`);
-    await downloads(page);
+    await downloads(page, answers);
     await firstFrames(page);
     await secondVisits(page);
     for (const size of SIZES) await frameTimes(page, size);

@@ -54,12 +54,13 @@ def _paeth(a, b, c):
     return b if pb <= pc else c
 
 
-def _unfilter(kind, row, prev):
+def unfilter(kind, row, prev, bpp=4):
+    """Undoes one row's filter in place; `bpp` bytes per pixel (4 for RGBA, 1 for a palette image)."""
     if kind == 0:
         return row
     n = len(row)
     for i in range(n):
-        a = row[i - 4] if i >= 4 else 0
+        a = row[i - bpp] if i >= bpp else 0
         b = prev[i]
         if kind == 1:
             p = a
@@ -68,7 +69,7 @@ def _unfilter(kind, row, prev):
         elif kind == 3:
             p = (a + b) >> 1
         elif kind == 4:
-            p = _paeth(a, b, prev[i - 4] if i >= 4 else 0)
+            p = _paeth(a, b, prev[i - bpp] if i >= bpp else 0)
         else:
             raise ValueError(f"bad row filter {kind}")
         row[i] = (row[i] + p) & 0xFF
@@ -99,7 +100,7 @@ def decode(data, name="PNG"):
     prev = bytearray(stride)
     for y in range(height):
         start = y * (stride + 1)
-        row = _unfilter(raw[start], bytearray(raw[start + 1:start + 1 + stride]), prev)
+        row = unfilter(raw[start], bytearray(raw[start + 1:start + 1 + stride]), prev)
         out += row
         prev = row
     return width, height, bytes(out)

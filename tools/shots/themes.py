@@ -21,10 +21,10 @@ from ball_effects import ROOT, progress, steady_drags  # noqa: E402
 
 # theme, file name, level, frames after the pass: long enough for the break effect to spread.
 THEMES = [
-    ("Glow01", "theme_glow01", 3, 6),
-    ("neonLight", "theme_neonlight", 3, 6),
-    ("BasketBall01", "theme_basketball01", 3, 6),
-    ("football01", "theme_football01", 3, 6),
+    ("Glow01", "theme_glow01", 3, 12),
+    ("neonLight", "theme_neonlight", 3, 12),
+    ("BasketBall01", "theme_basketball01", 3, 12),
+    ("football01", "theme_football01", 3, 12),
 ]
 SCRIPT = steady_drags(25, 12, 1400)
 

@@ -38,13 +38,32 @@ CameraView Camera::View() const {
     return view;
 }
 
-Camera* Camera::Main(const Scene& scene) {
-    for (GameObject* root : scene.RootObjects()) {
-        for (Camera* camera : root->GetComponentsInChildren<Camera>()) {
-            if (camera->IsActive() && camera->gameObject()->CompareTag("MainCamera")) return camera;
-        }
+namespace {
+
+// The first active camera tagged "MainCamera" at or below `object`, depth first in child order, like a walk
+// over GetComponentsInChildren but without gathering a list.
+Camera* MainAtOrBelow(const GameObject& object) {
+    if (!object.activeInHierarchy()) return nullptr;
+    for (const auto& component : object.components()) {
+        auto* camera = ComponentCast<Camera>(component.get());
+        if (camera && camera->IsActive() && object.CompareTag("MainCamera")) return camera;
+    }
+    const Transform* transform = object.transform();
+    for (int i = 0; i < transform->childCount(); ++i) {
+        if (Camera* camera = MainAtOrBelow(*transform->GetChild(i)->gameObject())) return camera;
     }
     return nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::Main(const Scene& scene) {
+    Camera* found = nullptr;
+    scene.FindRoot([&found](const GameObject& root) {
+        found = MainAtOrBelow(root);
+        return found != nullptr;
+    });
+    return found;
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/render/ui/UiPass.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/ImageBleed.h"
 #include "engine/render/Texture.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextMesh.h"
@@ -28,9 +28,11 @@ std::shared_ptr<Texture> ReadAtlasImage(const Atlas& atlas, const Resources* res
     if (image->width != atlas.width() || image->height != atlas.height()) {
         Log::Warning("UI atlas image " + atlas.imagePath() + " is not the size its index gives");
     }
-    auto texture = std::make_shared<Texture>(image->width, image->height, TextureFormat::RGBA8);
+    BleedIntoClear(*image, atlas.bleed());
+    // The decoded pixels become the texture's (8 MB for the game's atlas: no second copy).
+    auto texture =
+        std::make_shared<Texture>(image->width, image->height, TextureFormat::RGBA8, std::move(image->rgba));
     texture->name = atlas.imagePath();
-    std::memcpy(texture->Pixels().data(), image->rgba.data(), image->rgba.size());
     return texture;
 }
 
