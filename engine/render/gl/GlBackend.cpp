@@ -61,6 +61,12 @@ GlBackend::GlBackend(Target target) : target_(target), serial_(NextBackendSerial
     valid_ = true;
     version_ = version;
     if (const char* renderer = GlString(GL_RENDERER)) rendererName_ = renderer;
+#ifdef __EMSCRIPTEN__
+    // A browser says who draws only through WEBGL_debug_renderer_info (BrowserCanvas enables it); its
+    // plain renderer name is the same everywhere ("WebKit WebGL").
+    constexpr GLenum kUnmaskedRenderer = 0x9246;
+    if (const char* unmasked = GlString(kUnmaskedRenderer)) rendererName_ = unmasked;
+#endif
     garbage_ = std::make_shared<GlGarbage>();
     white_ = std::make_shared<Texture>(1, 1, TextureFormat::RGBA8);
     std::memset(white_->Pixels().data(), 255, 4);

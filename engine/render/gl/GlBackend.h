@@ -70,7 +70,7 @@ private:
     std::shared_ptr<Texture> white_;
     std::shared_ptr<GlGarbage> garbage_;
     std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs_;
-    std::unique_ptr<GlUiPass> ui_;  // made on the first UI frame
+    std::unique_ptr<GlUiPass> ui_;           // made on the first UI frame
     std::unique_ptr<GlScaledScene> scaled_;  // made on the first scaled frame
     bool inScaledScene_ = false;
     GlUiPass::BindTexture bindTexture_;

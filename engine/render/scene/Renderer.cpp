@@ -125,8 +125,8 @@ bool Renderer::BeginScaledScene(int width, int height, int& sceneWidth, int& sce
     return true;
 }
 
-void Renderer::DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height, int targetWidth,
-                          int targetHeight) {
+void Renderer::DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height,
+                          int targetWidth, int targetHeight) {
     // The camera keeps the frame's size (game code reads it); only where it draws shrinks with the target.
     camera.SetScreenSize(width, height);
     CameraView cameraView = camera.View();

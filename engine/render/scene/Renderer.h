@@ -31,12 +31,11 @@ public:
     explicit Renderer(RenderBackend& backend) : backend_(backend) {}
 
     Color ambientLight{0.55f, 0.55f, 0.55f, 1.0f};
-    // The 3D scene's resolution as a share of the frame's on each side (kMinSceneScale to 1). Below 1 the
-    // cameras drawn before the first canvas draw into a smaller target, stretched over the frame before
-    // the UI, which keeps its full size; cameras drawn after a canvas draw at full size. Where the
-    // backend has no such target, everything draws at full size. None: DefaultSceneScale for the
-    // backend's device and the frame's size (below 1 only on a software rasteriser).
-    static constexpr float kMinSceneScale = 0.25f;
+    // The 3D scene's resolution as a share of the frame's on each side (kMinSceneScale to 1, SceneScale.h).
+    // Below 1 the cameras drawn before the first canvas draw into a smaller target, stretched over the
+    // frame before the UI, which keeps its full size; cameras drawn after a canvas draw at full size.
+    // Where the backend has no such target, everything draws at full size. None: DefaultSceneScale for
+    // the backend's device and the frame's size (below 1 only on a software rasteriser).
     std::optional<float> sceneScale;
 
     struct FrameInfo {
@@ -44,7 +43,7 @@ public:
         int drawn = 0;   // draws handed to the backend, over all cameras
         int culled = 0;  // visible drawables left out because no part of them was in view
         int canvases = 0;
-        int uiDraws = 0;  // UI batches handed to the backend
+        int uiDraws = 0;     // UI batches handed to the backend
         int sceneWidth = 0;  // the size the first cameras drew at (the frame's, unless scaled)
         int sceneHeight = 0;
     };
