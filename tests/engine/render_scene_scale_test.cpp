@@ -47,7 +47,8 @@ TEST(SceneScale, SoftwareRasterisersAreToldFromGpusByTheirRendererName) {
         {"softpipe", true},
         {"Mesa X11 swrast", true},
         {"Google SwiftShader", true},
-        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)",
+         true},
         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},  // LLVM, but a GPU
         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
         {"ANGLE (NVIDIA, NVIDIA GeForce GTX 1060 Direct3D11 vs_5_0 ps_5_0, D3D11)", false},
@@ -88,9 +89,10 @@ TEST(SceneScale, ASharesTextIsADecimalFromAQuarterToOne) {
     };
     const float no = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {"0.5", 0.5f}, {"1", 1.0f},    {"1.0", 1.0f},  {"0.25", 0.25f}, {".75", 0.75f}, {"0.7500", 0.75f},
-        {"0.2", no},   {"1.01", no},   {"0", no},      {"-0.5", no},    {"", no},       {"half", no},
-        {"0.5x", no},  {" 0.5", no},   {".", no},      {"0.5.0", no},   {"1.", 1.0f},   {"nan", no},    {"inf", no},     {"5e-1", no},   {"0,5", no},
+        {"0.5", 0.5f}, {"1", 1.0f},  {"1.0", 1.0f}, {"0.25", 0.25f}, {".75", 0.75f}, {"0.7500", 0.75f},
+        {"0.2", no},   {"1.01", no}, {"0", no},     {"-0.5", no},    {"", no},       {"half", no},
+        {"0.5x", no},  {" 0.5", no}, {".", no},     {"0.5.0", no},   {"1.", 1.0f},   {"nan", no},
+        {"inf", no},   {"5e-1", no}, {"0,5", no},
     };
     for (const Case& c : cases) {
         std::optional<float> scale = ParseSceneScale(c.text);
@@ -128,7 +130,9 @@ public:
     Image ReadPixels() override { return {}; }
 
 private:
-    static std::string Size(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+    static std::string Size(int width, int height) {
+        return std::to_string(width) + "x" + std::to_string(height);
+    }
     std::string device_;
 };
 
@@ -146,33 +150,34 @@ TEST(SceneScale, CamerasUnderTheFirstCanvasDrawScaledAndTheRestAtFullSize) {
         std::optional<float> sceneScale;
         std::vector<std::string> calls;
     };
-    const std::vector<std::string> fullSize = {"begin 1080x1920", "camera 0,0 1080x1920", "camera 540,0 540x960",
-                                               "ui", "camera 0,0 1080x1920"};
+    const std::vector<std::string> fullSize = {"begin 1080x1920", "camera 0,0 1080x1920",
+                                               "camera 540,0 540x960", "ui", "camera 0,0 1080x1920"};
     const Case cases[] = {
         {"software rasteriser, by default",
          "llvmpipe (LLVM 15.0.6, 256 bits)",
          std::nullopt,
-         {"begin 1080x1920", "scaled 540x960", "camera 0,0 540x960", "camera 270,0 270x480", "end scaled", "ui",
-          "camera 0,0 1080x1920"}},
+         {"begin 1080x1920", "scaled 540x960", "camera 0,0 540x960", "camera 270,0 270x480", "end scaled",
+          "ui", "camera 0,0 1080x1920"}},
         {"a share asked for on a GPU",
          "Mesa Intel(R) UHD Graphics 620 (KBL GT2)",
          0.75f,
-         {"begin 1080x1920", "scaled 810x1440", "camera 0,0 810x1440", "camera 405,0 405x720", "end scaled", "ui",
-          "camera 0,0 1080x1920"}},
+         {"begin 1080x1920", "scaled 810x1440", "camera 0,0 810x1440", "camera 405,0 405x720", "end scaled",
+          "ui", "camera 0,0 1080x1920"}},
         {"a share below the least is the least",
          "",
          0.1f,
-         {"begin 1080x1920", "scaled 270x480", "camera 0,0 270x480", "camera 135,0 135x240", "end scaled", "ui",
-          "camera 0,0 1080x1920"}},
+         {"begin 1080x1920", "scaled 270x480", "camera 0,0 270x480", "camera 135,0 135x240", "end scaled",
+          "ui", "camera 0,0 1080x1920"}},
         {"a GPU by default", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", std::nullopt, fullSize},
         {"full size asked for on a software rasteriser", "llvmpipe (LLVM 15.0.6, 256 bits)", 1.0f, fullSize},
-        {"not a number", "llvmpipe (LLVM 15.0.6, 256 bits)", std::numeric_limits<float>::quiet_NaN(), fullSize},
+        {"not a number", "llvmpipe (LLVM 15.0.6, 256 bits)", std::numeric_limits<float>::quiet_NaN(),
+         fullSize},
     };
     for (const Case& c : cases) {
         Scene scene;
         AddCamera(scene, 0);
         AddCamera(scene, 0.5f, {0.5f, 0, 0.5f, 0.5f});  // on the lower right quarter, under the UI
-        AddCamera(scene, 10);                        // over the UI
+        AddCamera(scene, 10);                           // over the UI
         scene.CreateGameObject("UI Root")->AddComponent<UiRoot>()->cameraDepth = 1;
         RecordingBackend backend(c.device);
         Renderer renderer(backend);
