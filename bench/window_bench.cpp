@@ -5,11 +5,15 @@
 // with a finger dragging (allocations of the simulation and of the drawing apart), and the time from
 // start (window, assets, scene, sound) to the first frame on screen.
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -26,6 +30,9 @@
 #include "engine/render/scene/Renderer.h"
 #include "engine/render/ui/UiPass.h"
 #include "engine/ui/UiRoot.h"
+#include "game/audio/SoundController.h"
+#include "game/bot/BotPlayer.h"
+#include "game/core/ConstantVar.h"
 #include "game/scene/GameInstance.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "tests/engine/xvfb_server.h"
@@ -69,8 +76,10 @@ struct Game {
     std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
     std::unique_ptr<GameInstance> instance;
 
-    explicit Game(int warmUpFrames = 30, ThemeType theme = ThemeType::piano) {
+    // level 0: the stored level (a fresh store's first).
+    explicit Game(int warmUpFrames = 30, ThemeType theme = ThemeType::piano, int level = 0) {
         input.SetScreenSize(kWidth, kHeight);
+        if (level > 0) settings.SetInt(ConstantVar::PlayerPrefs_CurrLevel, level);
         GameServices services;
         services.theme = theme;
         services.resources = &resources;
@@ -265,11 +274,14 @@ std::chrono::duration<double, std::milli> ProcessCpu() {
 // the sound device with its synthesised clips, one frame and its buffer swap. The counters split it
 // (milliseconds, the mean of the iterations) into the window and context, the game's assets, scene and
 // sound device, and the first frame (simulation, drawing, swap), in wall time and in the CPU time of
-// the whole process (all threads: on a loaded machine the wall time is mostly waiting for a core).
+// the whole process (all threads: on a loaded machine the wall time is mostly waiting for a core), and
+// the time from the start until the sounds are on the device too (sounds_ready_ms: their synthesis runs
+// beside the rest and may end after the first frame; without a sound card the device only times its
+// voices and the clips are silence).
 void BM_StartToFirstFrame(benchmark::State& state) {
     if (!StartDisplay(state)) return;
     using Ms = std::chrono::duration<double, std::milli>;
-    Ms window{0}, assets{0}, frame{0}, windowCpu{0}, assetsCpu{0}, frameCpu{0};
+    Ms window{0}, assets{0}, frame{0}, windowCpu{0}, assetsCpu{0}, frameCpu{0}, sounds{0};
     for (auto _ : state) {
         const auto start = WindowApp::Clock::now();
         const Ms startCpu = ProcessCpu();
@@ -286,6 +298,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         app.Run(run);
         const auto shown = app.FirstFrameShownAt().value_or(start);
         const Ms shownCpu = ProcessCpu();
+        if (SoundController* sound = SoundController::InstanceOrNull()) sound->TakeClipsNow();
+        sounds += WindowApp::Clock::now() - start;
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         window += opened - start;
         assets += built - opened;
@@ -301,7 +315,90 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["window_cpu_ms"] = windowCpu.count() / n;
     state.counters["game_cpu_ms"] = assetsCpu.count() / n;
     state.counters["first_frame_cpu_ms"] = frameCpu.count() / n;
+    state.counters["sounds_ready_ms"] = sounds.count() / n;
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+// The process's peak resident memory (VmHWM) in megabytes, and setting it back to what is resident now, so
+// that a benchmark's peak is its own.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long long kilobytes = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kilobytes;
+            break;
+        }
+    }
+    return static_cast<double>(kilobytes) / 1024.0;
+}
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The whole heap in use (glibc's count, every library's malloc and operator new), in megabytes.
+double MallocHeapMegabytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte;
+#else
+    return 0.0;
+#endif
+}
+
+// The memory of a level played by the bot in the window, each frame drawn and shown, from the window's
+// opening to the level's end (won or lost, at most four minutes of play): the process's peak resident
+// memory; the game's own heap (what the program's code and the C++ library hold through operator new, over
+// what the process held before: the scene, its pools and assets, the renderer's caches, the sounds) at its
+// peak and at the end; the driver's (what the other shared libraries, Mesa's LLVM among them, hold through
+// operator new) and the whole heap (with every library's malloc) at the end. The argument is the level.
+// The heap figures need the counting operator new; without it they read -1.
+void BM_WindowMemoryOfALevel(benchmark::State& state) {
+    if (!StartDisplay(state)) return;
+    const int level = static_cast<int>(state.range(0));
+    const bool counted = AllocationsAreCounted();
+    double peakRss = 0, gamePeak = 0, gameEnd = 0, driver = 0, heap = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        ResetPeakResident();
+        const HeapBytes before = CountedHeapBytes();
+        ResetOwnHeapPeak();
+        {
+            Screen screen;
+            if (!screen.Open(state)) return;
+            Game game(0, ThemeType::piano, level);
+            auto* bot = game.scene().CreateGameObject("Bot")->AddComponent<BotPlayer>();
+            const int w = screen.Width(), h = screen.Height();
+            for (frames = 0; frames < 60 * 240 && bot->outcome == BotPlayer::Outcome::Playing; ++frames) {
+                AppFrame::Run(game.scene(), 1.0f / 60.0f);
+                screen.renderer->Render(game.scene(), w, h);
+                screen.window->SwapBuffers();
+            }
+            const HeapBytes after = CountedHeapBytes();
+            gamePeak = static_cast<double>(after.ownPeak - before.own) / kMegabyte;
+            gameEnd = static_cast<double>(after.own - before.own) / kMegabyte;
+            driver = static_cast<double>(after.other - before.other) / kMegabyte;
+            heap = MallocHeapMegabytes();
+            peakRss = PeakResidentMegabytes();
+            state.SetLabel(bot->outcome == BotPlayer::Outcome::Won    ? "won"
+                           : bot->outcome == BotPlayer::Outcome::Lost ? "lost"
+                                                                      : "still playing");
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["peak_rss_mb"] = peakRss;
+    state.counters["game_heap_peak_mb"] = counted ? gamePeak : -1.0;
+    state.counters["game_heap_end_mb"] = counted ? gameEnd : -1.0;
+    state.counters["driver_new_mb"] = counted ? driver : -1.0;
+    state.counters["malloc_heap_mb"] = heap;
+}
+BENCHMARK(BM_WindowMemoryOfALevel)->Arg(1)->Arg(20)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

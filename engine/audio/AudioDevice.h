@@ -67,6 +67,9 @@ public:
     // Copies the clip to the device. An empty clip or one with a bad sample rate is refused (logged) and
     // gives an invalid handle; playing an invalid handle does nothing.
     virtual ClipHandle Upload(const AudioClip& clip) = 0;
+    // False for a device that keeps only how long each clip lasts (the null backend): any clip of the same
+    // length and rate plays the same there, silence too.
+    virtual bool NeedsSamples() const { return true; }
 
     virtual VoiceHandle Play(ClipHandle clip, float volume = 1.0f, float pitch = 1.0f, bool loop = false) = 0;
     virtual void Stop(VoiceHandle voice) = 0;

@@ -16,6 +16,7 @@ public:
 
     std::string_view BackendName() const override { return "null"; }
     ClipHandle Upload(const AudioClip& clip) override;
+    bool NeedsSamples() const override { return false; }  // it keeps each clip's length only
     VoiceHandle Play(ClipHandle clip, float volume = 1.0f, float pitch = 1.0f, bool loop = false) override;
     void Stop(VoiceHandle voice) override;
     void StopAll() override;

@@ -19,14 +19,6 @@ using engine::synth::Partial;
 
 constexpr double kC5 = 523.251;
 
-AudioClip Blank(const char* name, int sampleRate, double seconds) {
-    AudioClip clip;
-    clip.name = name;
-    clip.sampleRate = std::clamp(sampleRate, 8000, 192000);
-    clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate), 0.0f);
-    return clip;
-}
-
 void Finish(AudioClip& clip, double fadeSeconds, float peak) {
     engine::synth::FadeOut(clip.samples, clip.sampleRate, fadeSeconds);
     engine::synth::NormalizePeak(clip.samples, peak);
@@ -82,12 +74,20 @@ double PianoNoteFrequency(int degree) {
     return kC5 * std::pow(2.0, kSemitones[degree - 1] / 12.0);
 }
 
+AudioClip Silence(const char* name, double seconds, int sampleRate) {
+    AudioClip clip;
+    clip.name = name;
+    clip.sampleRate = std::clamp(sampleRate, 8000, 192000);
+    clip.samples.assign(static_cast<size_t>(seconds * clip.sampleRate), 0.0f);
+    return clip;
+}
+
 AudioClip PianoNote(int degree, int sampleRate) {
     char name[16];
     std::snprintf(name, sizeof name, "piano_%02d", degree);
     double frequency = PianoNoteFrequency(degree);
-    if (frequency == 0.0) return Blank(name, sampleRate, 0.0);
-    AudioClip clip = Blank(name, sampleRate, 1.6);
+    if (frequency == 0.0) return Silence(name, 0.0, sampleRate);
+    AudioClip clip = Silence(name, kPianoNoteSeconds, sampleRate);
     AddStrike(clip.samples, clip.sampleRate,
               {.frequency = frequency, .seed = 11u + static_cast<uint32_t>(degree)});
     Finish(clip, 0.3, 0.7f);
@@ -95,7 +95,7 @@ AudioClip PianoNote(int degree, int sampleRate) {
 }
 
 AudioClip Bounce(int sampleRate) {
-    AudioClip clip = Blank("bounce", sampleRate, 0.18);
+    AudioClip clip = Silence("bounce", kBounceSeconds, sampleRate);
     // A soft, woody "tok" that drops in pitch: it sounds on every bounce, under the piano notes.
     AddGlide(clip.samples, clip.sampleRate,
              {.fromHz = 360.0,
@@ -116,7 +116,7 @@ AudioClip Bounce(int sampleRate) {
 }
 
 AudioClip Pass(int sampleRate) {
-    AudioClip clip = Blank("pass", sampleRate, 0.45);
+    AudioClip clip = Silence("pass", kPassSeconds, sampleRate);
     // A wooden bar's "plink" (partials 1 : 2.76 : 5.40 of a free bar) over a short airy whoosh. The game
     // pitches it up ring by ring, so it is tonal and bright enough to carry a rising series.
     constexpr double kBase = 659.26;  // E5
@@ -136,7 +136,7 @@ AudioClip Pass(int sampleRate) {
 }
 
 AudioClip Crush(int sampleRate) {
-    AudioClip clip = Blank("crush", sampleRate, 0.7);
+    AudioClip clip = Silence("crush", kCrushSeconds, sampleRate);
     const int rate = clip.sampleRate;
     // A low boom, a burst of debris noise that darkens as it settles, and glassy shards flying off.
     AddGlide(clip.samples, rate,
@@ -167,7 +167,7 @@ AudioClip Crush(int sampleRate) {
 }
 
 AudioClip Death(int sampleRate) {
-    AudioClip clip = Blank("death", sampleRate, 0.95);
+    AudioClip clip = Silence("death", kDeathSeconds, sampleRate);
     // A soft thud and a hollow tone that sinks two octaves with a slow wobble.
     AddGlide(clip.samples, clip.sampleRate,
              {.fromHz = 85.0,
@@ -191,7 +191,7 @@ AudioClip Death(int sampleRate) {
 }
 
 AudioClip Win(int sampleRate) {
-    AudioClip clip = Blank("win", sampleRate, 1.5);
+    AudioClip clip = Silence("win", kWinSeconds, sampleRate);
     const int rate = clip.sampleRate;
     // A rising arpeggio C5 E5 G5 C6, each note a little louder, then a bright C major chord that rings out.
     constexpr double kNotes[] = {523.251, 659.255, 783.991, 1046.502};
@@ -219,7 +219,7 @@ AudioClip Win(int sampleRate) {
 }
 
 AudioClip ButtonClick(int sampleRate) {
-    AudioClip clip = Blank("button", sampleRate, 0.06);
+    AudioClip clip = Silence("button", kButtonSeconds, sampleRate);
     // A short, dry tick: two bright partials and a breath of noise.
     const Partial tick[] = {{1800.0, 1.0, 0.008}, {3700.0, 0.4, 0.004}};
     AddPartials(clip.samples, clip.sampleRate, 0.0, tick);

@@ -32,6 +32,19 @@ engine::AudioClip Death(int sampleRate = kDefaultSampleRate);                  /
 engine::AudioClip Win(int sampleRate = kDefaultSampleRate);                    // "win"
 engine::AudioClip ButtonClick(int sampleRate = kDefaultSampleRate);            // "button"
 
+// Each clip's length in seconds (every piano note of degree 1..7 lasts as long).
+constexpr double kPianoNoteSeconds = 1.6;
+constexpr double kBounceSeconds = 0.18;
+constexpr double kPassSeconds = 0.45;
+constexpr double kCrushSeconds = 0.7;
+constexpr double kDeathSeconds = 0.95;
+constexpr double kWinSeconds = 1.5;
+constexpr double kButtonSeconds = 0.06;
+
+// Silence with a clip's name, rate and length: what the clip is to a device that only times its voices
+// (the null device), made without the synthesis's work. The clips above start as one.
+engine::AudioClip Silence(const char* name, double seconds, int sampleRate = kDefaultSampleRate);
+
 // Every clip above: the seven piano notes first, then bounce, pass, crush, death, win, button.
 std::vector<engine::AudioClip> AllClips(int sampleRate = kDefaultSampleRate);
 

@@ -1,6 +1,7 @@
 #include "game/audio/SoundClips.h"
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 
@@ -36,6 +37,37 @@ engine::AudioClip MakeClip(size_t k) {
     }
 }
 
+// Clip k as silence of its name and length (the piano notes' names as PianoNote gives them).
+engine::AudioClip MakeSilentClip(size_t k) {
+    namespace synth = ClipSynth;
+    switch (k) {
+        case 0:
+            return synth::Silence("bounce", synth::kBounceSeconds);
+        case 1:
+            return synth::Silence("death", synth::kDeathSeconds);
+        case 2:
+            return synth::Silence("crush", synth::kCrushSeconds);
+        case 3:
+            return synth::Silence("win", synth::kWinSeconds);
+        case 4:
+            return synth::Silence("button", synth::kButtonSeconds);
+        case 5:
+            return synth::Silence("pass", synth::kPassSeconds);
+        default: {
+            char name[16];
+            std::snprintf(name, sizeof name, "piano_%02d", static_cast<int>(k - std::size(kEffectTypes)) + 1);
+            return synth::Silence(name, synth::kPianoNoteSeconds);
+        }
+    }
+}
+
+std::vector<engine::AudioClip> SilentClips() {
+    std::vector<engine::AudioClip> clips;
+    clips.reserve(kClipCount);
+    for (size_t k = 0; k < kClipCount; ++k) clips.push_back(MakeSilentClip(k));
+    return clips;
+}
+
 // The clips in three shares of about the same work, each made on a thread of its own where there are
 // threads: the win jingle is about a third of it all, each note a twelfth.
 constexpr int kShares = 3;
@@ -64,8 +96,12 @@ std::vector<engine::AudioClip> Synthesise() {
 
 }  // namespace
 
-SoundSynthesis StartSoundSynthesis() {
+SoundSynthesis StartSoundSynthesis(bool silent) {
     SoundSynthesis synthesis;
+    if (silent) {
+        synthesis.samples_ = std::async(std::launch::deferred, SilentClips).share();
+        return synthesis;
+    }
 #ifdef __EMSCRIPTEN__
     synthesis.samples_ = std::async(std::launch::deferred, Synthesise).share();
 #else

@@ -32,8 +32,11 @@ public:
     SoundClips Upload(engine::AudioDevice& device);
 
 private:
-    friend SoundSynthesis StartSoundSynthesis();
+    friend SoundSynthesis StartSoundSynthesis(bool silent);
     std::shared_future<std::vector<engine::AudioClip>> samples_;
 };
 
-SoundSynthesis StartSoundSynthesis();
+// silent: the clips are silence of the synthesised clips' names and lengths, made by the first Upload
+// without threads, for a device that only times its voices (AudioDevice::NeedsSamples false), where they
+// play as the synthesised clips would.
+SoundSynthesis StartSoundSynthesis(bool silent = false);

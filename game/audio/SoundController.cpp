@@ -46,8 +46,9 @@ float SoundController::StoredVolume(std::string_view key) {
 
 void SoundController::Awake() {
     MSingleton<SoundController>::Awake();
-    if (scene().services().audio && audioClipArray.empty() && pianoAudiolClips.empty()) {
-        synthesis_ = StartSoundSynthesis();  // taken before the first sound
+    engine::AudioDevice* device = scene().services().audio;
+    if (device && audioClipArray.empty() && pianoAudiolClips.empty()) {
+        synthesis_ = StartSoundSynthesis(!device->NeedsSamples());  // taken before the first sound
     } else {
         FillClipTable();
     }

@@ -30,8 +30,9 @@ public:
     static constexpr float BreakPitchStep = 0.06f;
 
     // Scene data: the effect clips by SoundsType (0 to 7) and the seven piano notes. Left empty, they are
-    // synthesised (on a worker thread where there are threads) from the moment the controller comes up,
-    // and uploaded to the scene's audio device before its first sound.
+    // synthesised (on worker threads where there are threads) from the moment the controller comes up, or
+    // made as silence of their lengths for a device that only times its voices, and uploaded to the
+    // scene's audio device before its first sound.
     std::vector<engine::ClipHandle> audioClipArray;
     std::vector<engine::ClipHandle> pianoAudiolClips;
 
@@ -50,6 +51,9 @@ public:
     // Uploads the synthesised clips as soon as the worker has them, so the first sound never waits.
     void Update() override;
     void OnDestroy() override;
+    // Has the clips on the device now (waiting for the synthesis if it still works), as the first sound
+    // would: for a measure of the whole start.
+    void TakeClipsNow() { TakeSynthesisedClips(); }
 
     void PlayEffect(SoundsType type, bool isLoop = false, float pitch = 1.0f);
     void PlayPianoKey(PianoType pianoType);

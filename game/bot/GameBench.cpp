@@ -219,6 +219,7 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         const double startCpu = CpuSeconds();
         BenchGame game(options, data);
         const double firstFrame = game.Start();
+        if (SoundController* sound = SoundController::InstanceOrNull()) sound->TakeClipsNow();
         const double wholeStart = Seconds(startWall);
         const double wholeStartCpu = CpuSeconds() - startCpu;
         const double heapAtStart = HeapMegabytes();
@@ -243,7 +244,8 @@ int RunGameBench(const GameBenchOptions& options, std::ostream& out) {
         out << "simulation: " << frames / first.wall << " frames per second of wall time, "
             << (frames / 60.0) / first.wall << " x real time\n";
         ReportCpu(out, "of play", first);
-        out << "start-up, the whole of it (assets, scene, sounds, pools, first tower, first frame): "
+        out << "start-up, the whole of it (assets, scene, pools, first tower, first frame, the sounds on the "
+               "device): "
             << wholeStart * 1000.0 << " ms, " << wholeStartCpu * 1000.0 << " ms of this thread's CPU time\n";
         out << "  of which the first frame (pools, first tower): " << firstFrame * 1000.0 << " ms\n";
         out << "tower build at a run start on warm pools: " << towerBuild * 1000.0 << " ms\n";

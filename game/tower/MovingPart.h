@@ -1,8 +1,8 @@
 #pragma once
-// MovingPart: what the moving ring parts (PlatformRotate, PlatformScale, PlatformVerticalMove) share. Each
-// drives a looping PartTween with the tower's easing curve, set up when the part starts; the tween is put on
-// the part while the piece is pooled, so that starting creates nothing, and it runs again whenever the part
-// is enabled. Stopping and restarting do nothing before the tween exists.
+// MovingPart: what the moving ring parts (PlatformRotate, and PlatformScale and PlatformVerticalMove in
+// UpAndDownPart.h) share. Each drives a looping PartTween with the tower's easing curve, set up when the part
+// starts; the tween is put on the part while the piece is pooled, so that starting creates nothing, and it
+// runs again whenever the part is enabled. Stopping and restarting do nothing before the tween exists.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/tower/PartTween.h"

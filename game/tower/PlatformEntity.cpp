@@ -11,7 +11,7 @@
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPartAnimator.h"
 #include "game/tower/PlatformRotate.h"
-#include "game/tower/PlatformVerticalMove.h"
+#include "game/tower/UpAndDownPart.h"
 
 namespace {
 

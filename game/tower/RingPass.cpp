@@ -21,8 +21,8 @@
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformRotate.h"
-#include "game/tower/PlatformVerticalMove.h"
 #include "game/tower/TowerTheme.h"
+#include "game/tower/UpAndDownPart.h"
 
 namespace {
 

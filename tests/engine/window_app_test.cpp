@@ -27,7 +27,7 @@
 #include "engine/render/scene/Renderer.h"
 #include "tests/engine/png_file.h"
 #include "tests/engine/settings_temp_folder.h"
-#include "tests/engine/xvfb_server.h"
+#include "tests/engine/window_fixture.h"
 
 using namespace engine;
 
@@ -83,14 +83,7 @@ public:
 class WindowAppTest : public testing::Test {
 protected:
     void SetUp() override {
-        KeepMesaDriverLoaded();
-        std::string error;
-        ASSERT_TRUE(xvfb_.Start(&error)) << error;
-        window_ = Window::Open(WindowOptions{}, &error);
-        ASSERT_NE(window_, nullptr) << error;
-        backend_ = std::make_unique<gl::GlBackend>(gl::GlBackend::Target::Window);
-        ASSERT_TRUE(backend_->Valid());
-        renderer_ = std::make_unique<Renderer>(*backend_);
+        ASSERT_NO_FATAL_FAILURE(shown_.Open());
         windowId_ = Shell("xdotool search --sync --name '^Ringfall$' | head -1");
         ASSERT_FALSE(windowId_.empty()) << "xdotool cannot find the window (is xdotool installed?)";
         scene_.services().input = &input_;
@@ -112,10 +105,7 @@ protected:
         return -1;
     }
 
-    XvfbServer xvfb_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<gl::GlBackend> backend_;
-    std::unique_ptr<Renderer> renderer_;
+    TestWindow shown_;
     std::string windowId_;
     Scene scene_;
     Input input_;
@@ -123,13 +113,13 @@ protected:
 };
 
 TEST_F(WindowAppTest, TheMouseIsFingerZeroEscapeIsBackAndAResizeIsTheNewScreen) {
-    const int height = window_->FramebufferHeight();
+    const int height = shown_.window->FramebufferHeight();
     probe_->actions[3] = [&] { Xdo("mousemove --window WIN 100 200 mousedown 1"); };
     probe_->actions[8] = [&] { Xdo("mousemove --window WIN 300 250"); };
     probe_->actions[13] = [&] { Xdo("mouseup 1"); };
     probe_->actions[18] = [&] { Xdo("key --window WIN Escape"); };
     probe_->actions[23] = [&] { Xdo("windowsize WIN 360 640"); };
-    WindowApp app(*window_, scene_, *renderer_);
+    WindowApp app(*shown_.window, scene_, *shown_.renderer);
     WindowRunOptions run;
     run.frames = 60;
     ASSERT_EQ(app.Run(run), 0);
@@ -172,8 +162,8 @@ TEST_F(WindowAppTest, ClosingTheWindowEndsTheLoopAndSavesWhatTheQuitWrote) {
         FileSettingsStore settings(data.Path());
         scene_.services().settings = &settings;
         probe_->settings = &settings;
-        probe_->actions[10] = [&] { window_->SetShouldClose(true); };
-        WindowApp app(*window_, scene_, *renderer_);
+        probe_->actions[10] = [&] { shown_.window->SetShouldClose(true); };
+        WindowApp app(*shown_.window, scene_, *shown_.renderer);
         EXPECT_EQ(app.Run({}), 0);  // no frame limit: only the close ends it
         EXPECT_EQ(app.FramesShown(), 10);
         EXPECT_TRUE(probe_->quitSeen);
@@ -198,7 +188,7 @@ TEST_F(WindowAppTest, TheLastFrameOfACutRunIsWrittenAsAPng) {
     probe_->actions[2] = [&] { material->SetMainColor({0, 1, 0, 1}); };  // the last frame is green
 
     TempFolder out;
-    WindowApp app(*window_, scene_, *renderer_);
+    WindowApp app(*shown_.window, scene_, *shown_.renderer);
     WindowRunOptions run;
     run.frames = 4;
     run.screenshot = out.Path() / "shot.png";
@@ -221,7 +211,7 @@ TEST_F(WindowAppTest, TheLastFrameOfACutRunIsWrittenAsAPng) {
 TEST_F(WindowAppTest, KeysAreHeldWithoutTheSystemsRepeatsAndEachPressIsSeenOnce) {
     probe_->actions[3] = [&] { Xdo("keydown --window WIN Left"); };
     probe_->actions[40] = [&] { Xdo("keyup --window WIN Left key --window WIN space"); };
-    WindowApp app(*window_, scene_, *renderer_);
+    WindowApp app(*shown_.window, scene_, *shown_.renderer);
     WindowRunOptions run;
     run.frames = 50;
     ASSERT_EQ(app.Run(run), 0);
@@ -261,7 +251,7 @@ TEST_F(WindowAppTest, TheGamePausesWhileTheWindowIsInTheBackground) {
         heard.push_back(std::string(focused ? "back" : "away") + (audio.IsMuted() ? " muted" : " sounding") +
                         (onDisk.GetInt("WrittenBeforeThePause") == 3 ? " saved" : " unsaved"));
     };
-    WindowApp app(*window_, scene_, *renderer_);
+    WindowApp app(*shown_.window, scene_, *shown_.renderer);
     ASSERT_EQ(app.Run(run), 0);
     scene_.services().settings = nullptr;
     scene_.services().audio = nullptr;

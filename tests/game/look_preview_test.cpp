@@ -43,7 +43,7 @@
 #include "game/theme/ThemePreview.h"
 #include "game/tower/PianoKeyMesh.h"
 #include "tests/engine/png_file.h"
-#include "tests/engine/xvfb_server.h"
+#include "tests/engine/window_fixture.h"
 #include "tests/game/grey_samples.h"
 
 using namespace engine;
@@ -61,14 +61,7 @@ std::filesystem::path ShotPath(const std::string& name) {
 class LookPreview : public testing::Test {
 protected:
     void SetUp() override {
-        KeepMesaDriverLoaded();
-        std::string error;
-        ASSERT_TRUE(xvfb_.Start(&error)) << error;
-        window_ = Window::Open(WindowOptions{}, &error);
-        ASSERT_NE(window_, nullptr) << error;
-        backend_ = std::make_unique<gl::GlBackend>(gl::GlBackend::Target::Window);
-        ASSERT_TRUE(backend_->Valid());
-        renderer_ = std::make_unique<Renderer>(*backend_);
+        ASSERT_NO_FATAL_FAILURE(shown_.Open());
         DefineGameMaterials(materials_);
         AddPianoKeyShape(meshes_);
         RegisterRenderComponents(registry_, meshes_, materials_);
@@ -91,7 +84,7 @@ protected:
         AddPianoLook(scene, materials_, meshes_, links);
         settings_.SetInt(ConstantVar::PlayerPrefs_CurrLevel, level);
         Messenger::Broadcast(ConstantVar::Messenger_StartGame);
-        WindowApp app(*window_, scene, *renderer_);
+        WindowApp app(*shown_.window, scene, *shown_.renderer);
         WindowRunOptions run;
         run.frames = 3;
         run.screenshot = ShotPath(name);
@@ -122,10 +115,7 @@ protected:
         return nearest.value_or(Vector3{});
     }
 
-    XvfbServer xvfb_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<gl::GlBackend> backend_;
-    std::unique_ptr<Renderer> renderer_;
+    TestWindow shown_;
     MemorySettingsStore settings_;
     MaterialLibrary materials_;
     MeshLibrary meshes_;

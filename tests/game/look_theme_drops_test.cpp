@@ -5,17 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/app/AppFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
 #include "engine/render/material/Material.h"
 #include "engine/render/material/ShaderCatalogue.h"
 #include "engine/render/mesh/Mesh.h"
@@ -25,33 +20,14 @@
 #include "game/core/ConstantVar.h"
 #include "game/pool/PoolController.h"
 #include "game/pool/PoolManager.h"
-#include "game/scene/GameInstance.h"
 #include "game/theme/DropDecals.h"
 #include "game/theme/ThemeCatalogue.h"
+#include "tests/game/theme_game.h"
 
 namespace {
 
 using engine::Transform;
 using engine::Vector3;
-
-struct Game {
-    explicit Game(ThemeType theme) {
-        store.SetInt(ConstantVar::PlayerPrefs_CurrLevel, 4);
-        GameServices services;
-        services.resources = &resources;
-        services.settings = &store;
-        services.input = &input;
-        services.theme = theme;
-        input.SetScreenSize(1080, 1920);
-        game = std::make_unique<GameInstance>(services);
-    }
-    void Frame() { engine::AppFrame::Run(game->scene(), 1.0f / 60.0f); }
-
-    engine::MemorySettingsStore store;
-    engine::Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    engine::Input input;
-    std::unique_ptr<GameInstance> game;
-};
 
 // The first live drop effect of `path`, or none.
 Transform* LiveEffect(const std::string& path) {
@@ -112,8 +88,8 @@ TEST(ThemeDropEffects, EachThemesMarkLiesFlatOnTheTouchedSegmentAndItsSplashFlie
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ThemeTypeName(c.theme));
-        Game game(c.theme);
-        game.Frame();
+        theme_test::ThemeGame game(c.theme, {.level = 4});
+        game.Frames(1);
         const Ball* ball = Ball::InstanceOrNull();
         ASSERT_NE(ball, nullptr);
         const std::string path =
@@ -122,7 +98,7 @@ TEST(ThemeDropEffects, EachThemesMarkLiesFlatOnTheTouchedSegmentAndItsSplashFlie
                 : c.folder + "DropEffect";
         Transform* effect = nullptr;
         for (int frame = 0; frame < 180 && !effect; ++frame) {
-            game.Frame();
+            game.Frames(1);
             effect = LiveEffect(path);
         }
         ASSERT_NE(effect, nullptr) << "no " << path << " after three seconds of bouncing";

@@ -12,13 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/AppFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -28,12 +24,12 @@
 #include "engine/render/scene/Renderer.h"
 #include "game/ball/Ball.h"
 #include "game/core/ConstantVar.h"
-#include "game/scene/GameInstance.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/tower/PlatformManager.h"
 #include "game/tower/PlatformPath.h"
 #include "tests/engine/png_file.h"
 #include "tests/game/grey_samples.h"
+#include "tests/game/theme_game.h"
 
 namespace {
 
@@ -43,25 +39,6 @@ using grey_samples::GreyAcross;
 using grey_samples::LightLines;
 
 constexpr int kWidth = 540, kHeight = 960;
-
-struct Game {
-    explicit Game(ThemeType theme) {
-        GameServices services;
-        services.resources = &resources;
-        services.settings = &store;
-        services.input = &input;
-        services.theme = theme;
-        input.SetScreenSize(kWidth, kHeight);
-        game = std::make_unique<GameInstance>(services);
-        for (int i = 0; i < 2; ++i) engine::AppFrame::Run(game->scene(), 1.0f / 60.0f);
-    }
-    engine::Scene& scene() { return game->scene(); }
-
-    engine::MemorySettingsStore store;
-    engine::Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    engine::Input input;
-    std::unique_ptr<GameInstance> game;
-};
 
 // A ring of the theme's easy band (every one holds a hazard), and the widest hazard and safe segment of it.
 struct ShownRing {
@@ -116,7 +93,8 @@ TEST(ThemeHazardsInGrey, EachThemesHazardCarriesAFrameThatItsSafeSegmentsLack) {
          {ThemeType::Glow01, ThemeType::neonLight, ThemeType::BasketBall01, ThemeType::football01}) {
         const std::string name = ThemeTypeName(theme);
         SCOPED_TRACE(name);
-        Game game(theme);
+        theme_test::ThemeGame game(theme, {.width = kWidth, .height = kHeight});
+        game.Frames(2);
         // The one ring on show, where the start ring stands (the camera's view at a run start): no ring
         // of the tower, no ball and no screen in front of it.
         for (const auto& ring : PlatformManager::currPlatforms) {

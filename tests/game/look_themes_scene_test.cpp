@@ -5,52 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 
-#include "engine/app/AppFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
 #include "engine/render/scene/TrailRenderer.h"
 #include "game/ball/BallSelect.h"
 #include "game/core/ConstantVar.h"
 #include "game/core/Messenger.h"
-#include "game/scene/GameInstance.h"
 #include "game/theme/BallLightPointChangeColor.h"
 #include "game/theme/ThemeCatalogue.h"
 #include "game/theme/ThemeManager.h"
 #include "game/theme/TrailChangeColor1.h"
 #include "game/tower/PlatformManager.h"
+#include "tests/game/theme_game.h"
 
 namespace {
-
-struct Game {
-    explicit Game(ThemeType theme) {
-        store.SetInt(ConstantVar::PlayerPrefs_CurrLevel, 4);
-        GameServices services;
-        services.resources = &resources;
-        services.settings = &store;
-        services.input = &input;
-        services.theme = theme;
-        input.SetScreenSize(1080, 1920);
-        game = std::make_unique<GameInstance>(services);
-        Frames(2);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::AppFrame::Run(game->scene(), 1.0f / 60.0f);
-    }
-    engine::Scene& scene() { return game->scene(); }
-
-    engine::MemorySettingsStore store;
-    engine::Resources resources{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    engine::Input input;
-    std::unique_ptr<GameInstance> game;
-};
 
 bool Active(engine::Scene& scene, const char* name) {
     engine::GameObject* object = scene.Find(name);
@@ -82,7 +54,8 @@ TEST(ThemesInTheScene, EachThemeBuildsItsOwnTowerLightAndColumn) {
                             "football01 Light"};
     for (const Case& c : cases) {
         SCOPED_TRACE(ThemeTypeName(c.theme));
-        Game game(c.theme);
+        theme_test::ThemeGame game(c.theme, {.level = 4});
+        game.Frames(2);
         ASSERT_EQ(ThemeManager::Instance()->themeType, c.theme);
         int rings = 0;
         bool first = true;
@@ -131,7 +104,8 @@ TEST(ThemesInTheScene, EachThemeBuildsItsOwnTowerLightAndColumn) {
 // A theme's own trail and light point take the hot look on a streak and give it back at the next contact,
 // and start fresh where the ball is put at a run start.
 TEST(ThemesInTheScene, AThemesOwnTrailAndLightPointTurnHotOnAStreak) {
-    Game game(ThemeType::neonLight);
+    theme_test::ThemeGame game(ThemeType::neonLight, {.level = 4});
+    game.Frames(2);
     engine::GameObject* trail = game.scene().Find("neonLight Trail");
     engine::GameObject* point = game.scene().Find("neonLight LightPoint");
     ASSERT_TRUE(trail && point);

@@ -11,8 +11,7 @@
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformPartAnimator.h"
 #include "game/tower/PlatformRotate.h"
-#include "game/tower/PlatformScale.h"
-#include "game/tower/PlatformVerticalMove.h"
+#include "game/tower/UpAndDownPart.h"
 #include "tower_fixture.h"
 
 namespace {

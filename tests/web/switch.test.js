@@ -9,10 +9,12 @@ const { launch, openGame, nextFrames, coverGone, closeDailyBonus, gameUrl } = re
 const { canvasShot } = require('./pixels.js');
 
 const SIZE = { width: 450, height: 800 };
-// The column just below the first ring, between the ring's underside (kept a dozen pixels clear, as the
-// camera rides the bounces) and the keys' help text: dark column and background only, unless the music
-// stave sets its white note heads around it. The heads circle the column, so a few shots are looked at.
-const BELOW_FIRST_RING = { x0: 0.34, x1: 0.615, y0: 0.595, y1: 0.628 };
+// The column just below the first ring, between the ring's underside and the keys' help text: dark column
+// and background only, unless the music stave sets its white note heads around it. The heads circle the
+// column, so a few shots are looked at. The box's top keeps clear of the key under the ball, whose front
+// dips about a dozen pixels below the ring for a moment after each bounce (the camera riding the bounce
+// adds a few), so a shot taken then sees no white of it.
+const BELOW_FIRST_RING = { x0: 0.34, x1: 0.615, y0: 0.6075, y1: 0.628 };
 const SHOTS = 4;
 const SHOT_FRAMES = 15;
 
