@@ -19,6 +19,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Messenger.h"
 #include "game/core/Prefs.h"
+#include "game/core/SceneGeometry.h"
 
 namespace {
 
@@ -44,15 +45,15 @@ struct BouncingBall {
             key->SetTag(ConstantVar::Tag_Normal);
             key->transform()->SetLocalEulerAngles({0.0f, 30.0f * k, 0.0f});
             auto* sector = key->AddComponent<engine::RingSectorCollider>();
-            sector->innerRadius = 4.0f;
-            sector->outerRadius = 13.0f;
+            sector->innerRadius = SceneGeometry::kRingInnerRadius;
+            sector->outerRadius = SceneGeometry::kRingOuterRadius;
             sector->angle = 30.0f;
-            sector->thickness = 1.2f;
+            sector->thickness = SceneGeometry::kRingThickness;
             sector->isTrigger = true;
         }
         engine::GameObject* o = scene.CreateGameObject("Ball");
         auto* sphere = o->AddComponent<engine::SphereCollider>();
-        sphere->radius = 1.2f;
+        sphere->radius = SceneGeometry::kBallRadius;
         sphere->isTrigger = true;
         o->AddComponent<engine::Rigidbody>()->drag = 1.5f;
         o->AddComponent<BallPhysics>();

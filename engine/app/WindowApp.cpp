@@ -22,14 +22,29 @@ bool WindowApp::ReadWindow(int& width, int& height) {
     Input* input = scene_.services().input;
     window_.TakeEvents(events_);
     int w = window_.FramebufferWidth(), h = window_.FramebufferHeight();
+    // The P key belongs to the loop. A batch in which it pauses still reaches the game (its events came
+    // before the pause takes hold); one in which it goes on came while paused, and is dropped.
+    const bool toggle = window_.TakePauseKeyPresses() % 2 == 1;
+    for (InputEvent& e : events_) {
+        if (input && !keyPaused_) input->Queue(std::move(e));
+    }
+    if (toggle) TogglePauseKey(input);
     if (input) {
-        for (InputEvent& e : events_) input->Queue(std::move(e));
         // A minimised window reports no size; the game keeps the last one it saw.
         if ((w != width || h != height) && w > 0 && h > 0) input->QueueScreenSize(w, h);
     }
     width = w;
     height = h;
     return !window_.ShouldClose();
+}
+
+void WindowApp::TogglePauseKey(Input* input) {
+    keyPaused_ = !keyPaused_;
+    window_.DropHeldInput();
+    window_.TakeEvents(dropped_);
+    for (InputEvent& e : dropped_) {
+        if (keyPaused_ && input) input->Queue(std::move(e));
+    }
 }
 
 float WindowApp::FrameSeconds(Clock::time_point& last, float maxSeconds) const {
@@ -45,7 +60,7 @@ void WindowApp::Draw(int width, int height) {
 
 void WindowApp::WaitPaused(int width, int height) {
     window_.WaitEvents(0.1);
-    if (!window_.InBackground() || width <= 0 || height <= 0) return;  // back already, or minimised
+    if ((!window_.InBackground() && !keyPaused_) || width <= 0 || height <= 0) return;  // back, or minimised
     Draw(width, height);  // the same frame again: a window uncovered meanwhile shows what it showed
     window_.SwapBuffers();
 }
@@ -63,7 +78,8 @@ int WindowApp::Run(const WindowRunOptions& options) {
     Clock::time_point last = Clock::now() - firstFrame;
     for (int frame = 0; !options.frames || frame < *options.frames;) {
         if (!ReadWindow(width, height)) break;
-        if (pause.Set(window_.InBackground()) && !pause.Paused()) last = Clock::now() - firstFrame;
+        if (pause.Set(window_.InBackground() || keyPaused_) && !pause.Paused())
+            last = Clock::now() - firstFrame;
         if (pause.Paused()) {
             WaitPaused(width, height);
             continue;

@@ -6,7 +6,9 @@
 //
 // While the window is in the background (another window has the focus, or it is minimised) the game is
 // paused (AppPause): no frames run, the last one stays on show, the sound is muted and the settings are
-// written out; the time away counts for nothing. F11 or F toggles fullscreen.
+// written out; the time away counts for nothing. The P key pauses the same way in front and P again goes
+// on: the loop keeps that key to itself, and the game sees nothing of what is done while it is paused (a
+// press or a key held as it pauses ends there). F11 or F toggles fullscreen.
 //
 // A run may be cut short after a number of frames (scripted runs, screenshots under Xvfb): the script's
 // events are fed by frame number as in a headless run, and the last frame can be written as a PNG. With
@@ -22,6 +24,7 @@
 
 namespace engine {
 
+class Input;
 class Renderer;
 class Scene;
 class ScriptedInput;
@@ -58,8 +61,11 @@ public:
 private:
     // The window's new input and size go to the scene's Input; false once the window wants to close.
     bool ReadWindow(int& width, int& height);
+    // P pressed: pauses or goes on. The input held as it pauses ends for the game then (cancelled and
+    // released); what was held while paused is dropped as it goes on.
+    void TogglePauseKey(Input* input);
     float FrameSeconds(Clock::time_point& last, float maxSeconds) const;
-    // Waits for the player to come back, showing the last frame.
+    // Waits for the player to come back (or press P), showing the last frame.
     void WaitPaused(int width, int height);
     void Draw(int width, int height);
 
@@ -68,7 +74,9 @@ private:
     Renderer& renderer_;
     int framesShown_ = 0;
     std::optional<Clock::time_point> firstShown_;
-    std::vector<InputEvent> events_;  // each frame's window events, the storage kept
+    std::vector<InputEvent> events_;   // each frame's window events, the storage kept
+    std::vector<InputEvent> dropped_;  // the ends of the input held as the P key pauses or goes on
+    bool keyPaused_ = false;           // paused by the P key
 };
 
 }  // namespace engine

@@ -261,6 +261,11 @@ std::string CommandLineHelp() {
         AddCommandOptions(command, own, scratch);
         text += "\nOptions of " + std::string(AppCommandName(command)) + ":\n" + own.Help();
     }
+    text +=
+        "\nKeys in the window (the mouse is the finger):\n"
+        "  Left/Right, A/D   turn the tower        Space, Enter   the screen's main button\n"
+        "  P                 pause and go on       M              sound on or off\n"
+        "  F11, F            fullscreen and back   Escape         the back key (the quit prompt)\n";
     text += "\nExit status: 0 done, 1 the run failed, 2 the command line is wrong.\n";
     return text;
 }

@@ -265,4 +265,43 @@ TEST_F(WindowAppTest, TheGamePausesWhileTheWindowIsInTheBackground) {
     EXPECT_FALSE(audio.IsMuted());
 }
 
+// P pauses in front as leaving the window does, and P again goes on; the key held as it pauses is
+// released for the game there (its release would come while the game sees nothing), and stays so after.
+TEST_F(WindowAppTest, PPausesAndPAgainGoesOnReleasingWhatWasHeld) {
+    NullAudioDevice audio;
+    scene_.services().audio = &audio;
+    Xdo("windowfocus --sync WIN");
+    probe_->actions[3] = [&] { Xdo("keydown --window WIN Left"); };
+    probe_->actions[6] = [&] {
+        Xdo("key --window WIN p");
+        ASSERT_EQ(std::system(("(sleep 1; xdotool key --window " + windowId_ + " p) &").c_str()), 0);
+    };
+    std::vector<std::string> heard;
+    WindowRunOptions run;
+    run.frames = 14;
+    run.onFocus = [&](bool focused) {
+        heard.push_back(std::string(focused ? "on" : "paused") + (audio.IsMuted() ? " muted" : " sounding"));
+    };
+    WindowApp app(*shown_.window, scene_, *shown_.renderer);
+    ASSERT_EQ(app.Run(run), 0);
+    Xdo("keyup --window WIN Left");
+    scene_.services().audio = nullptr;
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"paused muted", "on sounding"}));
+    ASSERT_EQ(probe_->frames.size(), 14u);
+    const int held = FirstFrame([](const Seen& s) { return s.leftHeld; });
+    ASSERT_GE(held, 3) << "Left was not seen";
+    int paused = -1;
+    for (size_t i = 1; i < probe_->frames.size(); ++i) {
+        if (std::chrono::duration<double>(probe_->frames[i].when - probe_->frames[i - 1].when).count() > 0.8)
+            paused = static_cast<int>(i);
+    }
+    ASSERT_GT(paused, held) << "no pause of a second between two frames";
+    const Seen& before = probe_->frames[static_cast<size_t>(paused) - 1];
+    const Seen& after = probe_->frames[static_cast<size_t>(paused)];
+    EXPECT_NEAR(after.time - before.time, 1.0f / 60.0f, 1e-4f) << "the time paused counts for nothing";
+    for (size_t i = static_cast<size_t>(paused); i < probe_->frames.size(); ++i)
+        EXPECT_FALSE(probe_->frames[i].leftHeld) << "frame " << i << ": Left was released as the game paused";
+}
+
 }  // namespace

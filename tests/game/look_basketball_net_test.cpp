@@ -2,21 +2,12 @@
 // pivot when the ball drops through that ring, and stays still while the ball only bounces on it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/Animator.h"
-#include "engine/app/AppFrame.h"
-#include "engine/app/Trace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
 #include "game/core/ConstantVar.h"
 #include "game/scene/GameInstance.h"
 #include "game/theme/BacketBallNet.h"
@@ -24,43 +15,20 @@
 #include "game/tower/PlatformControl.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
-#include "tower_fixture.h"
+#include "tests/game/traced_game.h"
 
 namespace {
 
-class CourtGame {
+class CourtGame : public traced_test::TracedGame {
 public:
     CourtGame() {
-        std::string error;
-        trace_ = engine::Trace::Open(folder_.root() / "trace.jsonl", error);
         GameServices services;
-        services.resources = &resources_;
-        services.settings = &store_;
-        services.input = &input_;
-        services.trace = trace_.get();
         services.theme = ThemeType::BasketBall01;
-        game_ = std::make_unique<GameInstance>(services);
-        Frame();
+        Start(services);
     }
 
-    engine::Scene& scene() { return game_->scene(); }
-    void Frame() { engine::AppFrame::Run(scene(), 1.0f / 60.0f); }
     int GoalSpawns() const {
-        int n = 0;
-        std::ifstream file(folder_.root() / "trace.jsonl");
-        for (std::string line; std::getline(file, line);) {
-            nlohmann::json j = nlohmann::json::parse(line);
-            if (j["kind"] == "spawn" && j["path"] == ConstantVar::ResourcePath_Particle_GoalEffect) ++n;
-        }
-        return n;
-    }
-    // The tower's first ring of keys.
-    engine::GameObject* FirstRing() const {
-        for (const auto& entry : PlatformManager::currPlatforms) {
-            auto* entity = entry ? entry->GetComponent<PlatformEntity>() : nullptr;
-            if (entity && !entity->isTriggerPlatform) return entry.get();
-        }
-        return nullptr;
+        return static_cast<int>(Lines("spawn", ConstantVar::ResourcePath_Particle_GoalEffect).size());
     }
     // The net hanging under `ring` in the ball's lane, or none.
     BacketBallNet* NetUnder(const engine::GameObject& ring) {
@@ -74,22 +42,15 @@ public:
         }
         return nullptr;
     }
-
-private:
-    tower_test::TempFolder folder_;
-    std::unique_ptr<engine::Trace> trace_;
-    engine::MemorySettingsStore store_;
-    engine::Resources resources_{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    engine::Input input_;
-    std::unique_ptr<GameInstance> game_;
 };
 
 }  // namespace
 
 TEST(BasketballNet, ADropThroughTheRingSwishesItsNetAndShowsTheGoalBurstAtThePivot) {
     CourtGame g;
-    engine::GameObject* ring = g.FirstRing();
-    ASSERT_NE(ring, nullptr);
+    PlatformEntity* first = g.FirstRing();
+    ASSERT_NE(first, nullptr);
+    engine::GameObject* ring = first->gameObject();
     BacketBallNet* net = g.NetUnder(*ring);
     ASSERT_NE(net, nullptr) << "a net hangs under the first ring";
     ASSERT_NE(net->Animation(), nullptr);
@@ -117,8 +78,9 @@ TEST(BasketballNet, ADropThroughTheRingSwishesItsNetAndShowsTheGoalBurstAtThePiv
 
 TEST(BasketballNet, BouncesOnTheRingLeaveItsNetStill) {
     CourtGame g;
-    engine::GameObject* ring = g.FirstRing();
-    ASSERT_NE(ring, nullptr);
+    PlatformEntity* first = g.FirstRing();
+    ASSERT_NE(first, nullptr);
+    engine::GameObject* ring = first->gameObject();
     BacketBallNet* net = g.NetUnder(*ring);
     ASSERT_NE(net, nullptr);
     for (int i = 0; i < 180; ++i) g.Frame();  // the ball bounces on the keys under it

@@ -3,22 +3,16 @@
 // the success burst.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/AppFrame.h"
-#include "engine/app/Trace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/io/MemorySettingsStore.h"
-#include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/material/Material.h"
@@ -37,10 +31,11 @@
 #include "game/theme/DropDecals.h"
 #include "game/theme/ParticleSystemController.h"
 #include "game/theme/PlatformBreakEffect.h"
+#include "game/theme/ThemeCatalogue.h"
 #include "game/tower/PlatformChangeColor.h"
 #include "game/tower/PlatformEntity.h"
 #include "game/tower/PlatformManager.h"
-#include "tower_fixture.h"
+#include "tests/game/traced_game.h"
 
 namespace {
 
@@ -55,19 +50,13 @@ engine::SystemInfo Device(int tier) {
     return info;
 }
 
-class EffectsGame {
+class EffectsGame : public traced_test::TracedGame {
 public:
-    explicit EffectsGame(int tier = 1) : info_(Device(tier)) {
-        std::string error;
-        trace_ = engine::Trace::Open(folder_.root() / "trace.jsonl", error);
+    explicit EffectsGame(int tier = 1, ThemeType theme = ThemeType::piano) : info_(Device(tier)) {
         GameServices services;
-        services.resources = &resources_;
-        services.settings = &store_;
-        services.input = &input_;
         services.systemInfo = &info_;
-        services.trace = trace_.get();
-        game_ = std::make_unique<GameInstance>(services);
-        Frame();
+        services.theme = theme;
+        Start(services);
     }
     // A weaker device switches the process-wide piece roots to the cheap pieces: put them back.
     ~EffectsGame() {
@@ -76,41 +65,8 @@ public:
         ConstantVar::ResourcePath_TriggerPlatform = "Platforms/TempPlatforms/triggerplatform";
     }
 
-    engine::Scene& scene() { return game_->scene(); }
-    void Frame() { engine::AppFrame::Run(scene(), 1.0f / 60.0f); }
-    void Wait(float seconds) {
-        const float end = scene().time().time + seconds;
-        while (scene().time().time < end - 1e-4f) Frame();
-    }
-
-    // The trace's lines of a kind ("spawn", "despawn") for one effect path.
-    std::vector<nlohmann::json> Lines(const std::string& kind, const std::string& path) const {
-        std::vector<nlohmann::json> out;
-        std::ifstream file(folder_.root() / "trace.jsonl");
-        for (std::string line; std::getline(file, line);) {
-            nlohmann::json j = nlohmann::json::parse(line);
-            if (j["kind"] == kind && j["path"] == path) out.push_back(j);
-        }
-        return out;
-    }
-
-    // A ring of keys (not a trigger ring) of the tower built at the run start.
-    PlatformEntity* FirstRing() {
-        for (const auto& entry : PlatformManager::currPlatforms) {
-            auto* entity = entry ? entry->GetComponent<PlatformEntity>() : nullptr;
-            if (entity && !entity->isTriggerPlatform) return entity;
-        }
-        return nullptr;
-    }
-
 private:
-    tower_test::TempFolder folder_;
-    std::unique_ptr<engine::Trace> trace_;
-    engine::MemorySettingsStore store_;
-    engine::Resources resources_{std::string(RINGFALL_SOURCE_DIR) + "/assets"};
-    engine::Input input_;
     engine::SystemInfo info_;
-    std::unique_ptr<GameInstance> game_;
 };
 
 }  // namespace
@@ -279,6 +235,48 @@ TEST(Effects, ABreakEffectShowsInTheInterfaceLayerOverTheRingAndExpiresAfterFive
     EXPECT_TRUE(g.Lines("despawn", path).empty());
     g.Wait(0.2f);
     EXPECT_EQ(g.Lines("despawn", path).size(), 1u);
+}
+
+// Every theme's break bursts stay a burst over the ring's spot in the interface layer: at no moment of
+// their life does a particle (its centre and its half size) reach further than a fifth of the screen's
+// height from the spot. They were made at the scale of the ring, which that layer's camera shows 28
+// pixels a unit on a 1920-pixel screen: the glow's motes and the neon's ring then covered half the
+// screen over the ball.
+TEST(Effects, EveryThemesBreakBurstsStayNearTheRingsSpotOnTheScreen) {
+    for (ThemeType theme :
+         {ThemeType::Glow01, ThemeType::neonLight, ThemeType::BasketBall01, ThemeType::football01}) {
+        for (bool super : {false, true}) {
+            SCOPED_TRACE(std::string(ThemeTypeName(theme)) + (super ? " super break" : " break"));
+            EffectsGame g(1, theme);
+            PlatformBreakEffect* breaks = PlatformBreakEffect::Instance();
+            ASSERT_TRUE(breaks && breaks->uiRoot3DCamera && breaks->parent);
+            const engine::Camera& camera = *breaks->uiRoot3DCamera;
+            engine::Transform* ring = g.FirstRing()->transform();
+            super ? breaks->ShowSuperBreakEffect(ring) : breaks->ShowBreakEffect(ring);
+            engine::Transform* effect = breaks->parent->GetChild(breaks->parent->childCount() - 1);
+            const engine::Vector3 spot = camera.WorldToScreenPoint(effect->position());
+            const engine::Vector3 up = effect->parent()->rotation() * engine::Vector3(0.0f, 1.0f, 0.0f);
+            float furthest = 0.0f;
+            int particles = 0;
+            for (int frame = 0; frame < 70; ++frame) {
+                g.Frame();
+                for (auto* ps : effect->gameObject()->GetComponentsInChildren<engine::ParticleRenderer>()) {
+                    for (const auto& p : ps->particles()) {
+                        const float life = p.age / p.lifetime;
+                        const float half = p.size * (1.0f + (ps->endSizeScale - 1.0f) * life) * 0.5f;
+                        const engine::Vector3 at = camera.WorldToScreenPoint(p.position);
+                        const engine::Vector3 edge = camera.WorldToScreenPoint(p.position + up * half);
+                        const float reach =
+                            glm::length(glm::vec2(at - spot)) + glm::length(glm::vec2(edge - at));
+                        furthest = std::max(furthest, reach / static_cast<float>(camera.pixelHeight()));
+                        ++particles;
+                    }
+                }
+            }
+            EXPECT_GT(particles, 0);
+            EXPECT_LT(furthest, 0.2f);
+        }
+    }
 }
 
 TEST(Effects, ABounceLeavesADropEffectOnTheKeyAndStepsTheRingsColour) {

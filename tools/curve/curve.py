@@ -13,8 +13,15 @@ Writes docs/difficulty_curve.csv, docs/difficulty_curve.png (matplotlib) and doc
 (the table by blocks of ten levels). The raw bot reports are kept in --raw so the figures can be made
 again with --from-raw without playing. Runs the bot under nice, --jobs processes at a time.
 
-    tools/curve/curve.py                              all three models, 10 seeds (20 for the expert), 3 tries
+    tools/curve/curve.py                              all three models, seeds 1-20, 3 tries
     tools/curve/curve.py --models expert --tries 1 --out /tmp/sweep   only the expert's sweep
+    tools/curve/curve.py --models casual --levels 54-59 --first-seed 21 --seeds 60 --out /tmp/again
+                                                      a level in doubt and the five before, on more seeds
+
+It prints what the curve is judged by (docs/bot.md, "How the curve is judged"): per model the levels not
+won on every seed, the longest win against its level's median, the levels much harder than the five
+before them, the first-try rate by blocks of ten, and for the casual model how the rates lie around the
+planned e^-load of the table played.
 """
 import argparse
 import concurrent.futures
@@ -47,7 +54,8 @@ def parse_report(text):
 
 
 def seeds_of(args, model):
-    return args.expert_seeds if model == "expert" and args.expert_seeds else args.seeds
+    count = args.expert_seeds if model == "expert" and args.expert_seeds else args.seeds
+    return range(args.first_seed, args.first_seed + count)
 
 
 def played(path):
@@ -77,7 +85,7 @@ def run_one(args, model, seed):
 
 def play(args):
     os.makedirs(args.raw, exist_ok=True)
-    jobs = [(m, s) for m in args.models for s in range(1, seeds_of(args, m) + 1)]
+    jobs = [(m, s) for m in args.models for s in seeds_of(args, m)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for model, seed in pool.map(lambda j: run_one(args, *j), jobs):
             print(f"curve: {model} seed {seed} played", file=sys.stderr, flush=True)
@@ -87,7 +95,7 @@ def gather(args):
     """{model: {level: [(won, frames, deaths, tries) per seed]}}"""
     results = {}
     for model in args.models:
-        for seed in range(1, seeds_of(args, model) + 1):
+        for seed in seeds_of(args, model):
             path = os.path.join(args.raw, f"{model}-seed{seed}.txt")
             if not os.path.exists(path):
                 sys.exit(f"curve: {path} is missing; play first (drop --from-raw)")
@@ -145,14 +153,67 @@ def blocks_markdown(table, models, levels):
     return "\n".join(lines)
 
 
-def spikes(table, model, levels, drop=0.25):
-    """Levels whose first-try rate is more than `drop` under the mean of the five before."""
+def binomial_at_most(wins, runs, rate):
+    """The chance of `wins` or fewer in `runs` tries that each win at `rate`."""
+    return sum(math.comb(runs, k) * rate ** k * (1 - rate) ** (runs - k) for k in range(wins + 1))
+
+
+def spikes(table, model, levels, chance=0.01):
+    """Levels much harder than the five before them: the first-try wins of such a level are so few that a
+    level as hard as the five before (their mean first-try rate) would give that few or fewer less than
+    once in 100. The noise of the seeds is in the measure, so one level in a hundred is flagged now and
+    then on an even curve: a flagged level is played again on more seeds before it counts as a spike.
+    Returns (level, wins, runs, mean rate of the five before, chance) for each."""
     found = []
     for lv in levels:
         before = [table[(model, b)]["first_try_rate"] for b in range(lv - 5, lv) if (model, b) in table]
-        if len(before) == 5 and statistics.mean(before) - table[(model, lv)]["first_try_rate"] > drop:
-            found.append(lv)
+        if len(before) < 5:
+            continue
+        row = table[(model, lv)]
+        wins = round(row["first_try_rate"] * row["runs"])
+        p = binomial_at_most(wins, row["runs"], statistics.mean(before))
+        if p < chance:
+            found.append((lv, wins, row["runs"], statistics.mean(before), p))
     return found
+
+
+def block_rates(table, model, levels):
+    """The first-try rate of each block of ten levels."""
+    rates = []
+    for start in range(min(levels), max(levels) + 1, 10):
+        rows = [table[(model, lv)] for lv in levels if start <= lv < start + 10 and (model, lv) in table]
+        rates.append(sum(r["first_try_rate"] * r["runs"] for r in rows) / sum(r["runs"] for r in rows))
+    return rates
+
+
+def planned_loads(assets):
+    """{level: load} of the story table in `assets`, from the rings' risks the table is tuned by."""
+    sys.path.insert(0, os.path.join(ROOT, "tools", "tables"))
+    import make_tables
+    path = os.path.join(assets, "Data", "StageStory_fbg.csv")
+    with open(path, encoding="utf-8") as f:
+        lines = [line for line in csv.reader(f) if line and "*" in line[0]]
+    header = lines[0][1:]
+    loads = {}
+    for line in lines[1:]:
+        row = dict(zip(header, line[1:]))
+        bands = [int(row[k]) for k in ["startCount", "easyCount", "middleCount", "hardCount"]]
+        loads[int(row["id"])] = make_tables.load_of(bands)
+    return loads
+
+
+def against_plan(table, model, levels, loads):
+    """How the first-try rates lie around the planned e^-load: the levels within two standard deviations
+    of it for their seeds, and those more than two under it (harder than planned)."""
+    within, harder = 0, []
+    for lv in levels:
+        row, planned = table[(model, lv)], math.exp(-loads[lv])
+        spread = math.sqrt(max(planned * (1 - planned), 1e-9) / row["runs"])
+        z = (row["first_try_rate"] - planned) / spread
+        within += abs(z) <= 2
+        if z < -2:
+            harder.append(lv)
+    return within, harder
 
 
 def rolling_mean(values, width):
@@ -197,9 +258,11 @@ def main():
     parser.add_argument("--assets", default=os.path.join(ROOT, "assets"),
                         help="the assets the bot plays (a copy keeps the run apart from edits and merges)")
     parser.add_argument("--models", default=",".join(MODELS))
-    parser.add_argument("--seeds", type=int, default=10, help="seeds 1 to N for every model")
+    parser.add_argument("--seeds", type=int, default=20, help="N seeds for every model (1 to N)")
     parser.add_argument("--expert-seeds", type=int, default=20,
                         help="seeds for the expert, whose sweep must win every level (default 20)")
+    parser.add_argument("--first-seed", type=int, default=1,
+                        help="the first seed: seeds FIRST to FIRST+N-1 (more seeds for a level in doubt)")
     parser.add_argument("--levels", default="1-100")
     parser.add_argument("--tries", type=int, default=3, help="tries a level at most, until it is won")
     parser.add_argument("--jobs", type=int, default=4)
@@ -227,6 +290,7 @@ def main():
     write_csv(os.path.join(args.out, "difficulty_curve.csv"), table)
     plot(os.path.join(args.out, "difficulty_curve.png"), table, args.models, levels, args.title)
     blocks = blocks_markdown(table, args.models, levels)
+    loads = planned_loads(args.assets) if levels and max(levels) <= 100 else {}
     with open(os.path.join(args.out, "difficulty_curve.md"), "w", encoding="utf-8") as f:
         f.write(f"{args.title}.\n\n{blocks}\n")
     print(blocks)
@@ -236,9 +300,21 @@ def main():
                     else table[(m, lv)]["seconds_max"])
         ratio = max((table[(m, lv)]["seconds_max"] / table[(m, lv)]["seconds_median"] for lv in levels
                      if table[(m, lv)]["seconds_median"] > 0), default=float("nan"))
-        print(f"curve: {m}: {lost} levels not won on every seed within the tries; spikes {spikes(table, m, levels) or 'none'}; "
+        found = ", ".join(f"{lv} ({w} of {n} won, {mean:.2f} the five before, chance {p:.4f})"
+                          for lv, w, n, mean, p in spikes(table, m, levels))
+        print(f"curve: {m}: {lost} levels not won on every seed within the tries; "
               f"longest win {table[(m, worst)]['seconds_max']:.1f} s (level {worst}); "
               f"worst longest/median {ratio:.2f}")
+        print(f"curve: {m}: levels much harder than the five before: {found or 'none'}")
+        blocks = block_rates(table, m, levels)
+        rises = [f"{10 * i + min(levels)}-{10 * i + min(levels) + 9}" for i in range(1, len(blocks))
+                 if blocks[i] > blocks[i - 1]]
+        print(f"curve: {m}: first-try rate by blocks of ten " + " ".join(f"{b:.2f}" for b in blocks) +
+              f"; blocks above the one before: {', '.join(rises) or 'none'}")
+        if m == "casual" and loads:
+            within, harder = against_plan(table, m, levels, loads)
+            print(f"curve: casual: {within} of {len(levels)} levels within two standard deviations of the "
+                  f"planned e^-load; more than two under it: {harder or 'none'}")
     print(f"curve: {time.monotonic() - began:.0f} s wall", file=sys.stderr)
 
 

@@ -32,7 +32,7 @@ sys.path.insert(0, str(HERE))
 
 import generated  # noqa: E402
 import jsonfmt  # noqa: E402
-from particles import FADE, UI_EFFECT_LAYER, WHITE, on_layer, particles, shock_burst  # noqa: E402
+from particles import FADE, WHITE, in_ui_layer, particles, shock_burst  # noqa: E402
 
 PIANO = "PoolManager/5 Effect_Piano/"
 BASKETBALL = "PoolManager/2 Effect_BasketBall/"
@@ -69,9 +69,12 @@ def shock_effect():
 
 
 def cut_effect():
+    """A ring of light round the ball as it cuts through a ring, and a few sparks. A ring, not a filled
+    flash: every pass of a streak shows one at the ball, and a disc the size of six balls washed the ball's
+    streak fire out to white."""
     return {"name": "CutEffect", "children": [
-        particles("Flash", 210, [0.8, 0.95, 1], burstCount=1, startSpeed=0, startSize=6, endSizeScale=1.6,
-                  startLifetime=0.2),
+        particles("Flash", 210, [0.8, 0.95, 1, 0.7], material="Effect_Ring", burstCount=1, startSpeed=0,
+                  startSize=2.6, endSizeScale=1.8, startLifetime=0.2),
         particles("Sparks", 211, [0.75, 0.9, 1], burstCount=14, startSpeed=16, spreadAngle=180,
                   startSize=0.4, endSizeScale=0.2, startLifetime=0.35),
     ]}
@@ -86,7 +89,7 @@ def break_effect(name, super_break):
     if super_break:
         children.insert(0, particles("Flash", 225, [1, 0.9, 0.6], burstCount=1, startSpeed=0, startSize=24,
                                      endSizeScale=0.3, startLifetime=0.3))
-    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+    return in_ui_layer({"name": name, "children": children})
 
 
 def ripple():

@@ -2,6 +2,7 @@
 (themes/)."""
 
 UI_EFFECT_LAYER = 10
+UI_EFFECT_SCALE = 0.45
 
 WHITE = [1, 1, 1, 1]
 FADE = [1, 1, 1, 0]
@@ -39,6 +40,27 @@ def shock_burst(seed, flash, wave, spray, *, flash_size, wave_size, spray_count,
         particles(spray_name, seed + 2, spray, burstCount=spray_count, startSpeed=spray_speed, spreadAngle=180,
                   startSize=spray_size, endSizeScale=spray_end, startLifetime=spray_life, **spray_fields),
     ]}
+
+
+def in_ui_layer(prefab, scale=None):
+    """A break effect for the interface layer: its camera (60 degrees high) shows it 60 units away, 28 pixels
+    a unit on a screen 1920 pixels high, where a burst authored at the scale of the ring showed as wide as
+    the tower, over the ball. Every size, speed and pull of gravity is scaled by `scale` (the bursts keep
+    their shapes and times, in a smaller space), and the prefab goes on the layer."""
+    scale = UI_EFFECT_SCALE if scale is None else scale
+
+    def shrink(node):
+        for system in node.get("components", []):
+            if system.get("type") != "ParticleRenderer":
+                continue
+            for field in ("startSize", "startSpeed", "gravityModifier", "shapeRadius"):
+                if field in system:
+                    system[field] = round(system[field] * scale, 4)
+        for child in node.get("children", []):
+            shrink(child)
+
+    shrink(prefab)
+    return on_layer(prefab, UI_EFFECT_LAYER)
 
 
 def on_layer(prefab, layer):

@@ -150,6 +150,12 @@ float Window::ContentScale() const {
 #endif
 }
 
+int Window::TakePauseKeyPresses() {
+    const int presses = pauseKeyPresses_;
+    pauseKeyPresses_ = 0;
+    return presses;
+}
+
 void Window::TakeEvents(std::vector<InputEvent>& out) {
     out.clear();
     out.swap(events_);
@@ -184,6 +190,10 @@ void Window::OnCursor(GLFWwindow* handle, double x, double y) {
 void Window::OnKey(GLFWwindow* handle, int key, int, int action, int) {
     Window* self = Owner(handle);
     if (!self || action == GLFW_REPEAT) return;
+    if (key == GLFW_KEY_P) {
+        if (action == GLFW_PRESS) ++self->pauseKeyPresses_;
+        return;
+    }
     for (const KeyBinding& b : kKeys) {
         if (b.glfwKey != key) continue;
         bool& held = self->keysHeld_[static_cast<size_t>(b.key)];

@@ -58,6 +58,12 @@ public:
     // nothing here once both have grown. When the window loses the focus, the mouse press and the keys
     // held in it end there (cancelled and released), since their releases would go elsewhere.
     void TakeEvents(std::vector<InputEvent>& out);
+    // The presses of P since the last call. P pauses the loop; the game never sees it as a key.
+    int TakePauseKeyPresses();
+
+    // Ends the mouse press and the keys held now (cancelled and released), as the focus lost does: the
+    // events come with the next TakeEvents.
+    void DropHeldInput();
 
     // True while another window has the input focus or this one is minimised. A window starts in front.
     bool InBackground() const { return !focused_ || iconified_; }
@@ -77,11 +83,10 @@ private:
     static void OnIconify(GLFWwindow* handle, int iconified);
     static void OnScroll(GLFWwindow* handle, double xOffset, double yOffset);
     Vector2 CursorPoint(double x, double y) const;
-    // Cancels the mouse press and releases every held key.
-    void DropHeldInput();
 
     GLFWwindow* handle_ = nullptr;
     bool pressed_ = false;
+    int pauseKeyPresses_ = 0;
     std::array<bool, kKeyCodeCount> keysHeld_{};
     bool focused_ = true;
     bool iconified_ = false;

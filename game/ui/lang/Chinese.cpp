@@ -48,7 +48,7 @@ constexpr CaptionText kChinese[] = {
     {"rate.later", "以后再说"},
 
     {"pause.title", "已暂停"},
-    {"pause.hint", "回到游戏即可继续"},
+    {"pause.hint", "按 P 或回到游戏即可继续"},
 
     {"skins.title", "小球"},
     {"bonus.title", "每日奖励"},

@@ -47,7 +47,7 @@ constexpr CaptionText kEnglish[] = {
     {"rate.later", "Later"},
 
     {"pause.title", "Paused"},
-    {"pause.hint", "Come back to the game to play on"},
+    {"pause.hint", "Press P or come back to the game to play on"},
 
     {"skins.title", "BALLS"},
     {"bonus.title", "DAILY BONUS"},

@@ -49,8 +49,9 @@ void BuildProgress(engine::GameObject* hud, GameUI& ui) {
 }
 
 // From the top: the level and the melody, the score, the best-score heading (before the first move
-// only) over the best line, the band where the "+N" of each ring rises and fades, below it the smash
-// text; the new-best toast lies lower still (BuildToast). No two of them meet, whatever the run does.
+// only) over the best line, the smash text under the score, below it the band where the "+N" of each ring
+// rises and fades, just over the ball; the new-best toast lies lower still (BuildToast). No two of them
+// meet, whatever the run does. The smash text reads clear of the ball: under it the smash burst flares.
 void BuildScore(engine::GameObject* hud, GameUI& ui) {
     engine::Label* heading = UILabel(hud, "BestTittle", Lang::Get(Captions::BestTitle), {0.0f, 170.0f}, 24.0f,
                                      1, UIPalette::Gold());

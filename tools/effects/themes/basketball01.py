@@ -1,6 +1,6 @@
 """The basketball theme's effects: orange and white, like a ball, the court's boards and its lines."""
 
-from particles import decal, laid_unturned, UI_EFFECT_LAYER, on_layer, particles, shock_burst
+from particles import decal, laid_unturned, in_ui_layer, particles, shock_burst
 
 FOLDER = "PoolManager/2 Effect_BasketBall/"
 ORANGE = [1.0, 0.5, 0.12]
@@ -30,7 +30,7 @@ def break_effect(name, super_break):
                                      endSizeScale=0.3, startLifetime=0.3))
         children.append(particles("Sparks", 416, ORANGE, burstCount=30, startSpeed=26.0, spreadAngle=180,
                                   startSize=0.5, endSizeScale=0.2, startLifetime=0.7, gravityModifier=1.0))
-    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+    return in_ui_layer({"name": name, "children": children})
 
 
 def shock():

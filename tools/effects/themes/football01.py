@@ -1,6 +1,6 @@
 """The football theme's effects: grass, chalk and the white of the goal."""
 
-from particles import decal, UI_EFFECT_LAYER, on_layer, particles, shock_burst
+from particles import decal, in_ui_layer, particles, shock_burst
 
 FOLDER = "PoolManager/4 Effect_Football/"
 GRASS = [0.4, 0.85, 0.3]
@@ -30,7 +30,7 @@ def break_effect(name, super_break):
     if super_break:
         children.insert(0, particles("Flash", 515, [1.0, 1.0, 0.9], burstCount=1, startSpeed=0.0, startSize=8.0,
                                      endSizeScale=0.3, startLifetime=0.3))
-    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+    return in_ui_layer({"name": name, "children": children})
 
 
 def shock():

@@ -1,6 +1,6 @@
 """The glow theme's effects: cold cyan light, soft and wide."""
 
-from particles import decal, UI_EFFECT_LAYER, on_layer, particles, shock_burst
+from particles import decal, in_ui_layer, particles, shock_burst
 
 FOLDER = "PoolManager/0 Effect_Glow/"
 CYAN = [0.45, 0.95, 1.0]
@@ -28,7 +28,7 @@ def break_effect(name, super_break):
     if super_break:
         children.insert(0, particles("Flash", 315, [0.7, 1.0, 1.0], burstCount=1, startSpeed=0, startSize=9,
                                      endSizeScale=0.4, startLifetime=0.3))
-    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+    return in_ui_layer({"name": name, "children": children})
 
 
 def shock():

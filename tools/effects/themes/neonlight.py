@@ -1,6 +1,6 @@
 """The neon theme's effects: hard pink and cyan rings and sparks."""
 
-from particles import decal, UI_EFFECT_LAYER, on_layer, particles
+from particles import decal, in_ui_layer, particles
 
 FOLDER = "PoolManager/11 Effect_NeonLight/"
 PINK = [1.0, 0.15, 0.6]
@@ -28,7 +28,7 @@ def break_effect(name, super_break):
     if super_break:
         children.insert(0, particles("Ring", 415, PINK, material="Effect_Ring", burstCount=1, startSpeed=0,
                                      startSize=8, endSizeScale=3, startLifetime=0.35))
-    return on_layer({"name": name, "children": children}, UI_EFFECT_LAYER)
+    return in_ui_layer({"name": name, "children": children})
 
 
 def shock():
