@@ -94,7 +94,7 @@ void BallSkinItem::Init(int skinId) {
         if (introLabel_Condition) introLabel_Condition->color = conditionColor()[static_cast<size_t>(colour)];
     }
 
-    SetCollider(true);  // a locked cell opens its skin's detail
+    SetCollider(isGet);
     isSelect = chosen;
     Show(equipIcon, chosen);
     SetSprite(introBg, chosen ? introBgSelectName : introBgUnSelectName);
@@ -106,14 +106,7 @@ void BallSkinItem::Init(int skinId) {
 }
 
 void BallSkinItem::OnClick(const engine::UiTouch& /*touch*/) {
-    if (!isGet) {
-        // The detail of the skin over the gallery: its picture, what wins it and how far along that is.
-        PlayButtonSound();
-        Messenger::Broadcast(ConstantVar::Messenger_OpenBallState);
-        Messenger::Broadcast(ConstantVar::Messenger_InitBallState, id);
-        return;
-    }
-    if (isSelect) return;
+    if (!isGet || isSelect) return;
     PlayButtonSound();
     // Before the store: the gallery reads the stored choice to find the cell to unmark.
     Messenger::Broadcast(ConstantVar::Messenger_ChangeSelectBall, id);

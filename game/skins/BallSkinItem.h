@@ -2,7 +2,7 @@
 // BallSkinItem: one cell of the skin gallery, spawned from "Pool_UI". It shows the skin's picture, its
 // type and condition texts in the colour of its first condition, a progress bar while the skin is locked,
 // and whether it is the chosen skin (gold look, check mark, the picture raised). Tapping an unlocked cell
-// that is not chosen chooses its skin; a tap on a locked cell opens the skin's detail (BallStateUI).
+// that is not chosen chooses its skin; a locked cell has no collider and takes no taps.
 #include <array>
 
 #include "engine/core/Behaviour.h"

@@ -6,7 +6,6 @@
 #include "game/core/Messenger.h"
 #include "game/core/PlayerPrefsManger.h"
 #include "game/data/DataManager.h"
-#include "game/skins/BallSkinItem.h"
 #include "game/ui/RunLinks.h"
 
 void BallStateUI::Init() {
@@ -49,13 +48,7 @@ void BallStateUI::InitUI(int id) {
     currID = id;
     if (const BallSkin* skin = DataManager::GetBallSkinByID(id)) {
         if (ballUISprite) ballUISprite->spriteName = skin->icon;
-        // The kind of condition over what it asks, as the gallery's cell reads them.
-        const size_t cut = skin->desc.find(BallSkinItem::sep);
-        const std::string kind = skin->desc.substr(0, cut);
-        const std::string condition = cut == std::string::npos ? "" : skin->desc.substr(cut + 1);
-        if (desc)
-            desc->text =
-                kind + "\n" + BallSkinItem::WrapText(condition, BallSkinItem::ConditionLineChars + 6);
+        if (desc) desc->text = skin->desc;
     }
     ShowProcess(PlayerPrefsManger::GetBallData(id).process);
     ListenToChanges(true);

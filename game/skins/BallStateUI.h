@@ -1,7 +1,7 @@
 #pragma once
 // BallStateUI: the detail of one skin (its picture, description and progress), a queue screen over the
-// gallery. It opens on "Messenger_OpenBallState" and fills in on "Messenger_InitBallState": a tap on a
-// locked cell of the gallery sends both.
+// gallery. It opens on "Messenger_OpenBallState" and fills in on "Messenger_InitBallState"; nothing in
+// the game sends either yet, so it waits for a sender.
 #include "engine/core/Ref.h"
 #include "game/core/BallData.h"
 #include "game/ui/BaseUI.h"
