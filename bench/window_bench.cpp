@@ -208,15 +208,17 @@ void Drag(Input& input, long long frame) {
 }
 
 // Frames of play as the window loop runs them, the game going on between them, in the theme of the
-// argument (a ThemeType value): the window's events read, a finger's drag, the frame simulated, the
-// scene and its UI drawn and shown. Allocations are
+// first argument (a ThemeType value) and with the 3D scene at the second argument's percent of the
+// frame's resolution (0: the renderer's default, half of each side under Mesa's software GL at this
+// size): the window's events read, a finger's drag, the frame simulated, the scene and its UI drawn and
+// shown. Allocations are
 // counted apart for the simulation and for the drawing (render submission, UI pass and swap); the
 // drawing's should be none once its lists and caches have grown to the game's frames.
 void BM_WindowFrameOfPlay(benchmark::State& state) {
     Screen screen;
     if (!screen.Open(state)) return;
     const auto theme = static_cast<ThemeType>(state.range(0));
-    state.SetLabel(ThemeTypeName(theme));
+    if (state.range(1) > 0) screen.renderer->sceneScale = static_cast<float>(state.range(1)) / 100.0f;
     Game game(30, theme);
     const int w = screen.Width(), h = screen.Height();
     Input& input = game.input;
@@ -247,13 +249,17 @@ void BM_WindowFrameOfPlay(benchmark::State& state) {
     state.counters["sim_allocs_per_frame"] = AllocationsPerFrame(simulation, state);
     state.counters["draw_allocs_per_frame"] = AllocationsPerFrame(drawing, state);
     state.counters["draws_per_frame"] = screen.renderer->LastFrame().drawn;
+    const Renderer::FrameInfo& last = screen.renderer->LastFrame();
+    state.SetLabel(std::string(ThemeTypeName(theme)) + ", scene " + std::to_string(last.sceneWidth) + "x" +
+                   std::to_string(last.sceneHeight) + " of " + std::to_string(w) + "x" + std::to_string(h));
 }
 BENCHMARK(BM_WindowFrameOfPlay)
-    ->Arg(static_cast<int>(ThemeType::piano))
-    ->Arg(static_cast<int>(ThemeType::Glow01))
-    ->Arg(static_cast<int>(ThemeType::neonLight))
-    ->Arg(static_cast<int>(ThemeType::BasketBall01))
-    ->Arg(static_cast<int>(ThemeType::football01))
+    ->Args({static_cast<int>(ThemeType::piano), 0})
+    ->Args({static_cast<int>(ThemeType::piano), 100})
+    ->Args({static_cast<int>(ThemeType::Glow01), 0})
+    ->Args({static_cast<int>(ThemeType::neonLight), 0})
+    ->Args({static_cast<int>(ThemeType::BasketBall01), 0})
+    ->Args({static_cast<int>(ThemeType::football01), 0})
     ->Unit(benchmark::kMicrosecond);
 
 // The CPU time of the whole process so far, every thread's (the driver's and the synthesis's too).

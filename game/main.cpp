@@ -113,7 +113,7 @@ struct Desktop {
 
     // False (and *error says why) when no window with OpenGL ES 3.0 can be had. Sound never fails: without
     // a sound card the game plays silently.
-    bool Open(std::string* error) {
+    bool Open(std::optional<float> sceneScale, std::string* error) {
         window = engine::Window::Open(engine::WindowOptions{}, error);
         if (!window) return false;
         backend = std::make_unique<engine::gl::GlBackend>(engine::gl::GlBackend::Target::Window);
@@ -122,13 +122,16 @@ struct Desktop {
             return false;
         }
         renderer = std::make_unique<engine::Renderer>(*backend);
+        renderer->sceneScale = sceneScale;
         audio = engine::OpenAudioDevice();
         return true;
     }
 };
 
-// A headless run draws its last frame offscreen (EGL needs no display) for --screenshot.
-bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const fs::path& file) {
+// A headless run draws its last frame offscreen (EGL needs no display) for --screenshot, its scene at full
+// size unless --scene-scale says otherwise: a shot is looked at closely and has no frame rate to keep.
+bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, std::optional<float> sceneScale,
+                        const fs::path& file) {
     std::string error;
     std::unique_ptr<engine::gl::OffscreenContext> context = engine::gl::OffscreenContext::Create(&error);
     if (!context) {
@@ -137,6 +140,7 @@ bool WriteOffscreenShot(engine::Scene& scene, const engine::Input& input, const 
     }
     engine::gl::GlBackend backend(engine::gl::GlBackend::Target::Offscreen);
     engine::Renderer renderer(backend);
+    renderer.sceneScale = sceneScale.value_or(1.0f);
     renderer.Render(scene, input.screenWidth(), input.screenHeight());
     return engine::WritePng(renderer.Screenshot(), file);
 }
@@ -168,7 +172,8 @@ int RunScene(GameInstance& game, const SceneRun& run) {
         engine::HeadlessApp app(scene, run.script);
         code = app.Run(*run.frames);
         if (!scene.failure().empty()) return Fail("the run stopped: " + scene.failure());
-        if (run.options.screenshot && !WriteOffscreenShot(scene, run.input, *run.options.screenshot))
+        if (run.options.screenshot &&
+            !WriteOffscreenShot(scene, run.input, run.options.sceneScale, *run.options.screenshot))
             code = 1;
         return code;
     }
@@ -220,7 +225,7 @@ int RunGame(const AppOptions& options, const SceneChoice& choice, const char* ar
     }
 
     Desktop desktop;
-    if (!options.headless && !desktop.Open(&error)) return Fail(error);
+    if (!options.headless && !desktop.Open(options.sceneScale, &error)) return Fail(error);
 
     engine::Resources resources(*assets);
     // The play-time save comes every few seconds: its writes and syncs go on a thread of their own.
@@ -288,8 +293,9 @@ int RunBotCommand(const AppOptions& options, const SceneChoice& choice, const ch
     bot.maxFrames = options.frames.value_or(0);
     bot.language = ChooseLanguage(options);
     if (options.screenshot) {
-        bot.lastFrame = [file = *options.screenshot](engine::Scene& scene, const engine::Input& input) {
-            return WriteOffscreenShot(scene, input, file);
+        bot.lastFrame = [file = *options.screenshot, scale = options.sceneScale](engine::Scene& scene,
+                                                                                 const engine::Input& input) {
+            return WriteOffscreenShot(scene, input, scale, file);
         };
     }
     bot.switches = choice.switches;

@@ -9,6 +9,8 @@
 //   ?theme=NAME  the look of the game scene, as `ringfall --theme` sets it (default piano)
 //   ?scene=game|change  the scene to start in, as `ringfall --scene`: the game (default) or the theme pick,
 //              whose play button goes on to the game scene in the theme picked
+//   ?scale=F   draw the 3D scene at F (0.25 to 1) of the canvas's width and height, as `ringfall
+//              --scene-scale` does (by default 1 on a GPU, less on a software rasteriser)
 //   ?record=1  record what the player does as an input script: window.ringfallRecording() returns it,
 //              window.ringfallSaveRecording() offers it as a download; `ringfall --headless --input`
 //              replays it
@@ -30,6 +32,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/io/WebSettingsStore.h"
+#include "engine/render/SceneScale.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/scene/Renderer.h"
 #include "game/core/SwitchSettings.h"
@@ -176,13 +179,23 @@ int main() {
         }
         themePick = *scene == "change";
     }
+    std::optional<float> sceneScale;
+    if (std::optional<std::string> text = engine::PageParameter("scale")) {
+        sceneScale = engine::ParseSceneScale(*text);
+        if (!sceneScale) {
+            Fatal("?scale=: '" + *text + "' is not a number from 0.25 to 1");
+            return 1;
+        }
+    }
     // These live as long as the page: the browser runs the loop after main has returned.
     WebGame* game = new WebGame(*canvas, switches, theme, themePick);
+    game->renderer.sceneScale = sceneScale;
     engine::BrowserApp::Hooks hooks;
     hooks.draw = [game](int width, int height) {
         game->renderer.Render(game->scene(), width, height);
         const engine::Renderer::FrameInfo& drawn = game->renderer.LastFrame();
-        return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn, drawn.uiDraws};
+        return engine::BrowserApp::DrawnFrame{drawn.cameras, drawn.drawn, drawn.uiDraws, drawn.sceneWidth,
+                                              drawn.sceneHeight};
     };
     hooks.focus = [game](bool focused) { game->game->OnFocus(focused); };
     hooks.next = [game] { return game->NextScene(); };

@@ -12,6 +12,7 @@
 //   or its object inactive, and is dropped when the behaviour is destroyed.
 // - a routine stops when its object is deactivated or the behaviour destroyed (not when only the
 //   behaviour is disabled), like the phone engine's coroutines.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -36,9 +37,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-step and per-frame calls. A class that does not override one is seen to lack it at its first
+    // call (the base's own marks it), and the scene's frame skips the call from then on.
+    virtual void FixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+    virtual void Update() { lacks_ |= kLacksUpdate; }
+    virtual void LateUpdate() { lacks_ |= kLacksLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -82,6 +85,10 @@ private:
     bool CanStartRoutine() const;
     Scheduler& scheduler() const;
 
+    enum : uint8_t { kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4 };
+    bool Lacks(uint8_t call) const { return (lacks_ & call) != 0; }
+
+    uint8_t lacks_ = 0;  // the per-frame calls this class is known not to override
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

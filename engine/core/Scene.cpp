@@ -191,7 +191,10 @@ void Scene::AddRunning(Behaviour& b) {
 
 void Scene::RemoveRunning(Behaviour& b) {
     const size_t slot = static_cast<size_t>(b.activeIndex_);
-    if (b.activeIndex_ >= 0 && slot < running_.size() && running_[slot] == &b) running_[slot] = nullptr;
+    if (b.activeIndex_ >= 0 && slot < running_.size() && running_[slot] == &b) {
+        running_[slot] = nullptr;
+        runningHoles_ = true;
+    }
     // The behaviour remembers its place in the start list, so leaving it costs nothing however many wait
     // (a pool preloading hundreds of pieces switches each one on and off before any has started). The
     // slot is checked, since the list is cleared after every start pass and the index may be stale.
@@ -223,7 +226,7 @@ void Scene::RunFixedStep() {
     time_.time = time_.fixedTime;
     for (size_t i = 0; i < running_.size(); ++i) {
         Behaviour* b = running_[i];
-        if (b && b->started_) b->FixedUpdate();
+        if (b && b->started_ && !b->Lacks(Behaviour::kLacksFixedUpdate)) b->FixedUpdate();
     }
     physics_->Step(time_.fixedDeltaTime);
     scheduler_.RunFixedStep(time_);
@@ -265,12 +268,12 @@ void Scene::RunFrame(float deltaSeconds) {
 
     for (size_t i = 0; i < running_.size(); ++i) {
         Behaviour* b = running_[i];
-        if (b && b->started_) b->Update();
+        if (b && b->started_ && !b->Lacks(Behaviour::kLacksUpdate)) b->Update();
     }
     scheduler_.RunFrame(time_);
     for (size_t i = 0; i < running_.size(); ++i) {
         Behaviour* b = running_[i];
-        if (b && b->started_) b->LateUpdate();
+        if (b && b->started_ && !b->Lacks(Behaviour::kLacksLateUpdate)) b->LateUpdate();
     }
     EndFrame();
     inFrame_ = false;
@@ -302,7 +305,10 @@ void Scene::EndFrame() {
         if (GameObject* o = pendingDestroy_[i].get()) DestroyNow(*o);
     }
     pendingDestroy_.clear();
-    // Compact the running list, keeping order; slots handed out before this are no longer valid.
+    // Compact the running list, keeping order; slots handed out before this are no longer valid. A list
+    // without an emptied slot is left as it is (most frames of play switch nothing off), so its slots hold.
+    if (!runningHoles_) return;
+    runningHoles_ = false;
     ++runningGeneration_;
     size_t w = 0;
     for (size_t r = 0; r < running_.size(); ++r) {

@@ -130,6 +130,7 @@ private:
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     int runningGeneration_ = 0;  // counts compactions of running_, so a stale slot is never reused
+    bool runningHoles_ = false;  // a slot of running_ was emptied since the last compaction
     Time time_;
     // The clocks behind time_, kept in double so that long runs keep 5 fixed steps per 6 frames at 60 Hz.
     struct Clocks {

@@ -46,7 +46,15 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
     float speed = glm::length(angularVelocity);
     if (speed > 0.0f) {
         Quaternion turn = glm::angleAxis(speed * dt, angularVelocity / speed);
-        t->SetRotation(glm::normalize(turn * t->rotation()));
+        // As SetRotation(normalize(turn * rotation())), with the parent's world rotation worked out once.
+        const Transform* parent = t->parent();
+        if (!parent) {
+            t->SetLocalRotation(glm::normalize(turn * t->localRotation()));
+        } else {
+            const Quaternion parentRotation = parent->rotation();
+            const Quaternion world = glm::normalize(turn * (parentRotation * t->localRotation()));
+            t->SetLocalRotation(glm::normalize(glm::inverse(parentRotation) * world));
+        }
     }
 }
 

@@ -19,7 +19,7 @@ namespace engine {
 class Atlas;
 class Font;
 
-class UiRoot : public Component {
+class UiRoot final : public Component {
     ENGINE_COMPONENT(UiRoot)
 
     CanvasFitMode fitMode = CanvasFitMode::Height;

@@ -68,6 +68,8 @@ struct Play {
     // CPU seconds of the frames of play, and of the bot's thinking in them.
     double cpu = 0.0, botCpu = 0.0;
     int cpuFrames = 0;
+    // The longest frame of play: its wall time, and the game's CPU time in it (the bot's thinking left out).
+    double longestWall = 0.0, longestCpu = 0.0;
     double heapPeak = 0.0;  // megabytes, sampled after every frame
 };
 
@@ -106,13 +108,18 @@ public:
             const long long botBefore = bot_->ownAllocations;
             const size_t playersBefore = EffectPlayers();
             const double cpuBefore = CpuSeconds(), botCpuBefore = bot_->ownCpuSeconds;
+            const Clock::time_point wallBefore = Clock::now();
             game_.Frame();
+            const double wall = Seconds(wallBefore);
             const double cpu = CpuSeconds() - cpuBefore;
             ++p.frames;
             if (bot_->outcome == BotPlayer::Outcome::Playing) {
+                const double botCpu = bot_->ownCpuSeconds - botCpuBefore;
                 p.cpu += cpu;
-                p.botCpu += bot_->ownCpuSeconds - botCpuBefore;
+                p.botCpu += botCpu;
                 ++p.cpuFrames;
+                p.longestWall = std::max(p.longestWall, wall);
+                p.longestCpu = std::max(p.longestCpu, cpu - botCpu);
             }
             if (p.frames > warmup && bot_->outcome == BotPlayer::Outcome::Playing) {
                 const long long all = Allocations() - before;
@@ -192,6 +199,9 @@ void ReportCpu(std::ostream& out, const std::string& what, const Play& p) {
     const double perFrame = 1e6 / p.cpuFrames;
     out << "CPU per frame " << what << " (this thread's CPU time): the game " << (p.cpu - p.botCpu) * perFrame
         << " us, the bot's thinking " << p.botCpu * perFrame << " us, over " << p.cpuFrames << " frames\n";
+    out << "  longest frame " << what << ": " << p.longestWall * 1e3
+        << " ms of wall time (the bot's thinking included); the most CPU time the game took in a frame: "
+        << p.longestCpu * 1e3 << " ms\n";
 }
 
 void ReportAllocations(std::ostream& out, const std::string& what, const Play& p) {

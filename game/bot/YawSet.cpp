@@ -1,6 +1,7 @@
 #include "game/bot/YawSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -10,9 +11,30 @@ int YawSet::Index(float yaw) {
     return ((i % kSteps) + kSteps) % kSteps;
 }
 
+static_assert(YawSet::kSteps % 64 != 0, "the last word's mask assumes a part-filled last word");
+
+bool YawSet::Empty() const {
+    for (uint64_t w : words_) {
+        if (w) return false;
+    }
+    return true;
+}
+
+bool YawSet::Full() const {
+    for (int i = 0; i + 1 < kWords; ++i) {
+        if (words_[static_cast<size_t>(i)] != ~uint64_t{0}) return false;
+    }
+    return words_[kWords - 1] == kLastWordMask;
+}
+
+void YawSet::SetAll() {
+    words_.fill(~uint64_t{0});
+    words_[kWords - 1] = kLastWordMask;
+}
+
 YawSet YawSet::All() {
     YawSet s;
-    s.bits_.set();
+    s.SetAll();
     return s;
 }
 
@@ -24,7 +46,7 @@ YawSet YawSet::Of(const std::vector<Arc>& arcs) {
 
 void YawSet::Add(const Arc& a) {
     if (a.width >= 360.0f) {
-        bits_.set();
+        SetAll();
         return;
     }
     // A step belongs when its middle lies in the arc.
@@ -32,30 +54,58 @@ void YawSet::Add(const Arc& a) {
     const int last = static_cast<int>(std::floor((a.start + a.width) / kStep - 0.5f));
     if (last < first) return;
     if (last - first + 1 >= kSteps) {
-        bits_.set();
+        SetAll();
         return;
     }
     SetRun(((first % kSteps) + kSteps) % kSteps, last - first + 1);
 }
 
+void YawSet::SetRange(int first, int end) {
+    if (first >= end) return;
+    const int firstWord = first / 64, lastWord = (end - 1) / 64;
+    const uint64_t fromFirst = ~uint64_t{0} << (first % 64);
+    const uint64_t toEnd = ~uint64_t{0} >> (63 - (end - 1) % 64);
+    if (firstWord == lastWord) {
+        words_[static_cast<size_t>(firstWord)] |= fromFirst & toEnd;
+        return;
+    }
+    words_[static_cast<size_t>(firstWord)] |= fromFirst;
+    for (int w = firstWord + 1; w < lastWord; ++w) words_[static_cast<size_t>(w)] = ~uint64_t{0};
+    words_[static_cast<size_t>(lastWord)] |= toEnd;
+}
+
 void YawSet::SetRun(int first, int count) {
-    const std::bitset<kSteps> ones = ~std::bitset<kSteps>();
     const int upTo360 = std::min(count, kSteps - first);
-    bits_ |= (ones >> static_cast<size_t>(kSteps - upTo360)) << static_cast<size_t>(first);
-    if (count > upTo360) bits_ |= ones >> static_cast<size_t>(kSteps - (count - upTo360));
+    SetRange(first, first + upTo360);
+    if (count > upTo360) SetRange(0, count - upTo360);
 }
 
 YawSet YawSet::Point(float yaw) {
     YawSet s;
-    s.bits_.set(static_cast<size_t>(Index(yaw)));
+    s.Set(Index(yaw));
     return s;
 }
 
 YawSet YawSet::Rotated(int steps) const {
     steps = ((steps % kSteps) + kSteps) % kSteps;
     if (steps == 0) return *this;
+    // Up by `steps` (what passes 360 is dropped), or'ed with down by the rest of the circle.
     YawSet r;
-    r.bits_ = (bits_ << static_cast<size_t>(steps)) | (bits_ >> static_cast<size_t>(kSteps - steps));
+    const int upWords = steps / 64, upBits = steps % 64;
+    for (int i = kWords - 1; i >= upWords; --i) {
+        uint64_t w = words_[static_cast<size_t>(i - upWords)] << upBits;
+        if (upBits && i - upWords - 1 >= 0)
+            w |= words_[static_cast<size_t>(i - upWords - 1)] >> (64 - upBits);
+        r.words_[static_cast<size_t>(i)] = w;
+    }
+    r.words_[kWords - 1] &= kLastWordMask;
+    const int down = kSteps - steps, downWords = down / 64, downBits = down % 64;
+    for (int i = 0; i + downWords < kWords; ++i) {
+        uint64_t w = words_[static_cast<size_t>(i + downWords)] >> downBits;
+        if (downBits && i + downWords + 1 < kWords)
+            w |= words_[static_cast<size_t>(i + downWords + 1)] << (64 - downBits);
+        r.words_[static_cast<size_t>(i)] |= w;
+    }
     return r;
 }
 
@@ -84,29 +134,51 @@ int StepsFor(float degrees) {
     return static_cast<int>(std::floor(std::max(0.0f, degrees - YawSet::kStep / 2.0f) / YawSet::kStep));
 }
 
+// Calls `visit(i)` for every set bit i of the words, lowest first.
+template <size_t N, class Visit>
+void ForEachMember(const std::array<uint64_t, N>& words, Visit visit) {
+    for (size_t w = 0; w < N; ++w) {
+        for (uint64_t bits = words[w]; bits; bits &= bits - 1) {
+            visit(static_cast<int>(w) * 64 + std::countr_zero(bits));
+        }
+    }
+}
+
 }  // namespace
 
 YawSet YawSet::GrownBy(const Turns& turns) const {
     // Each member adds the steps from its lowest to its highest reach: count where the spans start and
     // end, over the circle laid out twice.
     std::array<int, 2 * kSteps + 1> starts{};
-    for (int i = 0; i < kSteps; ++i) {
-        if (!bits_[static_cast<size_t>(i)]) continue;
-        const int down = StepsFor(turns.down[i]), up = StepsFor(turns.up[i]);
-        if (down + up + 1 >= kSteps) return All();
+    int lowest = 2 * kSteps, highest = 0;
+    bool all = false;
+    ForEachMember(words_, [&](int i) {
+        if (all) return;
+        const int down = StepsFor(turns.down[static_cast<size_t>(i)]);
+        const int up = StepsFor(turns.up[static_cast<size_t>(i)]);
+        if (down + up + 1 >= kSteps) {
+            all = true;
+            return;
+        }
         const int first = i - down + kSteps;  // in [1, 2 * kSteps)
-        ++starts[first];
-        --starts[std::min(first + down + up + 1, 2 * kSteps)];
-    }
+        const int end = std::min(first + down + up + 1, 2 * kSteps);
+        ++starts[static_cast<size_t>(first)];
+        --starts[static_cast<size_t>(end)];
+        lowest = std::min(lowest, first);
+        highest = std::max(highest, end);
+    });
+    if (all) return All();
     YawSet r;
-    int open = 0;
-    for (int j = 0; j < kSteps; ++j) {
-        open += starts[j];
-        if (open > 0) r.bits_[static_cast<size_t>(j)] = true;
-    }
-    for (int j = kSteps; j < 2 * kSteps; ++j) {
-        open += starts[j];
-        if (open > 0) r.bits_[static_cast<size_t>(j - kSteps)] = true;
+    int open = 0, runStart = 0;
+    for (int j = lowest; j <= highest; ++j) {
+        const int was = open;
+        open += starts[static_cast<size_t>(j)];
+        if (was <= 0 && open > 0) runStart = j;
+        if (was > 0 && open <= 0) {
+            // The run [runStart, j) of the doubled circle, folded onto the circle.
+            if (runStart < kSteps) r.SetRange(runStart, std::min(j, kSteps));
+            if (j > kSteps) r.SetRange(std::max(runStart, kSteps) - kSteps, j - kSteps);
+        }
     }
     return r;
 }
@@ -115,34 +187,44 @@ YawSet YawSet::Reaching(const YawSet& target, const Turns& turns) const {
     if (target.Empty()) return YawSet();
     // Members of the target before each step, over the circle laid out three times.
     std::array<int, kSteps + 1> once{};
-    for (int j = 0; j < kSteps; ++j) once[j + 1] = once[j] + (target.bits_[static_cast<size_t>(j)] ? 1 : 0);
-    const int all = once[kSteps];
-    auto before = [&](int j) { return (j / kSteps) * all + once[j % kSteps]; };
-    YawSet r;
-    for (int i = 0; i < kSteps; ++i) {
-        if (!bits_[static_cast<size_t>(i)]) continue;
-        const int down = StepsFor(turns.down[i]), up = StepsFor(turns.up[i]);
-        if (down + up + 1 >= kSteps || before(i + kSteps + up + 1) > before(i + kSteps - down))
-            r.bits_[static_cast<size_t>(i)] = true;
+    for (int w = 0; w < kWords; ++w) {
+        const uint64_t bits = target.words_[static_cast<size_t>(w)];
+        const int from = w * 64, to = std::min(from + 64, kSteps);
+        for (int j = from; j < to; ++j)
+            once[static_cast<size_t>(j) + 1] =
+                once[static_cast<size_t>(j)] + static_cast<int>((bits >> (j - from)) & 1u);
     }
+    const int all = once[kSteps];
+    auto before = [&](int j) {  // 0 <= j < 3 * kSteps
+        if (j >= 2 * kSteps) return 2 * all + once[static_cast<size_t>(j - 2 * kSteps)];
+        if (j >= kSteps) return all + once[static_cast<size_t>(j - kSteps)];
+        return once[static_cast<size_t>(j)];
+    };
+    YawSet r;
+    ForEachMember(words_, [&](int i) {
+        const int down = StepsFor(turns.down[static_cast<size_t>(i)]);
+        const int up = StepsFor(turns.up[static_cast<size_t>(i)]);
+        if (down + up + 1 >= kSteps || before(i + kSteps + up + 1) > before(i + kSteps - down)) r.Set(i);
+    });
     return r;
 }
 
 YawSet YawSet::operator&(const YawSet& other) const {
     YawSet r;
-    r.bits_ = bits_ & other.bits_;
+    for (size_t w = 0; w < words_.size(); ++w) r.words_[w] = words_[w] & other.words_[w];
     return r;
 }
 
 YawSet YawSet::operator|(const YawSet& other) const {
     YawSet r;
-    r.bits_ = bits_ | other.bits_;
+    for (size_t w = 0; w < words_.size(); ++w) r.words_[w] = words_[w] | other.words_[w];
     return r;
 }
 
 YawSet YawSet::operator~() const {
     YawSet r;
-    r.bits_ = ~bits_;
+    for (size_t w = 0; w < words_.size(); ++w) r.words_[w] = ~words_[w];
+    r.words_[kWords - 1] &= kLastWordMask;
     return r;
 }
 
@@ -153,19 +235,19 @@ std::optional<float> YawSet::NearestTurn(float from) const {
     auto middle = [&](int i) { return engine::DeltaAngle(from, (static_cast<float>(i) + 0.5f) * kStep); };
     for (int d = 0; d <= kSteps / 2; ++d) {
         const int up = (origin + d) % kSteps, down = (origin - d + kSteps) % kSteps;
-        if (bits_.test(static_cast<size_t>(up))) return middle(up);
-        if (bits_.test(static_cast<size_t>(down))) return middle(down);
+        if (Test(up)) return middle(up);
+        if (Test(down)) return middle(down);
     }
     return std::nullopt;
 }
 
 std::optional<float> YawSet::MiddleOfRun(float yaw) const {
     const int at = Index(yaw);
-    if (!bits_.test(static_cast<size_t>(at))) return std::nullopt;
+    if (!Test(at)) return std::nullopt;
     if (Full()) return yaw;
     int low = 0, high = 0;  // steps from `at` to the run's ends
-    while (bits_.test(static_cast<size_t>((at - low - 1 + kSteps) % kSteps))) ++low;
-    while (bits_.test(static_cast<size_t>((at + high + 1) % kSteps))) ++high;
+    while (Test((at - low - 1 + kSteps) % kSteps)) ++low;
+    while (Test((at + high + 1) % kSteps)) ++high;
     const float middle = (static_cast<float>(at) + 0.5f + static_cast<float>(high - low) / 2.0f) * kStep;
     return engine::Repeat360(middle);
 }

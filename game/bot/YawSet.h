@@ -3,7 +3,7 @@
 // planning: where the ball may be over a ring, where it can get to in a given time, what two conditions
 // leave. Growing a set by d degrees is what a turn of at most d degrees either way can reach.
 #include <array>
-#include <bitset>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,9 +25,9 @@ public:
     // The one step that holds `yaw`.
     static YawSet Point(float yaw);
 
-    bool Empty() const { return bits_.none(); }
-    bool Full() const { return bits_.all(); }
-    bool Contains(float yaw) const { return bits_.test(Index(yaw)); }
+    bool Empty() const;
+    bool Full() const;
+    bool Contains(float yaw) const { return Test(Index(yaw)); }
     // Every yaw within `degrees` of the set.
     YawSet Grown(float degrees) const;
     // The yaws whose every neighbour within `degrees` is in the set.
@@ -57,5 +57,14 @@ private:
     YawSet Rotated(int steps) const;
     // The `count` steps from `first` on (0 <= first < kSteps, count < kSteps), round past 360.
     void SetRun(int first, int count);
-    std::bitset<kSteps> bits_;
+    // The steps from `first` up to (not with) `end`, 0 <= first <= end <= kSteps.
+    void SetRange(int first, int end);
+    void SetAll();
+    bool Test(int i) const { return ((words_[static_cast<size_t>(i) / 64] >> (i % 64)) & 1u) != 0; }
+    void Set(int i) { words_[static_cast<size_t>(i) / 64] |= uint64_t{1} << (i % 64); }
+
+    // Step i is bit i % 64 of word i / 64; the bits past the last step are always clear.
+    static constexpr int kWords = (kSteps + 63) / 64;
+    static constexpr uint64_t kLastWordMask = (uint64_t{1} << (kSteps % 64)) - 1;
+    std::array<uint64_t, kWords> words_{};
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/SceneScale.h"
 #include "game/cli/OptionTable.h"
 #include "game/cli/OptionValues.h"
 
@@ -59,6 +60,15 @@ void AddCommonOptions(OptionTable& table, AppOptions& o) {
                    PathSetter(o.trace));
     table.AddValue("--screenshot", "FILE", "write a PNG of the last frame (playing: needs --frames N)",
                    PathSetter(o.screenshot));
+    table.AddValue("--scene-scale", "F",
+                   "draw the 3D scene at F (0.25 to 1) of the frame's width and height, stretched under the "
+                   "full-size UI (default: 1 on a GPU; on a software rasteriser no more than about 540x960 "
+                   "pixels, 0.5 at 1080x1920; headless screenshots 1)",
+                   [&o](std::string_view v, std::string& error) {
+                       o.sceneScale = engine::ParseSceneScale(v);
+                       if (!o.sceneScale) error = "is not a number from 0.25 to 1";
+                       return o.sceneScale.has_value();
+                   });
     table.AddValue("--host", "none|dev", "host application: none (fallback values) or dev (simulated ads)",
                    [&o](std::string_view v, std::string& error) {
                        static constexpr std::string_view kChoices[] = {"none", "dev"};

@@ -39,6 +39,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> input;
     std::optional<std::filesystem::path> trace;
     std::optional<std::filesystem::path> screenshot;
+    // `--scene-scale F`: the 3D scene's share of the frame's resolution on each side. None: the renderer's
+    // default in a window, full size in a headless screenshot.
+    std::optional<float> sceneScale;
     HostChoice host = HostChoice::None;
     std::optional<AbGroup> ab;            // none: the host decides
     std::optional<std::string> language;  // one of kLanguageCodes; none: the system's

@@ -22,7 +22,7 @@ TEST(CommandLine, NothingGivenMeansPlayInAWindowWithDefaults) {
     EXPECT_FALSE(o->help);
     EXPECT_FALSE(o->frames);
     EXPECT_EQ(o->seed, 1u);
-    EXPECT_FALSE(o->assets || o->dataDir || o->input || o->trace || o->screenshot || o->ab);
+    EXPECT_FALSE(o->assets || o->dataDir || o->input || o->trace || o->screenshot || o->ab || o->sceneScale);
     EXPECT_EQ(o->host, HostChoice::None);
 }
 
@@ -65,6 +65,10 @@ TEST(CommandLine, ValidCommandLines) {
         {{"bot", "--seed", "7"},
          [](const AppOptions& o) { return o.command == AppCommand::Bot && o.seed == 7; },
          "bot"},
+        {{"--scene-scale", "0.5"},
+         [](const AppOptions& o) { return o.sceneScale == 0.5f; },
+         "scene at half of each side"},
+        {{"bot", "--scene-scale=1"}, [](const AppOptions& o) { return o.sceneScale == 1.0f; }, "bot's shot"},
         {{"bench", "--headless"},
          [](const AppOptions& o) { return o.command == AppCommand::Bench && o.headless; },
          "bench needs no frames"},
@@ -118,6 +122,9 @@ TEST(CommandLine, UsageErrorsNameTheArgument) {
         {{"--trace", ""}, "option --trace: '' is not a path"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--seed", "1", "--seed", "2"}, "option --seed is given twice"},
+        {{"--scene-scale", "0.2"}, "option --scene-scale: '0.2' is not a number from 0.25 to 1"},
+        {{"--scene-scale", "2"}, "option --scene-scale: '2' is not a number from 0.25 to 1"},
+        {{"--scene-scale", "half"}, "option --scene-scale: 'half' is not a number from 0.25 to 1"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -184,9 +191,10 @@ TEST(CommandLine, SwitchesAreReadInTheOrderGivenAndMayRepeat) {
 
 TEST(CommandLine, HelpListsEveryCommandAndOption) {
     std::string help = CommandLineHelp();
-    for (const char* word : {"ringfall bot", "ringfall bench", "--help", "--headless", "--frames N",
-                             "--seed N", "--assets DIR", "--data-dir DIR", "--input FILE", "--trace FILE",
-                             "--screenshot FILE", "--host none|dev", "--ab A|B", "Exit status"}) {
+    for (const char* word :
+         {"ringfall bot", "ringfall bench", "--help", "--headless", "--frames N", "--seed N", "--assets DIR",
+          "--data-dir DIR", "--input FILE", "--trace FILE", "--screenshot FILE", "--scene-scale F",
+          "--host none|dev", "--ab A|B", "Exit status"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word << " missing from\n" << help;
     }
 }

@@ -19,9 +19,12 @@ const web = path.resolve(process.env.RINGFALL_WEB_DIR || path.join(__dirname, '.
 const playSeconds = Number(process.argv[2] || 10);
 const loads = Number(process.argv[3] || 5);
 
-// The page sizes the frame times are measured at: a phone's, and a small desktop window's.
+// The page sizes the frame times are measured at: a phone's, and a small desktop window's; the phone's
+// also with the 3D scene at the canvas's full size (?scale=1) rather than the software rasteriser's
+// default share of it.
 const SIZES = [
   { what: 'phone 390 x 844 at 3', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+  { what: 'phone 390 x 844 at 3, ?scale=1', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, query: '&scale=1' },
   { what: 'window 450 x 800 at 1', viewport: { width: 450, height: 800 }, deviceScaleFactor: 1 },
 ];
 
@@ -155,18 +158,19 @@ async function secondVisits(url) {
 async function frameTimes(url, size) {
   const browser = await openTimed(url, { viewport: size.viewport, deviceScaleFactor: size.deviceScaleFactor });
   const { page } = browser;
-  await page.goto(url);
+  await page.goto(url + (size.query || ''));
   // The first second is loading and the first run's set-up; the figures are of play after it.
   await page.waitForFunction(() => window.ringfallFrames > 60);
   const from = await page.evaluate(() => window.gameFrameTimes.length);
   await page.waitForTimeout(playSeconds * 1000);
   const times = (await page.evaluate(() => window.gameFrameTimes)).slice(from);
-  const screen = (await page.evaluate(() => window.ringfallStats())).screen;
+  const { screen, scene } = await page.evaluate(() => window.ringfallStats());
   await browser.close();
   const work = times.map(([start, end]) => end - start);
   const intervals = times.slice(1).map(([start], i) => start - times[i][0]);
   console.log(
-    `${size.what} (canvas ${screen[0]} x ${screen[1]}), ${times.length} frames in ${playSeconds} s: ` +
+    `${size.what} (canvas ${screen[0]} x ${screen[1]}, scene ${scene[0]} x ${scene[1]}), ` +
+      `${times.length} frames in ${playSeconds} s: ` +
       `work in a frame median ${ms(median(work))}, p95 ${ms(percentile(work, 0.95))}; ` +
       `frame to frame median ${ms(median(intervals))}, p95 ${ms(percentile(intervals, 0.95))}`,
   );

@@ -78,3 +78,42 @@ test('a resized window reaches the game as a new screen size', async () => {
     await browser.close();
   }
 });
+
+// SwiftShader fills pixels on the processor: by default the game draws its 3D scene at a share of a
+// phone's canvas (about 540 x 960 pixels of it) and the HUD over it at the canvas's size; ?scale=1 draws
+// the scene at full size, and a value out of 0.25 to 1 stops the page with the reason.
+test('the 3D scene is drawn at a share of a large canvas in a software browser, as ?scale= says', async () => {
+  const cases = [
+    { query: '', scene: [489, 1059] },
+    { query: '&scale=1', scene: [780, 1688] },
+    { query: '&scale=0.5', scene: [390, 844] },
+  ];
+  const browser = await launch({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+  try {
+    const { page } = browser;
+    for (const c of cases) {
+      await openGame(page, gameUrl(`?seed=1${c.query}`), 5);
+      await nextFrames(page, 30);
+      await coverGone(page);
+      const drawn = await stats(page);
+      assert.deepEqual(drawn.screen, [780, 1688], `${c.query}: the canvas`);
+      assert.deepEqual(drawn.scene, c.scene, `${c.query}: the scene`);
+      const shot = await canvasShot(page);
+      const column = shareUnlikeBackground(shot, COLUMN_EDGES);
+      assert.ok(column > 0.9, `${c.query}: only ${(100 * column).toFixed(1)}% of the column's edges drawn`);
+      const ring = shareUnlikeBackground(shot, TOWER_SIDES);
+      assert.ok(ring > 0.3, `${c.query}: only ${(100 * ring).toFixed(1)}% of the ring's sides drawn`);
+    }
+    assert.deepEqual(browser.errors, []);
+    for (const value of ['0.1', '2', 'half']) {
+      await page.goto(gameUrl(`?seed=1&scale=${value}`));
+      const says = `?scale=: '${value}' is not a number from 0.25 to 1`;
+      await page.waitForFunction((text) => document.getElementById('status').textContent.startsWith(text), says, {
+        polling: 100,
+      });
+      assert.equal(await page.evaluate(() => window.ringfallFrames || 0), 0, `?scale=${value}: no game frame runs`);
+    }
+  } finally {
+    await browser.close();
+  }
+});

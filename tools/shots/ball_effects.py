@@ -97,7 +97,8 @@ def main():
             shot = os.path.join(os.path.abspath(args.out), name + ".png")
             run = [args.ringfall, "--frames", str(frame), "--seed", str(seed), "--script-time", "--data-dir", data,
                    "--input", os.path.join(work, "input.txt"), "--screenshot", shot,
-                   "--assets", os.path.join(ROOT, "assets")]
+                   "--assets", os.path.join(ROOT, "assets"),
+                   "--scene-scale", "1"]  # the scene at full size, as a GPU draws it
             code = subprocess.run(run, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
             print(f"{name}: {'written' if code == 0 else f'failed (exit {code})'}")
             failed = failed or code != 0

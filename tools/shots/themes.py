@@ -50,7 +50,8 @@ def run(ringfall, work, theme, level, frames, extra):
     os.makedirs(data)
     progress(data, level, 1)
     command = [ringfall, "--frames", str(frames), "--theme", theme, "--data-dir", data, "--input",
-               os.path.join(work, "input.txt"), "--assets", os.path.join(ROOT, "assets")] + extra
+               os.path.join(work, "input.txt"), "--assets", os.path.join(ROOT, "assets"),
+               "--scene-scale", "1"] + extra  # the scene at full size, as a GPU draws it
     return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
 
 

@@ -130,9 +130,9 @@ void BrowserApp::Frame() {
     if (AudioDevice* audio = scene_->services().audio) audio->Update(seconds);
     DrawnFrame drawn = hooks_.draw ? hooks_.draw(canvas_.Width(), canvas_.Height()) : DrawnFrame{};
 
-    stats_.Record(
-        {startMs, emscripten_get_now() - startMs, intervalMs, drawn.cameras, drawn.draws, drawn.uiDraws},
-        input);
+    stats_.Record({startMs, emscripten_get_now() - startMs, intervalMs, drawn.cameras, drawn.draws,
+                   drawn.uiDraws, drawn.sceneWidth, drawn.sceneHeight},
+                  input);
     ringfall_publish_frames(stats_.Frames());
 }
 

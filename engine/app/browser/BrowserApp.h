@@ -39,8 +39,10 @@ public:
     // What the draw hook drew, for the page's stats.
     struct DrawnFrame {
         int cameras = 0;
-        int draws = 0;    // the scene's draws over all cameras
-        int uiDraws = 0;  // the screens' draws after them
+        int draws = 0;       // the scene's draws over all cameras
+        int uiDraws = 0;     // the screens' draws after them
+        int sceneWidth = 0;  // the size the 3D scene was drawn at (less than the canvas's when scaled)
+        int sceneHeight = 0;
     };
     struct Hooks {
         std::function<DrawnFrame(int width, int height)> draw;

@@ -38,6 +38,9 @@ std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(const std::string& selector, 
         error = "the WebGL 2 context of the canvas '" + selector + "' cannot be made current";
         return nullptr;
     }
+    // The renderer's real name (a GPU's, or SwiftShader's) decides the 3D scene's default resolution
+    // (SceneScale.h); a browser that does not give it is taken for a GPU.
+    emscripten_webgl_enable_extension(context, "WEBGL_debug_renderer_info");
     std::unique_ptr<BrowserCanvas> canvas(new BrowserCanvas(selector));
     canvas->FollowPageSize();
     return canvas;

@@ -55,6 +55,7 @@ std::string BrowserStats::Json() const {
     out["cameras"] = last_.cameras;
     out["draws"] = last_.draws;
     out["uiDraws"] = last_.uiDraws;
+    out["scene"] = {last_.sceneWidth, last_.sceneHeight};
     out["backReleases"] = backReleases_;
     out["touches"] = touches;
     return out.dump();

@@ -1,7 +1,8 @@
 #pragma once
 // BrowserStats: what the running loop tells the page about itself, for the developer's console and the
 // browser tests: frames run, when the first one ran, how long the last frames took (the work in the
-// frame, and the time from one frame to the next), what the last frame drew, how often the back key was
+// frame, and the time from one frame to the next), what the last frame drew and at what size its 3D scene
+// was drawn, how often the back key was
 // released, and the last touch changes the game saw, in the game's own coordinates. The page reads it as
 // JSON through window.ringfallStats().
 #include <array>
@@ -24,6 +25,8 @@ public:
         int cameras = 0;
         int draws = 0;
         int uiDraws = 0;
+        int sceneWidth = 0;
+        int sceneHeight = 0;
     };
 
     // One finished frame and the input it saw.

@@ -60,6 +60,13 @@ GlBackend::GlBackend(Target target) : target_(target), serial_(NextBackendSerial
     }
     valid_ = true;
     version_ = version;
+    if (const char* renderer = GlString(GL_RENDERER)) rendererName_ = renderer;
+#ifdef __EMSCRIPTEN__
+    // A browser says who draws only through WEBGL_debug_renderer_info (BrowserCanvas enables it); its
+    // plain renderer name is the same everywhere ("WebKit WebGL").
+    constexpr GLenum kUnmaskedRenderer = 0x9246;
+    if (const char* unmasked = GlString(kUnmaskedRenderer)) rendererName_ = unmasked;
+#endif
     garbage_ = std::make_shared<GlGarbage>();
     white_ = std::make_shared<Texture>(1, 1, TextureFormat::RGBA8);
     std::memset(white_->Pixels().data(), 255, 4);
@@ -71,6 +78,7 @@ GlBackend::~GlBackend() {
     if (!valid_) return;
     programs_.clear();
     ui_.reset();
+    scaled_.reset();
     white_.reset();
     CollectGarbage();
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -130,7 +138,28 @@ void GlBackend::BeginFrame(int width, int height) {
 }
 
 void GlBackend::EndFrame() {
-    if (valid_) glFlush();
+    if (!valid_) return;
+    if (inScaledScene_) EndScaledScene();
+    glFlush();
+}
+
+bool GlBackend::BeginScaledScene(int width, int height) {
+    if (!valid_ || inScaledScene_ || width >= width_ || height >= height_) return false;
+    if (!scaled_) scaled_ = std::make_unique<GlScaledScene>();
+    if (!scaled_->Begin(width, height)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, FrameBufferName());
+        glViewport(0, 0, width_, height_);
+        return false;
+    }
+    inScaledScene_ = true;
+    return true;
+}
+
+void GlBackend::EndScaledScene() {
+    if (!inScaledScene_) return;
+    inScaledScene_ = false;
+    scaled_->Present(FrameBufferName(), width_, height_);
+    ++stats_.scaledScenes;
 }
 
 GlProgram* GlBackend::ProgramFor(const ShaderInfo& shader, const Material& material) {

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlHeaders.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlScaledScene.h"
 #include "engine/render/gl/GlUiPass.h"
 
 namespace engine::gl {
@@ -35,9 +36,12 @@ public:
     // False when no GL context was current at construction; such a backend draws nothing.
     bool Valid() const { return valid_; }
     const std::string& Version() const { return version_; }
+    std::string_view DeviceName() const override { return rendererName_; }
 
     void BeginFrame(int width, int height) override;
     void Draw(const RenderView& view, const DrawList& list) override;
+    bool BeginScaledScene(int width, int height) override;
+    void EndScaledScene() override;
     void DrawUi(const UiFrame& frame) override;
     void EndFrame() override;
     Image ReadPixels() override;
@@ -50,12 +54,14 @@ private:
     void BindMesh(const Mesh& mesh);
     GLuint TextureName(const Texture& texture);
     void PrepareOffscreen(int width, int height);
+    GLuint FrameBufferName() const { return target_ == Target::Offscreen ? framebuffer_ : 0; }
     void CollectGarbage();
 
     Target target_;
     bool valid_ = false;
     uint64_t serial_;
     std::string version_;
+    std::string rendererName_;
     int width_ = 0;
     int height_ = 0;
     GLuint framebuffer_ = 0;
@@ -64,7 +70,9 @@ private:
     std::shared_ptr<Texture> white_;
     std::shared_ptr<GlGarbage> garbage_;
     std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs_;
-    std::unique_ptr<GlUiPass> ui_;  // made on the first UI frame
+    std::unique_ptr<GlUiPass> ui_;           // made on the first UI frame
+    std::unique_ptr<GlScaledScene> scaled_;  // made on the first scaled frame
+    bool inScaledScene_ = false;
     GlUiPass::BindTexture bindTexture_;
     std::set<std::string, std::less<>> warnedShaders_;
 };

@@ -1,9 +1,11 @@
 #include "engine/render/scene/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SceneScale.h"
 #include "engine/render/camera/Frustum.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Drawable.h"
@@ -84,24 +86,57 @@ void Renderer::Render(Scene& scene, int width, int height) {
         list_.Clear();
         backend_.Draw(blank, list_);
     }
-    // The canvases go in among the cameras by depth: each after the cameras at or below its own.
+    // The canvases go in among the cameras by depth: each after the cameras at or below its own. A scaled
+    // scene ends before the first canvas.
+    int sceneWidth = width, sceneHeight = height;
+    bool scaled = !contents.cameras.empty() && BeginScaledScene(width, height, sceneWidth, sceneHeight);
+    frame_.sceneWidth = sceneWidth;
+    frame_.sceneHeight = sceneHeight;
     size_t nextCanvas = 0;
     for (Camera* camera : contents.cameras) {
         while (nextCanvas < contents.canvases.size() &&
-               contents.canvases[nextCanvas]->cameraDepth < camera->depth)
+               contents.canvases[nextCanvas]->cameraDepth < camera->depth) {
+            if (scaled) {
+                backend_.EndScaledScene();
+                scaled = false;
+                sceneWidth = width;
+                sceneHeight = height;
+            }
             DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
-        DrawCamera(*camera, lighting, width, height);
+        }
+        DrawCamera(*camera, lighting, width, height, sceneWidth, sceneHeight);
     }
+    if (scaled) backend_.EndScaledScene();
     while (nextCanvas < contents.canvases.size())
         DrawCanvas(scene, *contents.canvases[nextCanvas++], width, height);
     uiPass_.EndFrame();
     backend_.EndFrame();
 }
 
-void Renderer::DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height) {
+bool Renderer::BeginScaledScene(int width, int height, int& sceneWidth, int& sceneHeight) {
+    const float wanted = sceneScale.value_or(DefaultSceneScale(backend_.DeviceName(), width, height));
+    if (!(wanted < 1.0f)) return false;  // NaN too
+    const float scale = std::max(wanted, kMinSceneScale);
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (w >= width || h >= height || !backend_.BeginScaledScene(w, h)) return false;
+    sceneWidth = w;
+    sceneHeight = h;
+    return true;
+}
+
+void Renderer::DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height,
+                          int targetWidth, int targetHeight) {
+    // The camera keeps the frame's size (game code reads it); only where it draws shrinks with the target.
     camera.SetScreenSize(width, height);
     CameraView cameraView = camera.View();
     RenderView view = MakeRenderView(cameraView);
+    if (targetWidth != width || targetHeight != height) {
+        const float sx = static_cast<float>(targetWidth) / static_cast<float>(width);
+        const float sy = static_cast<float>(targetHeight) / static_cast<float>(height);
+        view.viewport = {view.viewport.x * sx, view.viewport.y * sy, view.viewport.width * sx,
+                         view.viewport.height * sy};
+    }
     view.clearColor = camera.clearFlags == CameraClearFlags::SolidColor;
     view.clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
     view.background = camera.backgroundColor;

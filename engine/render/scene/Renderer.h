@@ -8,6 +8,7 @@
 // whole target after the cameras up to the canvas's `cameraDepth` (by default after all of them). A camera
 // of a greater depth draws over the UI. Every loop (window, browser, headless screenshot) draws its frame
 // with Render.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Colors.h"
@@ -30,13 +31,21 @@ public:
     explicit Renderer(RenderBackend& backend) : backend_(backend) {}
 
     Color ambientLight{0.55f, 0.55f, 0.55f, 1.0f};
+    // The 3D scene's resolution as a share of the frame's on each side (kMinSceneScale to 1, SceneScale.h).
+    // Below 1 the cameras drawn before the first canvas draw into a smaller target, stretched over the
+    // frame before the UI, which keeps its full size; cameras drawn after a canvas draw at full size.
+    // Where the backend has no such target, everything draws at full size. None: DefaultSceneScale for
+    // the backend's device and the frame's size (below 1 only on a software rasteriser).
+    std::optional<float> sceneScale;
 
     struct FrameInfo {
         int cameras = 0;
         int drawn = 0;   // draws handed to the backend, over all cameras
         int culled = 0;  // visible drawables left out because no part of them was in view
         int canvases = 0;
-        int uiDraws = 0;  // UI batches handed to the backend
+        int uiDraws = 0;     // UI batches handed to the backend
+        int sceneWidth = 0;  // the size the first cameras drew at (the frame's, unless scaled)
+        int sceneHeight = 0;
     };
 
     // Draws one frame of the scene into a target of that size in pixels. Without an active camera the
@@ -63,7 +72,11 @@ private:
 
     static void GatherObject(const GameObject& object, SceneContents& out);
     void Gather(const Scene& scene);
-    void DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height);
+    // Draws with the camera at the frame's size into a target of targetWidth x targetHeight.
+    void DrawCamera(Camera& camera, const SceneLighting& lighting, int width, int height, int targetWidth,
+                    int targetHeight);
+    // Starts the scaled scene when sceneScale asks for it; false when the cameras draw at full size.
+    bool BeginScaledScene(int width, int height, int& sceneWidth, int& sceneHeight);
     void DrawCanvas(Scene& scene, UiRoot& canvas, int width, int height);
 
     RenderBackend& backend_;
