@@ -54,7 +54,7 @@ engine::AudioClip MakeSilentClip(size_t k) {
         case 5:
             return synth::Silence("pass", synth::kPassSeconds);
         default: {
-            char name[16];
+            char name[24];  // room for any int, so the compiler sees no cut
             std::snprintf(name, sizeof name, "piano_%02d", static_cast<int>(k - std::size(kEffectTypes)) + 1);
             return synth::Silence(name, synth::kPianoNoteSeconds);
         }
